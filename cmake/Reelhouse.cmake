@@ -1,0 +1,36 @@
+# Shared build settings for every Reelhouse target.
+
+add_library(reelhouse_options INTERFACE)
+target_compile_options(reelhouse_options INTERFACE
+  -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion)
+if(REELHOUSE_WERROR)
+  target_compile_options(reelhouse_options INTERFACE -Werror)
+endif()
+if(REELHOUSE_SANITIZE)
+  target_compile_options(reelhouse_options INTERFACE
+    -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_compile_definitions(reelhouse_options INTERFACE _GLIBCXX_ASSERTIONS)
+  target_link_options(reelhouse_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# reelhouse_library(<name> SOURCES ... DEPS ...): one library per src/ folder, headers under src/.
+function(reelhouse_library name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;SYSTEM_DEPS" ${ARGN})
+  add_library(${name} STATIC ${ARG_SOURCES})
+  target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
+  target_link_libraries(${name} PUBLIC reelhouse_options ${ARG_DEPS} ${ARG_SYSTEM_DEPS})
+endfunction()
+
+# reelhouse_test(<name> SOURCES ... DEPS ...): one GoogleTest program, its cases registered with ctest.
+function(reelhouse_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_include_directories(${name} PRIVATE "${PROJECT_SOURCE_DIR}/tests")
+  target_link_libraries(${name} PRIVATE reelhouse_options ${ARG_DEPS} GTest::gtest GTest::gtest_main)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 600)
+endfunction()
+
+# Generated sprites and sounds land here (sprites/<name>.png [+ <name>.slices], sounds/<name>.wav|ogg).
+# Generators attach their targets to reelhouse_assets; the game and its tests depend on it.
+set(REELHOUSE_ASSET_DIR "${CMAKE_BINARY_DIR}/assets" CACHE INTERNAL "Generated asset folder")
+add_custom_target(reelhouse_assets)

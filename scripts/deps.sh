@@ -1,0 +1,35 @@
+# Sourced by ./test and ./play: installs the Debian packages Reelhouse builds with.
+# Quick when everything is present: one dpkg-query, no apt-get.
+
+REELHOUSE_BUILD_PACKAGES=(
+  build-essential cmake ninja-build pkg-config clang-format
+  libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
+)
+
+ensure_packages() {
+  local missing=()
+  local pkg
+  for pkg in "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
+      missing+=("$pkg")
+    fi
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  echo "Installing Debian packages: ${missing[*]}"
+  local sudo=()
+  if [ "$(id -u)" -ne 0 ]; then
+    if command -v sudo >/dev/null 2>&1; then
+      sudo=(sudo)
+    else
+      echo "Missing packages (${missing[*]}) and no sudo to install them; please install them as root." >&2
+      return 1
+    fi
+  fi
+  export DEBIAN_FRONTEND=noninteractive
+  "${sudo[@]}" apt-get update -qq || return 1
+  "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" || return 1
+}
+
+cpu_count() {
+  nproc 2>/dev/null || echo 2
+}

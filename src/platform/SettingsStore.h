@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+// The persistent key-value store of the game: signed 32-bit integers under string keys.
+// Writes between BeginTransaction() and CommitTransaction() land together or not at all; scopes nest
+// (only the outermost one commits). Use SettingsTransaction rather than the raw calls.
+class SettingsStore {
+public:
+    virtual ~SettingsStore() = default;
+
+    // The stored value of `key`, or `fallback` when nothing is stored under it.
+    virtual int32_t GetInt(std::string_view key, int32_t fallback) const = 0;
+    // Stores `value` under `key` (inside the open transaction, if any).
+    virtual void SetInt(std::string_view key, int32_t value) = 0;
+    virtual bool HasKey(std::string_view key) const = 0;
+
+    void BeginTransaction() {
+        if (depth_++ == 0) Begin();
+    }
+    void CommitTransaction() {
+        if (depth_ > 0 && --depth_ == 0) Commit();
+    }
+
+protected:
+    virtual void Begin() {}
+    virtual void Commit() {}
+
+private:
+    int depth_ = 0;
+};
+
+// One transaction for the lifetime of the scope.
+class SettingsTransaction {
+public:
+    explicit SettingsTransaction(SettingsStore& store) : store_(store) { store_.BeginTransaction(); }
+    ~SettingsTransaction() { store_.CommitTransaction(); }
+    SettingsTransaction(const SettingsTransaction&) = delete;
+    SettingsTransaction& operator=(const SettingsTransaction&) = delete;
+
+private:
+    SettingsStore& store_;
+};
