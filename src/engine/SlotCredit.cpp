@@ -1,0 +1,39 @@
+#include "engine/SlotCredit.h"
+
+#include "platform/DeviceClock.h"
+#include "platform/SettingsStore.h"
+
+void SlotCredit::Load() {
+    credit = static_cast<uint32_t>(store_->GetInt("PCREDIT", static_cast<int32_t>(initialCredit)));
+    lastFreeCreditCan = static_cast<uint32_t>(store_->GetInt("PLASTDAILY", 0));
+}
+
+void SlotCredit::Save() {
+    if (isSimulator) return;
+    SettingsTransaction transaction(*store_);
+    store_->SetInt("PCREDIT", static_cast<int32_t>(credit));
+    store_->SetInt("PLASTDAILY", static_cast<int32_t>(static_cast<uint32_t>(lastFreeCreditCan)));
+}
+
+int64_t SlotCredit::FreeCreditWait() {
+    const int64_t now = DeviceClock::NowUnix();
+    if (lastFreeCreditCan == 0) lastFreeCreditCan = now;
+    const int64_t wait = lastFreeCreditCan - now;
+    return wait > 0 ? wait : 0;
+}
+
+void SlotCredit::AddFreeCredit() {
+    lastFreeCreditCan = DeviceClock::NowUnix() + FREE_CREDIT_PERIOD;
+    credit += freeCreditToAdd;
+    Save();
+}
+
+void SlotCredit::AddRewardCredit() {
+    credit += videoRewardCreditToAdd;
+    Save();
+}
+
+void SlotCredit::AddRewardCredit(uint32_t value) {
+    credit += value;
+    Save();
+}

@@ -1,0 +1,580 @@
+#include "engine/SlotMachine.h"
+
+#include <algorithm>
+
+#include "platform/Log.h"
+#include "platform/SettingsStore.h"
+
+namespace {
+
+constexpr int32_t CellBit(int32_t reel, int32_t row) {
+    return 1 << (row * 5 + reel);
+}
+
+// The evaluation never reads past these, whatever the configuration.
+constexpr uint32_t kDrawLimit = 500001;
+
+}  // namespace
+
+SlotMachine::SlotMachine(Random& rng) : random(rng) {}
+
+int32_t SlotMachine::SlotError(int32_t /*err*/, const std::string& /*error*/) {
+    return -1;
+}
+
+// ---- Lifecycle and storage ---------------------------------------------------------------------
+
+int32_t SlotMachine::Load(SlotCredit& cred, SlotConfig conf) {
+    credit = &cred;
+    if (conf.Init() != 0) return -1;
+    config = std::move(conf);
+    loaded = true;
+    PrepareKeys();
+
+    const SettingsStore& store = credit->Store();
+    const int32_t slots = config.JackpotSlots();
+    for (int32_t i = 0; i < SlotConfig::JACKPOT_COUNT_MAX; ++i) {
+        const auto index = static_cast<std::size_t>(i);
+        data.jackpot[index] = 0;
+        if (i < slots) {
+            data.jackpot[index] = static_cast<uint32_t>(
+                store.GetInt(jackpotKeys[index], static_cast<int32_t>(config.jackpotMin[index])));
+        }
+    }
+    data.bet = 1;
+    data.lineBet.fill(1);
+    data.lines = config.GetLineMax();
+    data.state = SlotState::BET;
+    ShuffleIcons();
+    if (config.senaBet == 0) return 0;
+
+    data.senaValue = static_cast<uint32_t>(store.GetInt(senaKey, static_cast<int32_t>(config.senaMin)));
+    data.senaMask = static_cast<uint16_t>(store.GetInt(senaMaskKey, 0));
+    for (std::size_t i = 0; i < data.senaNumber.size(); ++i) {
+        data.senaNumber[i] = static_cast<uint8_t>(store.GetInt(senaNumberKeys[i], 0));
+    }
+    if (data.senaNumber[0] == 0) ShuffleSena();
+    return 0;
+}
+
+void SlotMachine::PrepareKeys() {
+    for (std::size_t i = 0; i < jackpotKeys.size(); ++i) {
+        jackpotKeys[i] = config.gameID + "JACKPOT" + std::to_string(i + 1);
+    }
+    senaKey = config.gameID + "SENA";
+    senaMaskKey = config.gameID + "SENAMASK";
+    for (std::size_t i = 0; i < senaNumberKeys.size(); ++i) {
+        senaNumberKeys[i] = config.gameID + "SENANUM" + std::to_string(i);
+    }
+
+    lineCells.assign(config.lines.size(), LineCells{});
+    for (std::size_t l = 0; l < config.lines.size(); ++l) {
+        LineCells& cells = lineCells[l];
+        cells.row = config.lines[l];
+        const auto line = static_cast<int32_t>(l);
+        for (int32_t k = 0; k <= 5; ++k) {
+            cells.leftMask[static_cast<std::size_t>(k)] = CreateMask(line, k, false);
+            cells.rightMask[static_cast<std::size_t>(k)] = CreateMask(line, k, true);
+        }
+        cells.centerMask = CreateMaskCenter(line);
+    }
+}
+
+int32_t SlotMachine::Save(bool saveCred) {
+    if (simulator || credit == nullptr) return 0;
+    SettingsStore& store = credit->Store();
+    SettingsTransaction transaction(store);
+    if (saveCred) credit->Save();
+    const int32_t slots = config.JackpotSlots();
+    for (int32_t i = 0; i < slots; ++i) {
+        const auto index = static_cast<std::size_t>(i);
+        store.SetInt(jackpotKeys[index], static_cast<int32_t>(data.jackpot[index]));
+    }
+    if (config.senaBet != 0) {
+        store.SetInt(senaKey, static_cast<int32_t>(data.senaValue));
+        store.SetInt(senaMaskKey, data.senaMask);
+        for (std::size_t i = 0; i < data.senaNumber.size(); ++i)
+            store.SetInt(senaNumberKeys[i], data.senaNumber[i]);
+    }
+    return 0;
+}
+
+// ---- Grid draw and wallet movements ------------------------------------------------------------
+
+void SlotMachine::ShuffleIcons() {
+    if (config.shuffleMode == SlotShuffle::NOT_REPEAT) {
+        for (auto& reel : data.slot) {
+            reel[0] = ShuffleIcon();
+            reel[2] = ShuffleIcon();
+            do {
+                reel[1] = ShuffleIcon();
+            } while (reel[1] == reel[0] || reel[1] == reel[2]);
+        }
+        return;
+    }
+    for (auto& reel : data.slot) {
+        for (uint8_t& cell : reel)
+            cell = ShuffleIcon();
+    }
+}
+
+uint8_t SlotMachine::ShuffleIcon() {
+    const uint32_t sum = config.GetIconFrequenceSum();
+    if (sum == 0) return 0;
+    const uint32_t r = random.Below(sum);
+    const std::vector<uint8_t>& lookup = config.IconLookup();
+    if (!lookup.empty()) return lookup[r];
+    uint32_t running = 0;
+    for (std::size_t icon = 0; icon < config.iconFrequence.size(); ++icon) {
+        running += config.iconFrequence[icon];
+        if (r < running) return static_cast<uint8_t>(icon);
+    }
+    return static_cast<uint8_t>(config.iconFrequence.size() - 1);
+}
+
+void SlotMachine::TakeCredit(uint32_t value) {
+    data.creditIn += value;
+    if (credit->credit >= value) credit->credit -= value;
+}
+
+void SlotMachine::PayCredit(uint32_t value) {
+    data.creditOut += value;
+    credit->credit += value;
+}
+
+void SlotMachine::UnPayCredit(uint32_t value) {
+    if (data.creditOut >= static_cast<int64_t>(value)) data.creditOut -= value;
+    if (credit->credit >= value) credit->credit -= value;
+}
+
+void SlotMachine::AddDebugCredit(uint32_t add) {
+    credit->credit += add;
+}
+
+// ---- Hand cycle --------------------------------------------------------------------------------
+
+uint32_t SlotMachine::GetPrice() const {
+    if (!config.usePerLineBet) return config.basePrice * data.lines * data.bet;
+    uint32_t price = 0;
+    const std::size_t lineMax = std::min<std::size_t>(config.GetLineMax(), data.lineBet.size());
+    for (std::size_t i = 0; i < lineMax; ++i)
+        price += config.basePrice * data.lineBet[i];
+    return price;
+}
+
+int32_t SlotMachine::CanPlay(uint32_t price) const {
+    if (!loaded || price == 0 || data.state != SlotState::BET || credit->credit < price) return -1;
+    if (data.lines == 0 || data.lines > config.GetLineMax()) return -1;
+    if (data.bet == 0 || data.bet > config.betMax) return -1;
+    return 0;
+}
+
+int32_t SlotMachine::Play() {
+    const uint32_t price = GetPrice();
+    if (CanPlay(price) != 0) return -1;
+    data.repetingBonus = false;
+    data.creditNoPrize = credit->credit - price;
+    if (NextHand() != 0) {
+        Log::Write("Hand fail");
+        return -1;
+    }
+    const SlotResult& res = GetResult();
+    TakeCredit(price);
+    PayCredit(res.GetSlotPrize());
+    if (res.jackpotPrizeId == 0) JackpotUp(price);
+    data.hands += 1;
+    if (res.slotPrize != 0) {
+        data.handsWithPrize += 1;
+        if (res.bonusId != 0) SetStateBonus(res.bonusId);
+    } else if (res.bonusId != 0) {
+        data.handsWithPrize += 1;
+        SetStateBonus(res.bonusId);
+    } else if (res.jackpotPrizeId != 0) {
+        data.handsWithPrize += 1;
+    }
+    Save(true);
+    return 0;
+}
+
+int32_t SlotMachine::NextHand() {
+    uint32_t counter = kDrawLimit;
+    for (;;) {
+        ShuffleIcons();
+        SlotResult& res = CheckPrizes();
+        const bool accepted = !res.hasError && CheckPrizeRemove(res);
+        if (--counter == 0) return -1;
+        if (!accepted) continue;
+        if (res.jackpotPrizeId != 0 && IsJackpotOpen()) {
+            PayJackpot(res);
+            if (res.hasError) continue;
+        }
+        AcceptDraw();
+        if (config.senaBet != 0) NextSena(res.bet);
+        return 0;
+    }
+}
+
+void SlotMachine::BetUp() {
+    if (!config.usePerLineBet) {
+        data.bet = static_cast<uint16_t>(data.bet + 1);
+        if (data.bet > config.betMax) data.bet = 1;
+        return;
+    }
+    const std::size_t lineMax = std::min<std::size_t>(config.GetLineMax(), data.lineBet.size());
+    const bool allAtMax =
+        std::all_of(data.lineBet.begin(), data.lineBet.begin() + static_cast<std::ptrdiff_t>(lineMax),
+                    [&](uint16_t b) { return b == config.betMax; });
+    for (std::size_t i = 0; i < lineMax; ++i) {
+        uint16_t& lineBet = data.lineBet[i];
+        if (allAtMax) {
+            lineBet = 1;
+        } else {
+            lineBet = static_cast<uint16_t>(lineBet + 1);
+            if (lineBet > config.betMax) lineBet = 0;
+        }
+    }
+}
+
+void SlotMachine::BetUpLine(int32_t line) {
+    if (!config.usePerLineBet || line < 0 || line >= config.GetLineMax()) return;
+    uint16_t& lineBet = data.lineBet[static_cast<std::size_t>(line)];
+    lineBet = static_cast<uint16_t>(lineBet + 1);
+    if (lineBet > config.betMax) lineBet = 0;
+}
+
+void SlotMachine::BetMax() {
+    data.lines = config.GetLineMax();
+    data.bet = config.betMax;
+    if (!config.usePerLineBet) return;
+    const std::size_t count = std::min<std::size_t>(data.lines, data.lineBet.size());
+    for (std::size_t i = 0; i < count; ++i)
+        data.lineBet[i] = config.betMax;
+}
+
+void SlotMachine::JackpotUp(uint32_t price) {
+    const int32_t slots = config.JackpotSlots();
+    for (int32_t i = 0; i < slots; ++i) {
+        const auto index = static_cast<std::size_t>(i);
+        const float grow = config.jackpotSpeedUp[index] * static_cast<float>(price);
+        // Truncation toward zero; a negative or oversized speed-up must not reach the conversion.
+        uint32_t add = grow <= 0.0f ? 0u : grow >= 4294967040.0f ? 4294967040u : static_cast<uint32_t>(grow);
+        if (add == 0) add = (data.hands % 2 != 0) ? 1u : 0u;
+        uint32_t& jackpot = data.jackpot[index];
+        jackpot += add;
+        if (jackpot < config.jackpotMin[index]) jackpot = config.jackpotMin[index];
+        if (jackpot > config.jackpotMax[index]) jackpot = config.jackpotMax[index];
+    }
+}
+
+bool SlotMachine::IsJackpotOpen() const {
+    return data.bet >= config.jackpotBet && data.lines >= config.jackpotLines;
+}
+
+// ---- Prize evaluation and jackpot payout -------------------------------------------------------
+
+int32_t SlotMachine::CreateMask(int32_t line, int32_t count, bool fromRight) const {
+    if (count < 1 || line < 0 || static_cast<std::size_t>(line) >= config.lines.size()) return 0;
+    const SlotConfig::Line& rows = config.lines[static_cast<std::size_t>(line)];
+    int32_t mask = 0;
+    for (int32_t k = 0; k < std::min(count, 5); ++k) {
+        const int32_t reel = fromRight ? 4 - k : k;
+        mask |= CellBit(reel, rows[static_cast<std::size_t>(reel)]);
+    }
+    return mask;
+}
+
+int32_t SlotMachine::CreateMaskCenter(int32_t line) const {
+    if (line < 0 || static_cast<std::size_t>(line) >= config.lines.size()) return 0;
+    const SlotConfig::Line& rows = config.lines[static_cast<std::size_t>(line)];
+    return CellBit(1, rows[1]) | CellBit(2, rows[2]) | CellBit(3, rows[3]);
+}
+
+int32_t SlotMachine::CreateMaskVert(int32_t line) {
+    if (line < 0 || line > 4) return 0;
+    return CellBit(line, 0) | CellBit(line, 1) | CellBit(line, 2);
+}
+
+int32_t SlotMachine::CreateIconAnyMask(int32_t line, int32_t icon) const {
+    if (line < 0 || static_cast<std::size_t>(line) >= config.lines.size()) return 0;
+    const SlotConfig::Line& rows = config.lines[static_cast<std::size_t>(line)];
+    int32_t mask = 0;
+    for (int32_t reel = 0; reel < 5; ++reel) {
+        const uint8_t row = rows[static_cast<std::size_t>(reel)];
+        if (data.slot[static_cast<std::size_t>(reel)][row] == icon) mask |= CellBit(reel, row);
+    }
+    return mask;
+}
+
+SlotResult& SlotMachine::CheckPrizesDefault() {
+    SlotResult& res = DrawBuffer();
+    res.Clear();
+    res.bet = data.bet;
+    res.betLines = data.lines;
+    res.basePrice = static_cast<uint16_t>(config.basePrice);
+    const bool perLine = config.usePerLineBet;
+    if (perLine) res.lineBet = &data.lineBet;
+    if (!GridIsValid()) {
+        res.hasError = true;  // an icon outside the prize table: never evaluate, draw again
+        return res;
+    }
+
+    const std::vector<SlotConfig::PrizeRow>& table = config.GetPrizeTable();
+    const std::size_t lineCount = std::min<std::size_t>(lineCells.size(), data.lines);
+    const bool hasCenter = config.GetCenterThree();
+    const bool hasAny = config.GetHasAny();
+    for (std::size_t l = 0; l < lineCount; ++l) {
+        if (perLine && data.lineBet[l] == 0) continue;
+        const LineCells& lc = lineCells[l];
+        const auto line = static_cast<int32_t>(l);
+        std::array<uint8_t, 5> cell;
+        for (std::size_t r = 0; r < 5; ++r)
+            cell[r] = data.slot[r][lc.row[r]];
+
+        const uint8_t a = cell[0];
+        std::size_t k = 1;
+        while (k < 5 && cell[k] == a)
+            ++k;
+        if (const uint32_t entry = table[a][k - 1]; entry != 0) {
+            res.AddPrize(line, SlotResultLine::TYPE_LEFT, a, static_cast<uint8_t>(k), entry, lc.leftMask[k]);
+        }
+        if (k <= 4) {
+            const uint8_t b = cell[4];
+            k = 1;
+            while (k < 5 && cell[4 - k] == b)
+                ++k;
+            if (const uint32_t entry = table[b][k - 1]; entry != 0) {
+                res.AddPrize(line, SlotResultLine::TYPE_RIGHT, b, static_cast<uint8_t>(k), entry,
+                             lc.rightMask[k]);
+            }
+        }
+        SlotResultLine& slot = res.lines[l];
+        if (!slot.hasPrize && hasCenter && cell[1] == cell[2] && cell[2] == cell[3]) {
+            const uint8_t c = cell[2];
+            if (const uint32_t entry = table[c][SlotConfig::CENTER_THREE]; entry != 0) {
+                res.AddPrize(line, SlotResultLine::TYPE_CENTER, c, 3, entry, lc.centerMask);
+            }
+        }
+        if (k != 5 && hasAny) EvaluateAnywhere(res, line, cell);
+        if (slot.hasPrize) {
+            res.bonusMultiplier = static_cast<uint16_t>(res.bonusMultiplier + slot.bonusMultiplier);
+            res.slotPrize += static_cast<uint32_t>(slot.value);
+        }
+    }
+
+    if (config.verticalLinesStart >= 0) {
+        for (int32_t reel = 0; reel < 5; ++reel) {
+            const int32_t v = config.verticalLinesStart + reel;
+            if (v >= data.lines || v >= SlotConfig::LINE_MAX) break;
+            const auto& column = data.slot[static_cast<std::size_t>(reel)];
+            if (column[0] != column[1] || column[1] != column[2]) continue;
+            const uint8_t c = column[0];
+            res.AddPrize(v, SlotResultLine::TYPE_VERTICAL, c, 3, table[c][SlotConfig::PRIZE_TABLE_VERT + 2],
+                         CreateMaskVert(reel));
+            const SlotResultLine& slot = res.lines[static_cast<std::size_t>(v)];
+            res.bonusMultiplier = static_cast<uint16_t>(res.bonusMultiplier + slot.bonusMultiplier);
+            res.slotPrize += static_cast<uint32_t>(slot.value);
+        }
+    }
+    return res;
+}
+
+bool SlotMachine::GridIsValid() const {
+    const std::size_t icons = config.GetPrizeTable().size();
+    for (const auto& reel : data.slot) {
+        for (uint8_t cell : reel) {
+            if (cell >= icons) return false;
+        }
+    }
+    return true;
+}
+
+// Every icon of the line counted, in icon order, so that a later win on another icon is caught.
+void SlotMachine::EvaluateAnywhere(SlotResult& res, int32_t line, const std::array<uint8_t, 5>& cells) {
+    std::array<uint8_t, 5> icons{};
+    std::array<uint8_t, 5> counts{};
+    std::size_t distinct = 0;
+    for (uint8_t icon : cells) {
+        std::size_t i = 0;
+        while (i < distinct && icons[i] != icon)
+            ++i;
+        if (i == distinct) {
+            // Insert keeping icon order.
+            std::size_t at = distinct++;
+            while (at > 0 && icons[at - 1] > icon) {
+                icons[at] = icons[at - 1];
+                counts[at] = counts[at - 1];
+                --at;
+            }
+            icons[at] = icon;
+            counts[at] = 1;
+        } else {
+            ++counts[i];
+        }
+    }
+    const std::vector<SlotConfig::PrizeRow>& table = config.GetPrizeTable();
+    for (std::size_t i = 0; i < distinct; ++i) {
+        const uint32_t entry =
+            table[icons[i]][static_cast<std::size_t>(SlotConfig::PRIZE_TABLE_ANY + counts[i] - 1)];
+        if (entry != 0) {
+            res.AddPrize(line, SlotResultLine::TYPE_ANY, icons[i], counts[i], entry,
+                         CreateIconAnyMask(line, icons[i]));
+        }
+    }
+}
+
+SlotResult& SlotMachine::PayJackpot(SlotResult& res) {
+    const int32_t slots = config.JackpotSlots();
+    if (res.jackpotPrizeId == 0 || res.jackpotPrizeId > static_cast<uint32_t>(slots)) {
+        res.hasError = true;
+        return res;
+    }
+    const std::size_t i = res.jackpotPrizeId - 1;
+    res.jackpotPrize = data.jackpot[i] / 100;
+    data.jackpot[i] = config.jackpotMin[i];
+    PayCredit(res.jackpotPrize);
+    data.jackpotCount[i] += 1;
+    data.creditOutJackpot[i] += res.jackpotPrize;
+    return res;
+}
+
+std::string SlotMachine::DebugMountMask(int32_t mask) {
+    std::string text;
+    for (int32_t bit = 0; bit < 15; ++bit) {
+        if (bit == 5 || bit == 10) text += '|';
+        text += ((mask >> bit) & 1) != 0 ? '1' : '0';
+    }
+    return text;
+}
+
+std::string SlotMachine::DebugResult(const SlotResult& res) const {
+    std::string all;
+    const std::size_t count = std::min<std::size_t>(res.betLines, res.lines.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        const SlotResultLine& line = res.lines[i];
+        if (!line.hasPrize) continue;
+        std::string text = "L" + std::to_string(i) + " ic " + std::to_string(line.icon) + " qd " +
+                           std::to_string(line.iconCount) + " type " + std::to_string(line.type) + " val " +
+                           std::to_string(line.value) + " mask " + DebugMountMask(line.mask);
+        Log::Write(text);
+        if (!all.empty()) all += '\n';
+        all += text;
+    }
+    return all;
+}
+
+// ---- Payout control ----------------------------------------------------------------------------
+
+const std::vector<SlotConfig::RemoveRow>& SlotMachine::RemoveTable() const {
+    const uint32_t wallet = GetCredit();
+    const std::vector<SlotConfig::RemoveRow>* table = &config.prizeRemove;
+    if (wallet >= config.creditForHeavy && !config.prizeRemoveHeavy.empty()) table = &config.prizeRemoveHeavy;
+    if (wallet <= config.creditForEasy && !config.prizeRemoveEasy.empty()) table = &config.prizeRemoveEasy;
+    return *table;
+}
+
+bool SlotMachine::DecideByChance(uint32_t pct) {
+    return random.Below(100) >= pct;
+}
+
+bool SlotMachine::CheckPrizeRemove(const SlotResult& res) {
+    const std::vector<SlotConfig::RemoveRow>& table = RemoveTable();
+    const int64_t window = config.jackpotCount;
+    for (const SlotConfig::RemoveRow& row : table) {
+        const uint32_t pattern = row[0];
+        const uint32_t pct = row[1];
+        const uint32_t b = pattern >> 24;
+        const uint32_t v = pattern & 0xFFFFu;
+        const uint32_t m = (pattern >> 16) & 0xFFu;
+        if (pattern == 0) {
+            if (res.slotPrize != 0 || res.bonusId != 0 || res.jackpotPrizeId != 0) continue;
+            return pct == 0 || DecideByChance(pct);
+        }
+        if (b >= 101 && b <= 110) {
+            const int64_t offset = static_cast<int64_t>(b - 100) - res.jackpotPrizeId;
+            if (offset >= 0 && offset < window) return DecideByChance(pct);
+            continue;
+        }
+        if (b == SlotConfig::PRIZE_ANY_VERT) {
+            if (config.verticalLinesStart < 0) continue;
+            uint32_t vertical = 0;
+            for (int32_t reel = 0; reel < 5; ++reel) {
+                const int32_t slot = config.verticalLinesStart + reel;
+                if (slot >= SlotConfig::LINE_MAX) break;
+                const SlotResultLine& line = res.lines[static_cast<std::size_t>(slot)];
+                if (line.hasPrize) vertical += static_cast<uint32_t>(line.value);
+            }
+            if (vertical < v) continue;
+            if (random.Below(100) < pct) return false;
+            continue;
+        }
+        if (b != 0) {
+            const int64_t offset = static_cast<int64_t>(b) - res.bonusId;
+            if (offset < 0 || offset >= window) continue;
+            if (v != 0 && res.slotPrize < v) return true;
+            if (m != 0 && res.bonusMultiplier < m) return true;
+            return DecideByChance(pct);
+        }
+        if (v == 0 || res.slotPrize == 0 || res.jackpotPrizeId != 0 || res.slotPrize < v || res.bonusId != 0)
+            continue;
+        return DecideByChance(pct);
+    }
+    return true;
+}
+
+// ---- Sena lottery ------------------------------------------------------------------------------
+
+bool SlotMachine::IsSenaOpen() const {
+    return config.senaBet != 0 && data.bet >= config.senaBet && data.lines >= config.GetLineMax();
+}
+
+void SlotMachine::ShuffleSena() {
+    data.senaNumber[0] = static_cast<uint8_t>(random.Below(90) + 1);
+    data.senaMask = 0;
+    for (std::size_t i = 1; i < data.senaNumber.size(); ++i) {
+        uint8_t number;
+        do {
+            number = static_cast<uint8_t>(random.Below(90) + 1);
+        } while (std::find(data.senaNumber.begin(), data.senaNumber.begin() + static_cast<std::ptrdiff_t>(i),
+                           number) != data.senaNumber.begin() + static_cast<std::ptrdiff_t>(i));
+        data.senaNumber[i] = number;
+    }
+}
+
+int32_t SlotMachine::GetSenaPos(uint16_t /*sena*/) const {
+    for (std::size_t i = 0; i < data.senaNumber.size(); ++i) {
+        if (data.senaNumber[i] == data.lastSena) return static_cast<int32_t>(i);
+    }
+    return -1;
+}
+
+void SlotMachine::NextSenaNumber() {
+    data.lastSena = static_cast<uint16_t>(random.Below(90) + 1);
+}
+
+void SlotMachine::NextSena(int32_t bet) {
+    NextSenaNumber();
+    SlotResult& res = GetResult();
+    res.senaChanged = -1;
+    const int32_t pos = GetSenaPos(data.lastSena);
+    if (pos >= 0) {
+        int32_t difficulty = config.senaDifficult + config.senaDifficultBet * bet;
+        if (difficulty < 0) difficulty = 0;
+        if (static_cast<int32_t>(random.Below(100)) < difficulty) {
+            do {
+                NextSenaNumber();
+            } while (GetSenaPos(data.lastSena) >= 0);
+        } else {
+            const auto bit = static_cast<uint16_t>(1u << pos);
+            if ((data.senaMask & bit) == 0) res.senaChanged = pos;
+            data.senaMask = static_cast<uint16_t>(data.senaMask | bit);
+        }
+    }
+    if (data.senaMask == 63) {
+        res.senaPrize = data.senaValue / 100;
+        data.senaValue = config.senaMin;
+        ShuffleSena();
+        PayCredit(res.senaPrize);
+        data.senaCount += 1;
+        data.creditOutSena += res.senaPrize;
+    }
+}

@@ -1,0 +1,157 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "engine/SlotConfig.h"
+#include "engine/SlotCredit.h"
+#include "engine/SlotData.h"
+#include "engine/SlotResult.h"
+#include "platform/Random.h"
+
+// One playable machine: its configuration, its state, the result of its last hand and a link to the
+// shared wallet. Concrete machines build their configuration in Init and end it with Load. Every
+// operation returns 0 on success and -1 (or -2) on refusal; nothing throws. Draws come from the
+// generator given at construction (the process's shared one by default).
+class SlotMachine {
+  public:
+    explicit SlotMachine(Random& random = Random::Shared());
+    virtual ~SlotMachine() = default;
+    SlotMachine(const SlotMachine&) = delete;
+    SlotMachine& operator=(const SlotMachine&) = delete;
+
+    // The machine's evaluation of the grid in GetData().slot: a result owned by the machine, valid
+    // until the next evaluation.
+    virtual SlotResult& CheckPrizes() = 0;
+
+    // ---- Lifecycle and storage -------------------------------------------------------------
+    // Validates `conf`, links the wallet, loads jackpots and lottery from the wallet's store, sets
+    // bet 1 on every line and draws a first grid. -1 when the configuration is invalid.
+    int32_t Load(SlotCredit& cred, SlotConfig conf);
+    // Stores jackpots and lottery (and the wallet when saveCred) in one transaction; nothing in
+    // simulator mode. Always 0.
+    int32_t Save(bool saveCred);
+    SlotData& GetData() { return data; }
+    const SlotData& GetData() const { return data; }
+    const SlotConfig& GetConfig() const { return config; }
+    // The result of the last accepted hand.
+    SlotResult& GetResult() { return results[current]; }
+    const SlotResult& GetResult() const { return results[current]; }
+    uint32_t GetCredit() const { return credit ? credit->credit : 0; }
+    SlotCredit* GetSlotCredit() const { return credit; }
+    void SetSimulator(bool isSimulator) { simulator = isSimulator; }
+    bool IsSimulator() const { return simulator; }
+    bool UseSena() const { return config.senaBet != 0; }
+    bool IsLoaded() const { return loaded; }
+    Random& GetRandom() { return random; }
+    int32_t SlotError(int32_t err, const std::string& error);
+
+    // ---- Grid draw and wallet movements ----------------------------------------------------
+    void ShuffleIcons();
+    // One icon drawn by weight.
+    uint8_t ShuffleIcon();
+    // Uniform integer in [0, freq).
+    int32_t Rand(int32_t freq) { return random.Range(0, freq); }
+    void TakeCredit(uint32_t value);
+    void PayCredit(uint32_t value);
+    void UnPayCredit(uint32_t value);
+    // Credit for the simulator: no statistics, nothing saved.
+    void AddDebugCredit(uint32_t add);
+
+    // ---- Hand cycle ------------------------------------------------------------------------
+    uint32_t GetPrice() const;
+    int32_t CanPlay(uint32_t price) const;
+    // Plays one hand: decided, paid and stored before it returns. -1 when it may not be played.
+    int32_t Play();
+    int32_t NextHand();
+    void BetUp();
+    void BetMax();
+    void BetUpLine(int32_t line);
+    void JackpotUp(uint32_t price);
+    bool IsJackpotOpen() const;
+
+    // ---- Prize evaluation and jackpot payout -----------------------------------------------
+    // The standard evaluation of the grid into a fresh result (owned by the machine).
+    SlotResult& CheckPrizesDefault();
+    int32_t CreateMask(int32_t line, int32_t count, bool fromRight) const;
+    int32_t CreateMaskCenter(int32_t line) const;
+    static int32_t CreateMaskVert(int32_t line);
+    int32_t CreateIconAnyMask(int32_t line, int32_t icon) const;
+    SlotResult& PayJackpot(SlotResult& res);
+    // Logs one line per winning line and returns the same lines joined by '\n'.
+    std::string DebugResult(const SlotResult& res) const;
+    static std::string DebugMountMask(int32_t mask);
+
+    // ---- Payout control --------------------------------------------------------------------
+    // True to accept the hand, false to draw again; only the generator changes.
+    bool CheckPrizeRemove(const SlotResult& res);
+
+    // ---- Sena lottery ----------------------------------------------------------------------
+    bool IsSenaOpen() const;
+    void ShuffleSena();
+    int32_t GetSenaPos(uint16_t sena) const;
+    void NextSenaNumber();
+    void NextSena(int32_t bet);
+
+    // ---- Bonus outcomes --------------------------------------------------------------------
+    void SetStateBonus(uint32_t bonusId);
+    void InitBonus01();
+    void InitBonus02();
+    void InitBonus03();
+    void InitBonus04();
+    void InitBonus05();
+    void InitBonus06();
+    void InitBonus07();
+    void InitBonus08();
+    void InitBonus09();
+    int32_t Bonus01Pick(int32_t pos);
+    int32_t Bonus02Pick(int32_t pos);
+    int32_t Bonus03Pick(int32_t pos);
+    int32_t Bonus04Pick();
+    int32_t Bonus05Pick();
+    int32_t Bonus06Pick();
+    int32_t Bonus07Pick();
+    int32_t Bonus08Pick();
+    int32_t RepeatBonus4();
+    int32_t RepeatBonus5();
+    int32_t GetBonusDifficult(int32_t pos) const;
+    void BonusTradeValueRand(int32_t pos, int32_t count, bool hasToBeZero);
+    void BonusFindValueRand(int32_t pos, int32_t count, int32_t toFind, bool hasToBeZero);
+    void DebugShowBonus(int32_t count) const;
+
+  private:
+    // Precomputed per pay line: cell bit of each reel, and the masks of runs from either end.
+    struct LineCells {
+        std::array<uint8_t, 5> row{};
+        std::array<int32_t, 6> leftMask{};
+        std::array<int32_t, 6> rightMask{};
+        int32_t centerMask = 0;
+    };
+
+    SlotResult& DrawBuffer() { return results[1 - current]; }
+    void AcceptDraw() { current = 1 - current; }
+    const std::vector<SlotConfig::RemoveRow>& RemoveTable() const;
+    bool DecideByChance(uint32_t pct);
+    bool GridIsValid() const;
+    void EvaluateAnywhere(SlotResult& res, int32_t line, const std::array<uint8_t, 5>& cells);
+    uint32_t BonusStake() const;
+    void EnterBonus(uint32_t bonusId);
+    void ShuffleBonusValues(int32_t count);
+    void EndBonus(int32_t bonusIndex);
+    void LoadBonus8Table(int32_t pass);
+    void PrepareKeys();
+
+    SlotCredit* credit = nullptr;
+    SlotConfig config;
+    SlotData data;
+    std::array<SlotResult, 2> results{};
+    std::size_t current = 0;
+    bool simulator = false;
+    bool loaded = false;
+    Random& random;
+    std::vector<LineCells> lineCells;
+    std::array<std::string, SlotConfig::JACKPOT_COUNT_MAX> jackpotKeys;
+    std::string senaKey, senaMaskKey;
+    std::array<std::string, SlotData::SENA_NUMBERS> senaNumberKeys;
+};

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/SlotMachine.h"
+
+// The Amazon jungle machine: ten icons, twenty pay lines plus five vertical lines, two jackpots,
+// bonus games 1, 2, 4, 7 and a random bonus 5, and the sena lottery.
+class SlotAmaz : public SlotMachine {
+  public:
+    using SlotMachine::SlotMachine;
+
+    // The twenty pay lines (also the Halloween machine's).
+    static const std::vector<SlotConfig::Line>& PayLines();
+
+    void Init(SlotCredit& sc, const std::string& gameID);
+    // The standard evaluation, then a chance of bonus 5 for a plain hand worth 25 units or more.
+    SlotResult& CheckPrizes() override;
+    uint32_t PrizeItem(uint32_t value, uint8_t bonusID, uint8_t multiply) const {
+        return SlotConfig::PrizeItem(value, bonusID, multiply);
+    }
+};
