@@ -1,12 +1,19 @@
 #pragma once
 
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/SlotShuffle.h"
+
+// POSIX <limits.h> defines LINE_MAX as a macro; the engine's constant of that name wins. The header is
+// included above first, so its guard keeps the macro from coming back.
+#ifdef LINE_MAX
+#undef LINE_MAX
+#endif
 
 // The complete static description of one machine: bets, pay lines, icon weights, prize table,
 // jackpots, payout-control tables, bonus parameters and lottery settings. A machine fills one in its

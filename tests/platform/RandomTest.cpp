@@ -18,7 +18,8 @@ TEST(Random, SameSeedSameSequenceAndReseedRestarts) {
     }
     EXPECT_TRUE(differs);
     a.Seed(42);
-    for (uint32_t value : first) EXPECT_EQ(value, a.Below(1000));
+    for (uint32_t value : first)
+        EXPECT_EQ(value, a.Below(1000));
 }
 
 TEST(Random, RangesStayInsideTheirBounds) {
@@ -47,7 +48,8 @@ TEST(Random, BoundedDrawsAreUnbiased) {
     constexpr uint32_t kBound = 3000000000u;  // modulo would put 2/3 of draws below 1294967296
     constexpr int kDraws = 300000;
     int low = 0;
-    for (int i = 0; i < kDraws; ++i) low += random.Below(kBound) < kBound / 2 ? 1 : 0;
+    for (int i = 0; i < kDraws; ++i)
+        low += random.Below(kBound) < kBound / 2 ? 1 : 0;
     EXPECT_NEAR(static_cast<double>(low) / kDraws, 0.5, 0.01);
 }
 

@@ -57,7 +57,8 @@ TEST(SqliteSettingsStore, CorruptFileIsMovedAsideAndAFreshStoreUsed) {
     const auto file = dir.Path() / "settings.sqlite3";
     {
         std::ofstream junk(file, std::ios::binary);
-        for (int i = 0; i < 4096; ++i) junk << "not a database ";
+        for (int i = 0; i < 4096; ++i)
+            junk << "not a database ";
     }
     LogCapture log;
     SqliteSettingsStore store(file);

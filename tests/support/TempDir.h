@@ -8,7 +8,7 @@
 
 // A fresh folder under the system temp folder, removed with everything in it at scope end.
 class TempDir {
-public:
+  public:
     TempDir() {
         std::random_device device;
         path_ = std::filesystem::temp_directory_path() /
@@ -23,6 +23,6 @@ public:
     TempDir& operator=(const TempDir&) = delete;
     const std::filesystem::path& Path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
