@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/LineRule.h"
 #include "platform/Log.h"
 #include "platform/SettingsStore.h"
 
@@ -71,12 +72,14 @@ void SlotMachine::PrepareKeys() {
     for (std::size_t l = 0; l < config.lines.size(); ++l) {
         LineCells& cells = lineCells[l];
         cells.row = config.lines[l];
-        const auto line = static_cast<int32_t>(l);
-        for (int32_t k = 0; k <= 5; ++k) {
-            cells.leftMask[static_cast<std::size_t>(k)] = CreateMask(line, k, false);
-            cells.rightMask[static_cast<std::size_t>(k)] = CreateMask(line, k, true);
+        for (uint32_t reels = 0; reels < 32; ++reels) {
+            int32_t mask = 0;
+            for (int32_t reel = 0; reel < 5; ++reel) {
+                if (((reels >> reel) & 1u) != 0)
+                    mask |= CellBit(reel, cells.row[static_cast<std::size_t>(reel)]);
+            }
+            cells.reelMask[reels] = mask;
         }
-        cells.centerMask = CreateMaskCenter(line);
     }
 }
 
@@ -305,77 +308,45 @@ int32_t SlotMachine::CreateIconAnyMask(int32_t line, int32_t icon) const {
     return mask;
 }
 
+namespace {
+
+// Hands the wins of line `line` straight to the result, with the line's real cell masks.
+struct ResultSink {
+    SlotResult& res;
+    int32_t line;
+    const std::array<int32_t, 32>& masks;
+
+    bool HasPrize() const { return res.lines[static_cast<std::size_t>(line)].hasPrize; }
+    void Add(uint8_t type, uint8_t icon, uint8_t count, uint32_t prize, uint8_t reels) {
+        res.AddPrize(line, type, icon, count, prize, masks[reels]);
+    }
+};
+
+}  // namespace
+
 SlotResult& SlotMachine::CheckPrizesDefault() {
     SlotResult& res = DrawBuffer();
-    res.Clear();
-    res.bet = data.bet;
-    res.betLines = data.lines;
-    res.basePrice = static_cast<uint16_t>(config.basePrice);
-    const bool perLine = config.usePerLineBet;
-    if (perLine) res.lineBet = &data.lineBet;
+    PrepareResult(res);
     if (!GridIsValid()) {
         res.hasError = true;  // an icon outside the prize table: never evaluate, draw again
         return res;
     }
-
-    const std::vector<SlotConfig::PrizeRow>& table = config.GetPrizeTable();
-    const std::size_t lineCount = std::min<std::size_t>(lineCells.size(), data.lines);
-    const bool hasCenter = config.GetCenterThree();
-    const bool hasAny = config.GetHasAny();
-    for (std::size_t l = 0; l < lineCount; ++l) {
-        if (perLine && data.lineBet[l] == 0) continue;
-        const LineCells& lc = lineCells[l];
-        const auto line = static_cast<int32_t>(l);
-        std::array<uint8_t, 5> cell;
-        for (std::size_t r = 0; r < 5; ++r)
-            cell[r] = data.slot[r][lc.row[r]];
-
-        const uint8_t a = cell[0];
-        std::size_t k = 1;
-        while (k < 5 && cell[k] == a)
-            ++k;
-        if (const uint32_t entry = table[a][k - 1]; entry != 0) {
-            res.AddPrize(line, SlotResultLine::TYPE_LEFT, a, static_cast<uint8_t>(k), entry, lc.leftMask[k]);
-        }
-        if (k <= 4) {
-            const uint8_t b = cell[4];
-            k = 1;
-            while (k < 5 && cell[4 - k] == b)
-                ++k;
-            if (const uint32_t entry = table[b][k - 1]; entry != 0) {
-                res.AddPrize(line, SlotResultLine::TYPE_RIGHT, b, static_cast<uint8_t>(k), entry,
-                             lc.rightMask[k]);
-            }
-        }
-        SlotResultLine& slot = res.lines[l];
-        if (!slot.hasPrize && hasCenter && cell[1] == cell[2] && cell[2] == cell[3]) {
-            const uint8_t c = cell[2];
-            if (const uint32_t entry = table[c][SlotConfig::CENTER_THREE]; entry != 0) {
-                res.AddPrize(line, SlotResultLine::TYPE_CENTER, c, 3, entry, lc.centerMask);
-            }
-        }
-        if (k != 5 && hasAny) EvaluateAnywhere(res, line, cell);
-        if (slot.hasPrize) {
-            res.bonusMultiplier = static_cast<uint16_t>(res.bonusMultiplier + slot.bonusMultiplier);
-            res.slotPrize += static_cast<uint32_t>(slot.value);
-        }
+    // Long runs of draws switch to the precomputed line table; it gives the same wins as the rule.
+    if (!lineTable.Ready() && evaluations++ == lineTableAfter) lineTable.Build(config);
+    if (!lineTable.Ready() || !EvaluateLinesFromTable(res)) {
+        PrepareResult(res);
+        EvaluateLines(res);
     }
-
-    if (config.verticalLinesStart >= 0) {
-        for (int32_t reel = 0; reel < 5; ++reel) {
-            const int32_t v = config.verticalLinesStart + reel;
-            if (v >= data.lines || v >= SlotConfig::LINE_MAX) break;
-            const auto& column = data.slot[static_cast<std::size_t>(reel)];
-            if (column[0] != column[1] || column[1] != column[2]) continue;
-            const uint8_t c = column[0];
-            res.AddPrize(v, SlotResultLine::TYPE_VERTICAL, c, 3, table[c][SlotConfig::PRIZE_TABLE_VERT + 2],
-                         CreateMaskVert(reel));
-            const SlotResultLine& slot = res.lines[static_cast<std::size_t>(v)];
-            res.bonusMultiplier = static_cast<uint16_t>(res.bonusMultiplier + slot.bonusMultiplier);
-            res.slotPrize += static_cast<uint32_t>(slot.value);
-        }
-    }
+    EvaluateVerticalLines(res);
     return res;
+}
+
+void SlotMachine::PrepareResult(SlotResult& res) const {
+    res.ClearWritten();
+    res.bet = data.bet;
+    res.betLines = data.lines;
+    res.basePrice = static_cast<uint16_t>(config.basePrice);
+    if (config.usePerLineBet) res.lineBet = &data.lineBet;
 }
 
 bool SlotMachine::GridIsValid() const {
@@ -388,37 +359,76 @@ bool SlotMachine::GridIsValid() const {
     return true;
 }
 
-// Every icon of the line counted, in icon order, so that a later win on another icon is caught.
-void SlotMachine::EvaluateAnywhere(SlotResult& res, int32_t line, const std::array<uint8_t, 5>& cells) {
-    std::array<uint8_t, 5> icons{};
-    std::array<uint8_t, 5> counts{};
-    std::size_t distinct = 0;
-    for (uint8_t icon : cells) {
-        std::size_t i = 0;
-        while (i < distinct && icons[i] != icon)
-            ++i;
-        if (i == distinct) {
-            // Insert keeping icon order.
-            std::size_t at = distinct++;
-            while (at > 0 && icons[at - 1] > icon) {
-                icons[at] = icons[at - 1];
-                counts[at] = counts[at - 1];
-                --at;
-            }
-            icons[at] = icon;
-            counts[at] = 1;
-        } else {
-            ++counts[i];
-        }
-    }
+std::size_t SlotMachine::EvaluatedLineCount() const {
+    return std::min<std::size_t>(lineCells.size(), data.lines);
+}
+
+void SlotMachine::AddLineTotals(SlotResult& res, std::size_t line) {
+    const SlotResultLine& slot = res.lines[line];
+    if (!slot.hasPrize) return;
+    res.bonusMultiplier = static_cast<uint16_t>(res.bonusMultiplier + slot.bonusMultiplier);
+    res.slotPrize += static_cast<uint32_t>(slot.value);
+}
+
+void SlotMachine::EvaluateLines(SlotResult& res) {
     const std::vector<SlotConfig::PrizeRow>& table = config.GetPrizeTable();
-    for (std::size_t i = 0; i < distinct; ++i) {
-        const uint32_t entry =
-            table[icons[i]][static_cast<std::size_t>(SlotConfig::PRIZE_TABLE_ANY + counts[i] - 1)];
-        if (entry != 0) {
-            res.AddPrize(line, SlotResultLine::TYPE_ANY, icons[i], counts[i], entry,
-                         CreateIconAnyMask(line, icons[i]));
+    const std::size_t lineCount = EvaluatedLineCount();
+    for (std::size_t l = 0; l < lineCount; ++l) {
+        if (config.usePerLineBet && data.lineBet[l] == 0) continue;
+        const LineCells& lc = lineCells[l];
+        LineRule::Cells cell;
+        for (std::size_t r = 0; r < 5; ++r)
+            cell[r] = data.slot[r][lc.row[r]];
+        ResultSink sink{res, static_cast<int32_t>(l), lc.reelMask};
+        LineRule::Evaluate(table, config.GetCenterThree(), config.GetHasAny(), cell, sink);
+        AddLineTotals(res, l);
+    }
+}
+
+bool SlotMachine::EvaluateLinesFromTable(SlotResult& res) {
+    // Each cell's share of a line code: icon times N to the power of its reel.
+    const uint32_t n = lineTable.IconCount();
+    std::array<std::array<uint32_t, 3>, 5> share;
+    uint32_t scale = 1;
+    for (std::size_t r = 0; r < 5; ++r, scale *= n) {
+        for (std::size_t row = 0; row < 3; ++row)
+            share[r][row] = data.slot[r][row] * scale;
+    }
+    const std::size_t lineCount = EvaluatedLineCount();
+    for (std::size_t l = 0; l < lineCount; ++l) {
+        if (config.usePerLineBet && data.lineBet[l] == 0) continue;
+        const LineCells& lc = lineCells[l];
+        const uint32_t code = share[0][lc.row[0]] + share[1][lc.row[1]] + share[2][lc.row[2]] +
+                              share[3][lc.row[3]] + share[4][lc.row[4]];
+        const LineOutcomeTable::Entry entry = lineTable.At(code);
+        if (entry.Count() == 0) continue;
+        // A contradiction anywhere is left to the rule, so even a rejected draw reads exactly as the
+        // rule would have written it.
+        if (entry.Error()) return false;
+        for (const LineOutcomeTable::Call& call : lineTable.Calls(entry)) {
+            res.AddPrize(static_cast<int32_t>(l), call.type, call.icon, call.count, call.prize,
+                         lc.reelMask[call.reels]);
         }
+        if (res.hasError) return false;
+        AddLineTotals(res, l);
+    }
+    return true;
+}
+
+void SlotMachine::EvaluateVerticalLines(SlotResult& res) {
+    if (config.verticalLinesStart < 0) return;
+    const std::vector<SlotConfig::PrizeRow>& table = config.GetPrizeTable();
+    for (int32_t reel = 0; reel < 5; ++reel) {
+        const int32_t v = config.verticalLinesStart + reel;
+        if (v >= data.lines || v >= SlotConfig::LINE_MAX) break;
+        const auto& column = data.slot[static_cast<std::size_t>(reel)];
+        if (column[0] != column[1] || column[1] != column[2]) continue;
+        const uint8_t c = column[0];
+        res.AddPrize(v, SlotResultLine::TYPE_VERTICAL, c, 3, table[c][SlotConfig::PRIZE_TABLE_VERT + 2],
+                     CreateMaskVert(reel));
+        const SlotResultLine& slot = res.lines[static_cast<std::size_t>(v)];
+        res.bonusMultiplier = static_cast<uint16_t>(res.bonusMultiplier + slot.bonusMultiplier);
+        res.slotPrize += static_cast<uint32_t>(slot.value);
     }
 }
 

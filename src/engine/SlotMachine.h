@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/LineOutcomeTable.h"
 #include "engine/SlotConfig.h"
 #include "engine/SlotCredit.h"
 #include "engine/SlotData.h"
@@ -16,6 +17,10 @@
 // generator given at construction (the process's shared one by default).
 class SlotMachine {
   public:
+    // Draws evaluated line by line before a machine builds its precomputed line table (so short-lived
+    // machines never pay for it); 0 builds it on the first draw. Both paths give the same results.
+    static inline uint32_t lineTableAfter = 4096;
+
     explicit SlotMachine(Random& random = Random::Shared());
     virtual ~SlotMachine() = default;
     SlotMachine(const SlotMachine&) = delete;
@@ -121,20 +126,23 @@ class SlotMachine {
     void DebugShowBonus(int32_t count) const;
 
   private:
-    // Precomputed per pay line: cell bit of each reel, and the masks of runs from either end.
+    // Precomputed per pay line: the row crossed on each reel, and the cell mask of every set of reels.
     struct LineCells {
         std::array<uint8_t, 5> row{};
-        std::array<int32_t, 6> leftMask{};
-        std::array<int32_t, 6> rightMask{};
-        int32_t centerMask = 0;
+        std::array<int32_t, 32> reelMask{};
     };
 
     SlotResult& DrawBuffer() { return results[1 - current]; }
     void AcceptDraw() { current = 1 - current; }
     const std::vector<SlotConfig::RemoveRow>& RemoveTable() const;
     bool DecideByChance(uint32_t pct);
+    void PrepareResult(SlotResult& res) const;
     bool GridIsValid() const;
-    void EvaluateAnywhere(SlotResult& res, int32_t line, const std::array<uint8_t, 5>& cells);
+    std::size_t EvaluatedLineCount() const;
+    static void AddLineTotals(SlotResult& res, std::size_t line);
+    void EvaluateLines(SlotResult& res);
+    bool EvaluateLinesFromTable(SlotResult& res);
+    void EvaluateVerticalLines(SlotResult& res);
     uint32_t BonusStake() const;
     void EnterBonus(uint32_t bonusId);
     void ShuffleBonusValues(int32_t count);
@@ -151,6 +159,8 @@ class SlotMachine {
     bool loaded = false;
     Random& random;
     std::vector<LineCells> lineCells;
+    LineOutcomeTable lineTable;
+    uint32_t evaluations = 0;
     std::array<std::string, SlotConfig::JACKPOT_COUNT_MAX> jackpotKeys;
     std::string senaKey, senaMaskKey;
     std::array<std::string, SlotData::SENA_NUMBERS> senaNumberKeys;

@@ -1,6 +1,21 @@
 #include "engine/SlotResult.h"
 
+#include <bit>
+
 void SlotResult::Clear() {
+    ClearTotals();
+    lines.fill(SlotResultLine{});
+    written_ = 0;
+}
+
+void SlotResult::ClearWritten() {
+    ClearTotals();
+    for (uint32_t bits = written_; bits != 0; bits &= bits - 1)
+        lines[static_cast<std::size_t>(std::countr_zero(bits))] = {};
+    written_ = 0;
+}
+
+void SlotResult::ClearTotals() {
     betLines = 0;
     bonusMultiplier = 0;
     bet = 0;
@@ -13,7 +28,6 @@ void SlotResult::Clear() {
     lineBet = nullptr;
     hasError = false;
     senaChanged = -1;
-    lines.fill(SlotResultLine{});
 }
 
 void SlotResult::AddPrize(int32_t line, int32_t type, uint8_t icon, uint8_t iconCount, uint32_t prize,
@@ -50,6 +64,7 @@ void SlotResult::AddPrize(int32_t line, int32_t type, uint8_t icon, uint8_t icon
         bonusId = b;
         slot.bonusMultiplier = static_cast<uint8_t>((prize >> 16) & 0xFFu);
     }
+    written_ |= 1u << line;
     slot.icon = icon;
     slot.iconCount = iconCount;
     slot.mask = mask;

@@ -13,6 +13,9 @@ struct SlotResult {
 
     // Empties every field the evaluation writes (basePrice and jackpotIcon are left as they are).
     void Clear();
+    // Clear() for a result whose lines were written only through AddPrize since it was last cleared:
+    // resets just those lines. The machine's draw buffers use it on every draw.
+    void ClearWritten();
     // Records a win on line slot `line`; keeps one win per line (the larger count of the same icon) and
     // flags hasError on contradictions (another icon on the line, two bonus ids, two jackpots on two icons).
     void AddPrize(int32_t line, int32_t type, uint8_t icon, uint8_t iconCount, uint32_t prize, int32_t mask);
@@ -37,4 +40,8 @@ struct SlotResult {
     bool hasError = false;
     int32_t senaChanged = -1;
     std::array<SlotResultLine, SlotConfig::LINE_MAX> lines{};
+
+  private:
+    void ClearTotals();
+    uint32_t written_ = 0;  // bit l: AddPrize wrote line l since the last clear
 };

@@ -31,6 +31,7 @@ Random& Random::Shared() {
 
 void Random::Seed(uint64_t seed) {
     seed_ = seed;
+    spareValid_ = false;
     uint64_t state = seed;
     for (uint64_t& word : s_)
         word = SplitMix64(state);

@@ -52,7 +52,17 @@ class Random {
     void SetSource(Source source) { source_ = std::move(source); }
 
   private:
-    uint32_t Next32() { return static_cast<uint32_t>(Next64() >> 32); }
+    // Both halves of each 64-bit output serve, high half first.
+    uint32_t Next32() {
+        if (spareValid_) {
+            spareValid_ = false;
+            return spare_;
+        }
+        const uint64_t word = Next64();
+        spare_ = static_cast<uint32_t>(word);
+        spareValid_ = true;
+        return static_cast<uint32_t>(word >> 32);
+    }
     uint64_t Next64() {
         const uint64_t result = Rotl(s_[1] * 5, 7) * 9;
         const uint64_t t = s_[1] << 17;
@@ -67,6 +77,8 @@ class Random {
     static uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 
     uint64_t s_[4]{};
+    uint32_t spare_ = 0;
+    bool spareValid_ = false;
     uint64_t seed_ = 0;
     Source source_;
 };

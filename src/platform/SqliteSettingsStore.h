@@ -24,6 +24,8 @@ class SqliteSettingsStore : public SettingsStore {
     void SetInt(std::string_view key, int32_t value) override;
     bool HasKey(std::string_view key) const override;
 
+    // Every stored key with its value, in key order.
+    const std::map<std::string, int32_t, std::less<>>& Values() const { return cache_; }
     // False when the store fell back to memory only.
     bool IsPersistent() const { return db_ != nullptr; }
     const std::filesystem::path& File() const { return file_; }

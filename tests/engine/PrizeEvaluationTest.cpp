@@ -57,6 +57,10 @@ struct LineCase {
     int32_t value, mask;
 };
 
+void PrintTo(const LineCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class PrizeEvaluation : public ::testing::TestWithParam<LineCase> {
   protected:
     void SetUp() override { ASSERT_EQ(machine.Load(rig.wallet, EvalConfig()), 0); }

@@ -65,6 +65,10 @@ struct InitCase {
     const char* message;  // nullptr: Init passes
 };
 
+void PrintTo(const InitCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class SlotConfigInit : public ::testing::TestWithParam<InitCase> {};
 
 TEST_P(SlotConfigInit, ChecksInOrderWithTheirMessages) {

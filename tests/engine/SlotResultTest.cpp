@@ -38,6 +38,10 @@ struct SecondWin {
     bool error;
 };
 
+void PrintTo(const SecondWin& w, std::ostream* os) {
+    *os << int(w.count) << " of icon " << int(w.icon);
+}
+
 class AddPrizeOnTakenLine : public ::testing::TestWithParam<SecondWin> {};
 
 TEST_P(AddPrizeOnTakenLine, KeepsTheLargerWinOfTheSameIcon) {

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/SlotMachine.h"
+#include "machines/MachineCatalog.h"
+
+// Plays a machine the way the return simulator does: at its simulator bet, topping the credit up
+// with debug credit below 2000, and answering every bonus state the machine's table handles with
+// fixed picks. One Pass() is one engine call (a hand or a pick).
+class SimulatorPlayer {
+  public:
+    static constexpr uint32_t LOW_CREDIT = 2000;
+    static constexpr uint32_t DEBUG_CREDIT = 10000;
+
+    SimulatorPlayer(SlotMachine& machine, const MachineSpec& spec) : machine_(machine), spec_(spec) {}
+
+    // Puts the machine in simulator mode (nothing stored) and sets the simulator's bet.
+    void Prepare();
+    // One engine call chosen by the machine's state.
+    void Pass();
+    // Passes until the machine has played `hands` hands in all (or `maxPasses` passes were made).
+    void PlayUntil(int64_t hands, int64_t maxPasses = INT64_MAX);
+    // Debug credit added so far.
+    uint64_t DebugCredit() const { return debugCredit_; }
+
+  private:
+    SlotMachine& machine_;
+    const MachineSpec& spec_;
+    int32_t position_ = 0;
+    uint64_t debugCredit_ = 0;
+};
