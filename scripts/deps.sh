@@ -3,7 +3,7 @@
 
 REELHOUSE_BUILD_PACKAGES=(
   build-essential cmake ninja-build pkg-config clang-format
-  libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
 )
 
 ensure_packages() {

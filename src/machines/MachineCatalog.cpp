@@ -27,10 +27,10 @@ std::unique_ptr<SlotMachine> Make(SlotCredit& wallet, Random& random, std::strin
 
 const std::array<MachineSpec, 4>& MachineCatalog::All() {
     static const std::array<MachineSpec, 4> specs = {{
-        {"classic", "G01", 2000000, 10, Picks({1, 2, 3})},
-        {"amazon", "G02", 2000000, 10, Picks({1, 2, 3, 4, 5, 6, 7})},
-        {"halloween", "G03", 2000000, 2, Picks({1, 2, 3, 4, 5, 6})},
-        {"turf", "G04", 4000000, 10, Picks({1, 2, 3, 4, 5, 6, 8})},
+        {"classic", "G01", 2000000, 10, Picks({1, 2, 3}), SimReport::Kind::CLASSIC},
+        {"amazon", "G02", 2000000, 10, Picks({1, 2, 3, 4, 5, 6, 7}), SimReport::Kind::AMAZON},
+        {"halloween", "G03", 2000000, 2, Picks({1, 2, 3, 4, 5, 6}), SimReport::Kind::HALLOWEEN},
+        {"turf", "G04", 4000000, 10, Picks({1, 2, 3, 4, 5, 6, 8}), SimReport::Kind::TURF},
     }};
     return specs;
 }

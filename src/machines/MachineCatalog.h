@@ -6,17 +6,19 @@
 #include <string_view>
 
 #include "engine/SlotMachine.h"
+#include "machines/SimReport.h"
 #include "platform/Random.h"
 
 // The four machines as the game and its tools know them: the id they are created with, a short
 // name for command lines, and how the return simulator plays them (hand target, bet, handled bonus
 // states).
 struct MachineSpec {
-    std::string_view key;     // "classic", "amazon", "halloween", "turf"
-    std::string_view gameID;  // "G01".."G04"
-    int64_t handTarget;       // hands per simulator run
-    uint16_t simBet;          // bet the simulator plays (and each line bet on the classic machine)
-    uint32_t simPicks;        // bit n set: the simulator plays the picks of bonus state n (1..9)
+    std::string_view key;        // "classic", "amazon", "halloween", "turf"
+    std::string_view gameID;     // "G01".."G04"
+    int64_t handTarget;          // hands per simulator run
+    uint16_t simBet;             // bet the simulator plays (and each line bet on the classic machine)
+    uint32_t simPicks;           // bit n set: the simulator plays the picks of bonus state n (1..9)
+    SimReport::Kind reportKind;  // the table's report format
 
     // A new, loaded machine of this kind on `wallet`, drawing from `random`.
     std::unique_ptr<SlotMachine> Create(SlotCredit& wallet, Random& random) const;

@@ -1,0 +1,169 @@
+#include "SimRunner.h"
+
+#include <chrono>
+#include <cmath>
+#include <thread>
+
+#include "engine/SlotCredit.h"
+#include "machines/SimulatorPlayer.h"
+#include "platform/MemorySettingsStore.h"
+
+namespace {
+
+constexpr int64_t kReportEvery = 100000;
+constexpr int64_t kCheckEvery = 4096;
+
+// The hand of a thread: its machine plays `target` hands; each finished hand's return (everything the
+// machine paid from its Play to the next, bonus games included) is added to the batch.
+SimBatch RunThread(const SimOptions& options, int index, int64_t target, const std::atomic<bool>& stop,
+                   std::atomic<int64_t>* progress, SimOutcome* shape) {
+    MemorySettingsStore store;
+    SlotCredit wallet(store);
+    wallet.Init();
+    Random random(options.seed + static_cast<uint64_t>(index));
+    auto machine = options.spec->Create(wallet, random);
+    SimulatorPlayer player(*machine, *options.spec);
+    player.Prepare();
+    SlotData& data = machine->GetData();
+    if (options.bet != 0) {
+        data.bet = options.bet;
+        if (machine->GetConfig().usePerLineBet) {
+            for (std::size_t i = 0; i < 5; ++i)
+                data.lineBet[i] = options.bet;
+        }
+    }
+    if (shape) {
+        shape->lines = data.lines;
+        shape->useSena = machine->UseSena();
+    }
+    const double price = machine->GetPrice();
+
+    SimReport report(options.spec->reportKind, machine->UseSena());
+    const bool reporting = static_cast<bool>(options.onReport);
+    if (reporting) {
+        report.Begin(target, data.bet, data.lines);
+        options.onReport(report);
+    }
+
+    SimBatch batch;
+    bool open = false;
+    int64_t outAtStart = 0;
+    int64_t lastHand = 0;
+    int64_t published = 0;
+    for (int64_t pass = 1; data.hands < target; ++pass) {
+        if (data.state == SlotState::BET) {
+            if (open) {
+                const double r = static_cast<double>(data.creditOut - outAtStart) / price;
+                batch.sumReturn += r;
+                batch.sumReturnSq += r * r;
+                ++batch.returnHands;
+            }
+            outAtStart = data.creditOut;
+            open = true;
+        }
+        player.Pass();
+        if (reporting && data.hands != lastHand) {
+            lastHand = data.hands;
+            if (lastHand % kReportEvery == 0) {
+                report.SimPrintLine(SimTotals::From(data));
+                options.onReport(report);
+            }
+        }
+        if (pass % kCheckEvery == 0) {
+            if (progress) progress->fetch_add(data.hands - published, std::memory_order_relaxed);
+            published = data.hands;
+            if (stop.load(std::memory_order_relaxed)) break;
+        }
+    }
+    if (open) {
+        // The last hand: what it paid before the run ended (an unfinished bonus game stays unplayed,
+        // as in the tables' simulator).
+        const double r = static_cast<double>(data.creditOut - outAtStart) / price;
+        batch.sumReturn += r;
+        batch.sumReturnSq += r * r;
+        ++batch.returnHands;
+    }
+    if (progress) progress->fetch_add(data.hands - published, std::memory_order_relaxed);
+    if (reporting) {
+        report.End(stop.load());
+        options.onReport(report);
+    }
+    batch.totals = SimTotals::From(data);
+    batch.debugCredit = player.DebugCredit();
+    return batch;
+}
+
+}  // namespace
+
+int64_t SimRunner::ShareOf(int64_t hands, int threads, int index) {
+    return hands / threads + (index < hands % threads ? 1 : 0);
+}
+
+SimOutcome SimRunner::Run(const SimOptions& options, const std::atomic<bool>& stop,
+                          std::atomic<int64_t>* progress) {
+    const auto started = std::chrono::steady_clock::now();
+    SimOutcome outcome;
+    outcome.batches.resize(static_cast<std::size_t>(options.threads));
+    std::vector<std::thread> workers;
+    for (int t = 0; t < options.threads; ++t) {
+        workers.emplace_back([&, t] {
+            outcome.batches[static_cast<std::size_t>(t)] =
+                RunThread(options, t, ShareOf(options.hands, options.threads, t), stop, progress,
+                          t == 0 ? &outcome : nullptr);
+        });
+    }
+    for (std::thread& worker : workers)
+        worker.join();
+    for (const SimBatch& batch : outcome.batches) {
+        outcome.totals.Add(batch.totals);
+        outcome.debugCredit += batch.debugCredit;
+    }
+    outcome.bet = options.bet != 0 ? options.bet : options.spec->simBet;
+    outcome.stopped = stop.load();
+    outcome.elapsedSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    return outcome;
+}
+
+double SimOutcome::Rtp() const {
+    return totals.creditIn == 0
+               ? 0.0
+               : static_cast<double>(totals.creditOut) / static_cast<double>(totals.creditIn);
+}
+
+double SimOutcome::Volatility() const {
+    double sum = 0, sumSq = 0;
+    int64_t n = 0;
+    for (const SimBatch& b : batches) {
+        sum += b.sumReturn;
+        sumSq += b.sumReturnSq;
+        n += b.returnHands;
+    }
+    if (n < 2) return 0.0;
+    const double mean = sum / static_cast<double>(n);
+    const double variance = (sumSq - static_cast<double>(n) * mean * mean) / static_cast<double>(n - 1);
+    return variance > 0 ? std::sqrt(variance) : 0.0;
+}
+
+double SimOutcome::RtpCi95() const {
+    int64_t n = 0;
+    for (const SimBatch& b : batches)
+        n += b.returnHands;
+    return n < 2 ? 0.0 : 1.96 * Volatility() / std::sqrt(static_cast<double>(n));
+}
+
+double SimOutcome::RtpCi95BatchMeans() const {
+    if (batches.size() < 2) return 0.0;
+    double sum = 0, sumSq = 0;
+    for (const SimBatch& b : batches) {
+        const double rtp = b.totals.creditIn == 0 ? 0.0
+                                                  : static_cast<double>(b.totals.creditOut) /
+                                                        static_cast<double>(b.totals.creditIn);
+        sum += rtp;
+        sumSq += rtp * rtp;
+    }
+    const auto k = static_cast<double>(batches.size());
+    const double mean = sum / k;
+    const double variance = (sumSq - k * mean * mean) / (k - 1);
+    return variance > 0 ? 1.96 * std::sqrt(variance / k) : 0.0;
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "machines/MachineCatalog.h"
+#include "machines/SimTotals.h"
+
+// One simulator run of one machine, split over threads. Each thread owns its wallet, machine and
+// generator; thread t draws from seed + t. Counters are added up at the end, so the same seed and
+// thread count always give the same numbers.
+struct SimOptions {
+    const MachineSpec* spec = nullptr;
+    int64_t hands = 0;  // in all threads together
+    uint16_t bet = 0;
+    uint64_t seed = 0;
+    int threads = 1;
+    // Called from the (single) worker thread after each report line, when threads == 1.
+    std::function<void(const SimReport&)> onReport;
+};
+
+// Per-thread results, kept for the batch-means statistics.
+struct SimBatch {
+    SimTotals totals;
+    uint64_t debugCredit = 0;
+    double sumReturn = 0;    // sum over hands of the hand's return, in units of its price
+    double sumReturnSq = 0;  // sum of squares of the same
+    int64_t returnHands = 0;
+};
+
+struct SimOutcome {
+    SimTotals totals;
+    std::vector<SimBatch> batches;
+    uint64_t debugCredit = 0;
+    uint16_t bet = 0;
+    uint16_t lines = 0;
+    bool useSena = false;
+    double elapsedSeconds = 0;
+    bool stopped = false;
+
+    double Rtp() const;
+    // Half-width of the 95% interval of the RTP, from the per-hand variance of the return.
+    double RtpCi95() const;
+    // Half-width from the spread of the threads' own RTPs (batch means); 0 with fewer than 2 threads.
+    double RtpCi95BatchMeans() const;
+    // Standard deviation of a hand's return, in units of its price.
+    double Volatility() const;
+};
+
+class SimRunner {
+  public:
+    // Plays the run; stops early (outcome.stopped) when `stop` becomes true. `progress` receives the
+    // hands played so far (approximately, updated every few thousand hands).
+    static SimOutcome Run(const SimOptions& options, const std::atomic<bool>& stop,
+                          std::atomic<int64_t>* progress);
+
+    // Hands thread `index` plays out of `hands` over `threads` threads.
+    static int64_t ShareOf(int64_t hands, int threads, int index);
+};

@@ -1,0 +1,164 @@
+#include "SimRunner.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "support/MachinePrint.h"
+
+namespace {
+
+SimOptions Options(const char* machine, int64_t hands, int threads, uint64_t seed) {
+    SimOptions options;
+    options.spec = MachineCatalog::Find(machine);
+    options.hands = hands;
+    options.threads = threads;
+    options.seed = seed;
+    return options;
+}
+
+void ExpectSameTotals(const SimTotals& a, const SimTotals& b) {
+    EXPECT_EQ(a.hands, b.hands);
+    EXPECT_EQ(a.creditIn, b.creditIn);
+    EXPECT_EQ(a.creditOut, b.creditOut);
+    EXPECT_EQ(a.handsWithPrize, b.handsWithPrize);
+    EXPECT_EQ(a.bonusCount, b.bonusCount);
+    EXPECT_EQ(a.creditOutBonus, b.creditOutBonus);
+    EXPECT_EQ(a.jackpotCount, b.jackpotCount);
+    EXPECT_EQ(a.creditOutJackpot, b.creditOutJackpot);
+    EXPECT_EQ(a.senaCount, b.senaCount);
+    EXPECT_EQ(a.creditOutSena, b.creditOutSena);
+}
+
+const std::atomic<bool> kGo{false};
+
+}  // namespace
+
+TEST(SimRunner, SameSeedSameNumbersOtherSeedOtherNumbers) {
+    const SimOutcome a = SimRunner::Run(Options("amazon", 40000, 2, 9), kGo, nullptr);
+    const SimOutcome b = SimRunner::Run(Options("amazon", 40000, 2, 9), kGo, nullptr);
+    const SimOutcome c = SimRunner::Run(Options("amazon", 40000, 2, 10), kGo, nullptr);
+    ExpectSameTotals(a.totals, b.totals);
+    EXPECT_EQ(a.debugCredit, b.debugCredit);
+    EXPECT_DOUBLE_EQ(a.Volatility(), b.Volatility());
+    EXPECT_NE(a.totals.creditOut, c.totals.creditOut);
+    EXPECT_EQ(a.totals.hands, 40000);
+    EXPECT_EQ(a.lines, 25);
+    EXPECT_TRUE(a.useSena);
+}
+
+// Thread t plays its share of the hands from seed + t: the merged run is the sum of those runs.
+TEST(SimRunner, ThreadsAddUpToTheirSingleRuns) {
+    const int64_t hands = 30001;
+    const SimOutcome merged = SimRunner::Run(Options("halloween", hands, 3, 100), kGo, nullptr);
+    SimTotals sum;
+    uint64_t debug = 0;
+    for (int t = 0; t < 3; ++t) {
+        const SimOutcome single = SimRunner::Run(
+            Options("halloween", SimRunner::ShareOf(hands, 3, t), 1, 100 + static_cast<uint64_t>(t)), kGo,
+            nullptr);
+        sum.Add(single.totals);
+        debug += single.debugCredit;
+    }
+    ExpectSameTotals(merged.totals, sum);
+    EXPECT_EQ(merged.debugCredit, debug);
+    EXPECT_EQ(merged.totals.hands, hands);
+    EXPECT_EQ(SimRunner::ShareOf(10, 3, 0), 4);
+    EXPECT_EQ(SimRunner::ShareOf(10, 3, 2), 3);
+}
+
+TEST(SimRunner, StatisticsAgreeWithTheCounters) {
+    const SimOutcome run = SimRunner::Run(Options("classic", 200000, 4, 1), kGo, nullptr);
+    double returned = 0;
+    int64_t hands = 0;
+    for (const SimBatch& b : run.batches) {
+        returned += b.sumReturn;
+        hands += b.returnHands;
+    }
+    EXPECT_EQ(hands, 200000);
+    // Every credit paid belongs to a hand: the mean return per hand is the RTP (one price per hand).
+    EXPECT_NEAR(returned / static_cast<double>(hands), run.Rtp(), 1e-9);
+    EXPECT_GT(run.Volatility(), 1.0);
+    EXPECT_GT(run.RtpCi95(), 0.0);
+    EXPECT_LT(run.RtpCi95(), 0.2);
+    EXPECT_GT(run.RtpCi95BatchMeans(), 0.0);
+}
+
+TEST(SimRunner, SingleThreadReportsEveryHundredThousandHands) {
+    SimOptions options = Options("classic", 200000, 1, 4);
+    std::vector<std::string> reports;
+    options.onReport = [&](const SimReport& report) { reports.push_back(report.Output()); };
+    const SimOutcome run = SimRunner::Run(options, kGo, nullptr);
+    ASSERT_EQ(reports.size(), 4u);  // header, two reports, end
+    EXPECT_EQ(reports[0], "SIMULATOR. Wait 200000 hands on bet 10");
+    SimReport expected(SimReport::Kind::CLASSIC, false);
+    expected.SimPrintLine(run.totals);
+    EXPECT_TRUE(reports[2].ends_with(expected.Output()));
+    EXPECT_EQ(reports[3], reports[2] + "\nEND.");
+}
+
+TEST(SimRunner, StopRequestEndsTheRunEarly) {
+    const std::atomic<bool> stop{true};
+    const SimOutcome run = SimRunner::Run(Options("turf", 10000000, 2, 1), stop, nullptr);
+    EXPECT_TRUE(run.stopped);
+    EXPECT_LT(run.totals.hands, 20000);
+}
+
+TEST(SimRunner, BetOptionSetsEveryLineBetOfTheClassicMachine) {
+    SimOptions options = Options("classic", 1000, 1, 1);
+    options.bet = 3;
+    const SimOutcome run = SimRunner::Run(options, kGo, nullptr);
+    EXPECT_EQ(run.bet, 3);
+    EXPECT_EQ(run.totals.creditIn, 1000 * 15);
+}
+
+namespace {
+
+struct Cli {
+    int status;
+    std::string out;
+};
+
+Cli RunCli(const std::string& args) {
+    const std::string command = std::string(REELHOUSE_SIM_BINARY) + " " + args + " 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    std::string out;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe))
+        out += buffer;
+    const int status = ::pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+class CliErrors : public ::testing::TestWithParam<const char*> {};
+
+}  // namespace
+
+TEST_P(CliErrors, OneLineAndUsageHintWithExitCodeTwo) {
+    const Cli cli = RunCli(GetParam());
+    EXPECT_EQ(cli.status, 2) << cli.out;
+    EXPECT_EQ(cli.out.rfind("reelhouse-sim: ", 0), 0u) << cli.out;
+    EXPECT_NE(cli.out.find("--help"), std::string::npos);
+    EXPECT_EQ(std::count(cli.out.begin(), cli.out.end(), '\n'), 2) << cli.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Arguments, CliErrors,
+                         ::testing::Values("--machine nope", "--hands abc", "--hands 0", "--hands -5",
+                                           "--threads 1025", "--threads 0", "--bet 11", "--bet x",
+                                           "--seed -1", "--frobnicate"));
+
+TEST(Cli, HelpAndJsonRun) {
+    const Cli help = RunCli("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("--threads"), std::string::npos);
+    const Cli json = RunCli("--machine G01 --hands 1000 --threads 2 --seed 3 --json");
+    EXPECT_EQ(json.status, 0);
+    EXPECT_NE(
+        json.out.find("\"machine\":\"classic\",\"gameID\":\"G01\",\"seed\":3,\"threads\":2,\"hands\":1000"),
+        std::string::npos)
+        << json.out;
+    EXPECT_EQ(json.out, RunCli("--machine classic --hands 1000 --threads 2 --seed 3 --json")
+                                .out.substr(0, json.out.find("\"elapsedSeconds\"")) +
+                            json.out.substr(json.out.find("\"elapsedSeconds\"")));
+}
