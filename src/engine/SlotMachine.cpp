@@ -115,9 +115,21 @@ void SlotMachine::ShuffleIcons() {
         }
         return;
     }
+    const std::vector<uint8_t>& lookup = config.IconLookup();
+    if (lookup.empty()) {
+        for (auto& reel : data.slot) {
+            for (uint8_t& cell : reel)
+                cell = ShuffleIcon();
+        }
+        return;
+    }
+    // All fifteen draws at once, then the icons: the same draws in the same order as cell by cell.
+    std::array<uint32_t, SlotData::REELS * SlotData::ROWS> draws;
+    random.FillBelow(config.GetIconFrequenceSum(), draws.data(), draws.size());
+    std::size_t i = 0;
     for (auto& reel : data.slot) {
         for (uint8_t& cell : reel)
-            cell = ShuffleIcon();
+            cell = lookup[draws[i++]];
     }
 }
 
@@ -350,13 +362,12 @@ void SlotMachine::PrepareResult(SlotResult& res) const {
 }
 
 bool SlotMachine::GridIsValid() const {
-    const std::size_t icons = config.GetPrizeTable().size();
-    for (const auto& reel : data.slot) {
-        for (uint8_t cell : reel) {
-            if (cell >= icons) return false;
-        }
-    }
-    return true;
+    // The highest icon on the grid, over its fifteen contiguous bytes (one vector max).
+    const uint8_t* cells = data.slot[0].data();
+    uint8_t highest = 0;
+    for (std::size_t i = 0; i < SlotData::REELS * SlotData::ROWS; ++i)
+        highest = std::max(highest, cells[i]);
+    return highest < config.GetPrizeTable().size();
 }
 
 std::size_t SlotMachine::EvaluatedLineCount() const {

@@ -31,15 +31,15 @@ Random& Random::Shared() {
 
 void Random::Seed(uint64_t seed) {
     seed_ = seed;
-    spareValid_ = false;
+    core_ = Core{};
     uint64_t state = seed;
-    for (uint64_t& word : s_)
+    for (uint64_t& word : core_.s)
         word = SplitMix64(state);
 }
 
 float Random::RangeFloat(float lo, float hi) {
     // 24 random bits spread over [0, 1], both ends included.
     constexpr float kSteps = 16777215.0f;
-    const float unit = static_cast<float>(Next64() >> 40) / kSteps;
+    const float unit = static_cast<float>(core_.Next64() >> 40) / kSteps;
     return lo + (hi - lo) * unit;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 
@@ -33,16 +34,38 @@ class Random {
     uint32_t Below(uint32_t n) {
         if (source_) [[unlikely]]
             return n == 0 ? 0u : static_cast<uint32_t>(source_(0, static_cast<int32_t>(n)));
-        uint64_t m = static_cast<uint64_t>(Next32()) * n;
-        auto low = static_cast<uint32_t>(m);
-        if (low < n) [[unlikely]] {
-            const uint32_t threshold = (0u - n) % (n == 0 ? 1u : n);
-            while (low < threshold) {
-                m = static_cast<uint64_t>(Next32()) * n;
-                low = static_cast<uint32_t>(m);
-            }
+        return core_.Below(n);
+    }
+
+    // out[i] = Below(n) for each i in order: the same draws as that loop, with the generator kept in
+    // registers (a caller storing bytes between single draws makes the compiler reload it every time).
+    void FillBelow(uint32_t n, uint32_t* out, std::size_t count) {
+        if (source_) [[unlikely]] {
+            for (std::size_t i = 0; i < count; ++i)
+                out[i] = Below(n);
+            return;
         }
-        return static_cast<uint32_t>(m >> 32);
+        Core c = core_;
+        std::size_t i = 0;
+        while (i < count) {
+            if (c.spareValid || i + 1 == count || n == 0) {
+                out[i++] = c.Below(n);
+                continue;
+            }
+            // Two draws from one 64-bit word, high half first, exactly as two Below calls would take it.
+            const uint64_t word = c.Next64();
+            const uint64_t high = static_cast<uint64_t>(static_cast<uint32_t>(word >> 32)) * n;
+            if (static_cast<uint32_t>(high) < n) [[unlikely]] {
+                c.spare = static_cast<uint32_t>(word);
+                c.spareValid = true;
+                out[i++] = c.Finish(high, n);
+                continue;
+            }
+            out[i++] = static_cast<uint32_t>(high >> 32);
+            const uint64_t low = static_cast<uint64_t>(static_cast<uint32_t>(word)) * n;
+            out[i++] = static_cast<uint32_t>(low) < n ? c.Finish(low, n) : static_cast<uint32_t>(low >> 32);
+        }
+        core_ = c;
     }
 
     // Uniform number in [lo, hi] (both ends reachable).
@@ -52,33 +75,51 @@ class Random {
     void SetSource(Source source) { source_ = std::move(source); }
 
   private:
-    // Both halves of each 64-bit output serve, high half first.
-    uint32_t Next32() {
-        if (spareValid_) {
-            spareValid_ = false;
-            return spare_;
-        }
-        const uint64_t word = Next64();
-        spare_ = static_cast<uint32_t>(word);
-        spareValid_ = true;
-        return static_cast<uint32_t>(word >> 32);
-    }
-    uint64_t Next64() {
-        const uint64_t result = Rotl(s_[1] * 5, 7) * 9;
-        const uint64_t t = s_[1] << 17;
-        s_[2] ^= s_[0];
-        s_[3] ^= s_[1];
-        s_[1] ^= s_[2];
-        s_[0] ^= s_[3];
-        s_[2] ^= t;
-        s_[3] = Rotl(s_[3], 45);
-        return result;
-    }
-    static uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+    struct Core {
+        uint64_t s[4]{};
+        uint32_t spare = 0;
+        bool spareValid = false;
 
-    uint64_t s_[4]{};
-    uint32_t spare_ = 0;
-    bool spareValid_ = false;
+        uint32_t Below(uint32_t n) {
+            if (n == 0) return 0;
+            const uint64_t m = static_cast<uint64_t>(Next32()) * n;
+            if (static_cast<uint32_t>(m) < n) [[unlikely]]
+                return Finish(m, n);
+            return static_cast<uint32_t>(m >> 32);
+        }
+        // The rare end of a draw whose first product fell in the biased zone: redraw while it does.
+        uint32_t Finish(uint64_t m, uint32_t n) {
+            const uint32_t threshold = (0u - n) % n;
+            while (static_cast<uint32_t>(m) < threshold)
+                m = static_cast<uint64_t>(Next32()) * n;
+            return static_cast<uint32_t>(m >> 32);
+        }
+        // Both halves of each 64-bit output serve, high half first.
+        uint32_t Next32() {
+            if (spareValid) {
+                spareValid = false;
+                return spare;
+            }
+            const uint64_t word = Next64();
+            spare = static_cast<uint32_t>(word);
+            spareValid = true;
+            return static_cast<uint32_t>(word >> 32);
+        }
+        uint64_t Next64() {
+            const uint64_t result = Rotl(s[1] * 5, 7) * 9;
+            const uint64_t t = s[1] << 17;
+            s[2] ^= s[0];
+            s[3] ^= s[1];
+            s[1] ^= s[2];
+            s[0] ^= s[3];
+            s[2] ^= t;
+            s[3] = Rotl(s[3], 45);
+            return result;
+        }
+        static uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+    };
+
+    Core core_;
     uint64_t seed_ = 0;
     Source source_;
 };
