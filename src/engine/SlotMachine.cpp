@@ -106,13 +106,17 @@ int32_t SlotMachine::Save(bool saveCred) {
 
 void SlotMachine::ShuffleIcons() {
     if (config.shuffleMode == SlotShuffle::NOT_REPEAT) {
-        for (auto& reel : data.slot) {
+        // Drawn into a local grid: no byte store into the machine between draws, so the generator
+        // can stay in registers.
+        std::array<std::array<uint8_t, SlotData::ROWS>, SlotData::REELS> grid;
+        for (auto& reel : grid) {
             reel[0] = ShuffleIcon();
             reel[2] = ShuffleIcon();
             do {
                 reel[1] = ShuffleIcon();
             } while (reel[1] == reel[0] || reel[1] == reel[2]);
         }
+        data.slot = grid;
         return;
     }
     const std::vector<uint8_t>& lookup = config.IconLookup();
