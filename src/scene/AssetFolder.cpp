@@ -47,7 +47,8 @@ std::vector<PixelRect> AssetFolder::ParseSlices(std::istream& in, std::vector<st
         std::string rest;
         if (!(fields >> r.x >> r.y >> r.w >> r.h) || (fields >> rest) || r.x < 0 || r.y < 0 || r.w <= 0 ||
             r.h <= 0) {
-            if (problems) problems->push_back("line " + std::to_string(lineNumber) + ": not \"x y w h\": " + line);
+            if (problems)
+                problems->push_back("line " + std::to_string(lineNumber) + ": not \"x y w h\": " + line);
             continue;
         }
         slices.push_back(r);

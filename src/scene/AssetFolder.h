@@ -15,7 +15,7 @@
 //   sounds/<name>.wav | .ogg      one clip (the WAV wins when both exist)
 // Names are exactly the file names without their extension.
 class AssetFolder {
-public:
+  public:
     struct SpriteFiles {
         std::filesystem::path png;
         std::filesystem::path slices;  // empty for a single sprite
@@ -33,7 +33,7 @@ public:
     // `problems` ("line 3: ..."), when given.
     static std::vector<PixelRect> ParseSlices(std::istream& in, std::vector<std::string>* problems = nullptr);
 
-private:
+  private:
     std::filesystem::path dir_;
     std::map<std::string, SpriteFiles, std::less<>> sprites_;
     std::map<std::string, std::filesystem::path, std::less<>> sounds_;

@@ -42,4 +42,6 @@ void AudioSource::Stop() {
     if (AudioOut* out = Out()) out->StopSource(id_);
 }
 
-bool AudioSource::IsPlaying() const { return out_ && out_->IsSourcePlaying(id_); }
+bool AudioSource::IsPlaying() const {
+    return out_ && out_->IsSourcePlaying(id_);
+}

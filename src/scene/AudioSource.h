@@ -11,7 +11,7 @@ class AudioOut;
 // overlap freely. A sound player component holds one source for one-shots and one for its loop.
 // Silent while the node is detached; stops when destroyed.
 class AudioSource : public Component {
-public:
+  public:
     AudioSource();
     AudioSource(const AudioSource& other);
     ~AudioSource() override;
@@ -29,7 +29,7 @@ public:
     float volume = 1.0f;
     bool loop = false;
 
-private:
+  private:
     AudioOut* Out();
     int32_t id_;
     AudioOut* out_ = nullptr;

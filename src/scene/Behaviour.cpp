@@ -86,7 +86,8 @@ void Behaviour::StopRoutine(RoutineId id) {
 }
 
 void Behaviour::StopAllRoutines() {
-    for (auto& entry : routines_) entry->ended = true;
+    for (auto& entry : routines_)
+        entry->ended = true;
     Sweep();
 }
 

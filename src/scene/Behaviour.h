@@ -14,7 +14,7 @@ using RoutineId = uint64_t;
 // them: they end when its node is deactivated (anywhere up the hierarchy) or destroyed, or on
 // StopRoutine. A routine may deactivate its own node: it runs on to its next wait and ends there.
 class Behaviour : public Component {
-public:
+  public:
     ~Behaviour() override;
 
     // Runs `routine` at once up to its first wait, then the frame loop resumes it. Refused (logged,
@@ -29,11 +29,11 @@ public:
     // Number of routines still running.
     int32_t RunningRoutineCount() const;
 
-protected:
+  protected:
     Behaviour() = default;
     Behaviour(const Behaviour& other) : Component(other) {}
 
-private:
+  private:
     friend class SceneManager;
     friend class Node;
 

@@ -10,7 +10,7 @@
 // A pressable area (its node's rectangle, including its children's images). A press calls `onClick`
 // with `argument`, only while the button is interactable, enabled and active in the hierarchy.
 class Button : public Component {
-public:
+  public:
     // Binds the press to `op` of `target` with the fixed argument `arg` (the design-time binding).
     template <class C>
     void Bind(C& target, void (C::*op)(int32_t), int32_t arg) {

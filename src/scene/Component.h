@@ -6,7 +6,7 @@ class Node;
 // the first frame the component is enabled on a node that is active in the hierarchy; then Update(dt)
 // every frame with the frame time in seconds. Components are owned by their node.
 class Component {
-public:
+  public:
     virtual ~Component() = default;
     Component& operator=(const Component&) = delete;
 
@@ -27,12 +27,12 @@ public:
     // A disabled component gets no Start/Update and is not drawn; its routines keep running.
     bool enabled = true;
 
-protected:
+  protected:
     Component() = default;
     // Clones copy the settings only: a clone is a fresh component that starts again.
     Component(const Component& other) : enabled(other.enabled) {}
 
-private:
+  private:
     friend class Node;
     friend class SceneManager;
     Node* node_ = nullptr;

@@ -7,7 +7,7 @@
 // Draws a sprite stretched over its node's rectangle, tinted by `color` (alpha fades it). An image
 // without a sprite draws nothing, unless `solid` asks for a plain rectangle of its colour.
 class Image : public Component {
-public:
+  public:
     Image() = default;
     explicit Image(Sprite s, Color c = {}) : sprite(s), color(c) {}
 

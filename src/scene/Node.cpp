@@ -12,9 +12,13 @@ Node::Node(std::string name) : name_(std::move(name)) {}
 
 Node::~Node() = default;
 
-std::unique_ptr<Node> Node::Create(std::string name) { return std::make_unique<Node>(std::move(name)); }
+std::unique_ptr<Node> Node::Create(std::string name) {
+    return std::make_unique<Node>(std::move(name));
+}
 
-Node& Node::AddChild(std::string name) { return AddChild(Create(std::move(name))); }
+Node& Node::AddChild(std::string name) {
+    return AddChild(Create(std::move(name)));
+}
 
 Node& Node::AddChild(std::unique_ptr<Node> child) {
     Node& ref = *child;
@@ -66,7 +70,8 @@ void Node::SetActive(bool active) {
 void Node::EndRoutinesInSubtree() {
     for (auto& slot : components_)
         if (auto* behaviour = dynamic_cast<Behaviour*>(slot.component.get())) behaviour->StopAllRoutines();
-    for (auto& child : children_) child->EndRoutinesInSubtree();
+    for (auto& child : children_)
+        child->EndRoutinesInSubtree();
 }
 
 bool Node::ActiveInHierarchy() const {
@@ -97,11 +102,13 @@ void Node::Attach(std::unique_ptr<Component> component, Cloner clone) {
 
 void Node::SetManager(SceneManager* manager) {
     manager_ = manager;
-    for (auto& child : children_) child->SetManager(manager);
+    for (auto& child : children_)
+        child->SetManager(manager);
 }
 
 std::unique_ptr<Node> Node::Detach(Node& child) {
-    auto it = std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == &child; });
+    auto it =
+        std::find_if(children_.begin(), children_.end(), [&](const auto& c) { return c.get() == &child; });
     if (it == children_.end()) return nullptr;
     auto owned = std::move(*it);
     children_.erase(it);
@@ -126,7 +133,8 @@ std::unique_ptr<Node> Node::Clone() const {
         }
         copy->Attach(std::move(component), slot.clone);
     }
-    for (const auto& child : children_) copy->AddChild(child->Clone());
+    for (const auto& child : children_)
+        copy->AddChild(child->Clone());
     return copy;
 }
 
@@ -142,7 +150,8 @@ void Node::SetSurviveLoads() {
     surviveLoads_ = true;
     if (!manager_ || parent_ == &manager_->PersistentRoot()) return;
     Node* top = this;
-    while (top->parent_ && top->parent_->parent_) top = top->parent_;
+    while (top->parent_ && top->parent_->parent_)
+        top = top->parent_;
     if (top != this) Log::Write("Node " + name_ + " survives loads only with its top node " + top->name_);
     if (!top->parent_ || top->parent_ != &manager_->SceneRoot()) return;
     SceneManager* manager = manager_;

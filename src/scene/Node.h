@@ -19,7 +19,7 @@ class SceneManager;
 // and components. A node owns its children and components. Nodes built by a scene builder live in the
 // scene manager's tree; a node made with Create() is a detached template until it is added or cloned in.
 class Node {
-public:
+  public:
     explicit Node(std::string name);
     ~Node();
     Node(const Node&) = delete;
@@ -107,7 +107,7 @@ public:
     // The scene manager whose tree holds this node, or nullptr when detached.
     SceneManager* Manager() const { return manager_; }
 
-private:
+  private:
     friend class SceneManager;
     using Cloner = std::unique_ptr<Component> (*)(const Component&);
     struct Slot {

@@ -32,7 +32,9 @@ void RecordingAudioOut::StopSource(int32_t source) {
     events_.push_back("stop " + std::to_string(source));
 }
 
-bool RecordingAudioOut::IsSourcePlaying(int32_t source) const { return playing_.contains(source); }
+bool RecordingAudioOut::IsSourcePlaying(int32_t source) const {
+    return playing_.contains(source);
+}
 
 std::string RecordingAudioOut::Playing(int32_t source) const {
     const auto it = playing_.find(source);

@@ -9,7 +9,7 @@
 // A silent audio output that writes down what it was asked to play, for tests:
 // "once NAME 0.50", "play SOURCE NAME 1.00 loop" / "... once", "stop SOURCE". Clip files are not read.
 class RecordingAudioOut : public AudioOut {
-public:
+  public:
     int32_t LoadClip(std::string_view name, const std::filesystem::path& file, std::string& error) override;
     void PlayOneShot(int32_t clip, float volume) override;
     void PlayOnSource(int32_t source, int32_t clip, float volume, bool loop) override;
@@ -21,7 +21,7 @@ public:
     // The clip a source is looping or playing now, "" when silent.
     std::string Playing(int32_t source) const;
 
-private:
+  private:
     std::vector<std::string> names_;
     std::vector<std::string> events_;
     std::map<int32_t, int32_t> playing_;

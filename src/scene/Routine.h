@@ -9,7 +9,7 @@
 // `co_await NextFrame()`. Hand it to Behaviour::StartRoutine, which runs it at once up to its first wait
 // and then resumes it from the frame loop. A Routine object that is never started does nothing.
 class Routine {
-public:
+  public:
     struct promise_type {
         enum class Wait { None, Frame, Seconds };
         Wait wait = Wait::None;
@@ -20,7 +20,9 @@ public:
         uint64_t suspendedInFrame = 0;
         std::exception_ptr error;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() noexcept {}
@@ -45,7 +47,7 @@ public:
     Handle Release() { return std::exchange(handle_, {}); }
     bool Valid() const { return static_cast<bool>(handle_); }
 
-private:
+  private:
     explicit Routine(Handle handle) : handle_(handle) {}
     void Reset() {
         if (handle_) handle_.destroy();

@@ -2,7 +2,8 @@
 
 #include "scene/Button.h"
 
-SceneDriver::SceneDriver() : sprites_(textures_), sounds_(audio_), manager_(clock_, sprites_, sounds_, audio_) {}
+SceneDriver::SceneDriver()
+    : sprites_(textures_), sounds_(audio_), manager_(clock_, sprites_, sounds_, audio_) {}
 
 void SceneDriver::UseAssets(const AssetFolder& folder) {
     sprites_.Index(folder);
@@ -16,7 +17,8 @@ void SceneDriver::Load(std::string_view name) {
 
 void SceneDriver::Step(int32_t frames, float dt) {
     clock_.SetFrameTime(dt);
-    for (int32_t i = 0; i < frames; ++i) manager_.Tick();
+    for (int32_t i = 0; i < frames; ++i)
+        manager_.Tick();
 }
 
 int32_t SceneDriver::StepSeconds(float seconds, float dt) {
@@ -46,7 +48,9 @@ void SceneDriver::Click(Vec2 point) {
     manager_.QueuePointerUp(point);
 }
 
-void SceneDriver::PressKey(Key key) { manager_.QueueKey(key); }
+void SceneDriver::PressKey(Key key) {
+    manager_.QueueKey(key);
+}
 
 std::vector<DrawItem> SceneDriver::Draw() const {
     std::vector<DrawItem> items;

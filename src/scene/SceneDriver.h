@@ -17,7 +17,7 @@
 // Runs scenes without a window, for tests: a fake clock, headless textures, a recording audio output
 // and a scene manager wired together. Step frames of a chosen length, press buttons by node.
 class SceneDriver {
-public:
+  public:
     SceneDriver();
 
     SceneManager& Manager() { return manager_; }
@@ -48,7 +48,7 @@ public:
     // What would be painted now.
     std::vector<DrawItem> Draw() const;
 
-private:
+  private:
     FakeFrameClock clock_;
     HeadlessTextures textures_;
     RecordingAudioOut audio_;

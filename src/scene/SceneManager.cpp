@@ -25,7 +25,8 @@ void WalkActive(const Node& node, const Transform2D& parentWorld, Visit& visit) 
     if (!node.ActiveSelf()) return;
     const Transform2D world = parentWorld.Combine(node.localPosition, node.localScale, node.localRotation);
     visit(node, world);
-    for (int32_t i = 0; i < node.ChildCount(); ++i) WalkActive(node.Child(i), world, visit);
+    for (int32_t i = 0; i < node.ChildCount(); ++i)
+        WalkActive(node.Child(i), world, visit);
 }
 }  // namespace
 
@@ -49,7 +50,9 @@ SceneManager::~SceneManager() {
     sceneRoot_.reset();
 }
 
-SceneManager* SceneManager::Active() { return g_active; }
+SceneManager* SceneManager::Active() {
+    return g_active;
+}
 
 void SceneManager::RegisterBuilder(std::string name, Builder builder) {
     for (auto& [known, existing] : builders_)
@@ -93,7 +96,9 @@ void SceneManager::LoadNow(const std::string& name) {
         }
 }
 
-Node& SceneManager::Instantiate(const Node& templ) { return sceneRoot_->AddChild(templ.Clone()); }
+Node& SceneManager::Instantiate(const Node& templ) {
+    return sceneRoot_->AddChild(templ.Clone());
+}
 
 void SceneManager::QueueDestroy(Node& node) {
     if (node.pendingDestroy_ || &node == sceneRoot_.get() || &node == persistentRoot_.get()) return;
@@ -123,7 +128,8 @@ void SceneManager::ApplyDestroys() {
 void SceneManager::CollectActive(std::vector<Component*>& out) const {
     out.clear();
     auto visit = [&](const Node& node, const Transform2D&) {
-        for (int32_t i = 0; i < node.ComponentCount(); ++i) out.push_back(&node.ComponentAt(i));
+        for (int32_t i = 0; i < node.ComponentCount(); ++i)
+            out.push_back(&node.ComponentAt(i));
     };
     WalkActive(*sceneRoot_, Transform2D{}, visit);
     WalkActive(*persistentRoot_, Transform2D{}, visit);
@@ -154,7 +160,8 @@ void SceneManager::Tick() {
         if (c->started_ && c->enabled && c->GetNode().ActiveInHierarchy()) c->Update(frameTime_);
     CollectActive(list);
     for (Component* c : list)
-        if (auto* b = dynamic_cast<Behaviour*>(c); b && !b->routines_.empty() && b->GetNode().ActiveInHierarchy())
+        if (auto* b = dynamic_cast<Behaviour*>(c);
+            b && !b->routines_.empty() && b->GetNode().ActiveInHierarchy())
             b->ResumeDue(frame_, frameTime_);
     list.swap(scratch_);
 
@@ -163,9 +170,15 @@ void SceneManager::Tick() {
     ApplyPendingLoad();
 }
 
-void SceneManager::QueuePointerDown(Vec2 point) { input_.push_back({InputEvent::Kind::Down, point}); }
-void SceneManager::QueuePointerUp(Vec2 point) { input_.push_back({InputEvent::Kind::Up, point}); }
-void SceneManager::QueueKey(Key key) { input_.push_back({InputEvent::Kind::Key, {}, key}); }
+void SceneManager::QueuePointerDown(Vec2 point) {
+    input_.push_back({InputEvent::Kind::Down, point});
+}
+void SceneManager::QueuePointerUp(Vec2 point) {
+    input_.push_back({InputEvent::Kind::Up, point});
+}
+void SceneManager::QueueKey(Key key) {
+    input_.push_back({InputEvent::Kind::Key, {}, key});
+}
 void SceneManager::QueueFocus(bool foreground) {
     input_.push_back({InputEvent::Kind::Focus, {}, Key::Space, foreground});
 }
@@ -194,7 +207,8 @@ void SceneManager::DeliverInput() {
                 break;
             case InputEvent::Kind::Focus: {
                 auto listeners = focusListeners_;
-                for (auto& [id, listener] : listeners) listener(e.foreground);
+                for (auto& [id, listener] : listeners)
+                    listener(e.foreground);
                 break;
             }
         }
@@ -222,7 +236,8 @@ Button* SceneManager::ButtonForKey(Key key) const {
     Button* found = nullptr;
     auto visit = [&](const Node& node, const Transform2D&) {
         auto* button = node.GetComponent<Button>();
-        if (button && button->enabled && std::find(button->keys.begin(), button->keys.end(), key) != button->keys.end())
+        if (button && button->enabled &&
+            std::find(button->keys.begin(), button->keys.end(), key) != button->keys.end())
             found = button;
     };
     WalkActive(*sceneRoot_, Transform2D{}, visit);
@@ -248,7 +263,8 @@ void SceneManager::CollectDrawItems(std::vector<DrawItem>& out) const {
             if (auto* image = dynamic_cast<const Image*>(&c)) {
                 if (image->color.a <= 0.0f) continue;
                 if (!image->sprite.Empty()) {
-                    out.push_back({DrawItem::Kind::Sprite, world, node.size, image->color, image->sprite, nullptr});
+                    out.push_back(
+                        {DrawItem::Kind::Sprite, world, node.size, image->color, image->sprite, nullptr});
                 } else if (image->solid) {
                     out.push_back({DrawItem::Kind::Solid, world, node.size, image->color, {}, nullptr});
                 }

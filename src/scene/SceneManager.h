@@ -27,7 +27,7 @@ class SpriteStore;
 // their names. Nodes marked to survive loads live under a second root that is updated and drawn after
 // the scene (so overlays such as ads stay on top).
 class SceneManager {
-public:
+  public:
     // Builds a scene's design-time content under `root`.
     using Builder = std::function<void(Node& root)>;
     // Gets true when the app comes to the foreground, false when it goes to the background.
@@ -103,7 +103,7 @@ public:
     SoundBank& Sounds() { return sounds_; }
     AudioOut& Audio() { return audio_; }
 
-private:
+  private:
     friend class Node;
     struct InputEvent {
         enum class Kind { Down, Up, Key, Focus };

@@ -5,7 +5,8 @@
 SoundBank::SoundBank(AudioOut& out) : out_(out) {}
 
 void SoundBank::Index(const AssetFolder& folder) {
-    for (const auto& [name, file] : folder.Sounds()) entries_.insert_or_assign(name, Entry{file, false, -1});
+    for (const auto& [name, file] : folder.Sounds())
+        entries_.insert_or_assign(name, Entry{file, false, -1});
 }
 
 Sound SoundBank::Get(std::string_view name) {
@@ -27,6 +28,7 @@ Sound SoundBank::Get(std::string_view name) {
 
 std::vector<std::string> SoundBank::Names() const {
     std::vector<std::string> names;
-    for (const auto& [name, entry] : entries_) names.push_back(name);
+    for (const auto& [name, entry] : entries_)
+        names.push_back(name);
     return names;
 }

@@ -14,7 +14,7 @@
 // A name the folder does not have (or a file that cannot be read) gives an empty clip and one log line
 // ("Sound not found: NAME"), once per name.
 class SoundBank {
-public:
+  public:
     explicit SoundBank(AudioOut& out);
 
     // Makes the clips of `folder` available by name.
@@ -24,7 +24,7 @@ public:
     std::vector<std::string> Names() const;
     bool Has(std::string_view name) const { return entries_.contains(name); }
 
-private:
+  private:
     struct Entry {
         std::filesystem::path file;
         bool loaded = false;

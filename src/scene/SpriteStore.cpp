@@ -37,7 +37,8 @@ void SpriteStore::Load(const std::string& name, Entry& entry) {
     std::ifstream in(entry.files.slices);
     std::vector<std::string> problems;
     const auto rects = AssetFolder::ParseSlices(in, &problems);
-    for (const auto& problem : problems) Log::Write("Sprite sheet " + name + ": " + problem);
+    for (const auto& problem : problems)
+        Log::Write("Sprite sheet " + name + ": " + problem);
     for (const auto& r : rects) {
         if (r.x + r.w > texture->width || r.y + r.h > texture->height) {
             Log::Write("Sprite sheet " + name + ": slice " + std::to_string(entry.slices.size()) +
@@ -73,11 +74,14 @@ std::vector<Sprite> SpriteStore::Sheet(std::string_view name) {
 std::vector<std::string> SpriteStore::Names() const {
     std::vector<std::string> names;
     names.reserve(entries_.size());
-    for (const auto& [name, entry] : entries_) names.push_back(name);
+    for (const auto& [name, entry] : entries_)
+        names.push_back(name);
     return names;
 }
 
-bool SpriteStore::Has(std::string_view name) const { return entries_.contains(name); }
+bool SpriteStore::Has(std::string_view name) const {
+    return entries_.contains(name);
+}
 
 bool SpriteStore::IsSheet(std::string_view name) const {
     const auto it = entries_.find(name);

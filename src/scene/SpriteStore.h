@@ -15,7 +15,7 @@
 // the run. A name the folder does not have gives an empty sprite (or an empty sheet) and one log line
 // ("Sprite not found: NAME"), once per name.
 class SpriteStore {
-public:
+  public:
     explicit SpriteStore(TextureSource& textures);
 
     // Makes the sprites of `folder` available by name (later folders add to and override earlier ones).
@@ -33,7 +33,7 @@ public:
     // picture. For tests of screens that need named sprites without files.
     void Define(std::string name, int32_t width, int32_t height, std::vector<PixelRect> slices = {});
 
-private:
+  private:
     struct Entry {
         AssetFolder::SpriteFiles files;
         bool loaded = false;

@@ -8,7 +8,7 @@
 // Turns picture files into texture ids for the sprite store: the renderer uploads them, tests only read
 // their size.
 class TextureSource {
-public:
+  public:
     struct Texture {
         int32_t id = -1;
         int32_t width = 0;

@@ -40,7 +40,9 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
                 error = arg + " needs a path";
                 return std::nullopt;
             }
-            (arg == "--data-dir" ? options.dataDir : arg == "--assets" ? options.assets : options.screenshot) = v;
+            (arg == "--data-dir" ? options.dataDir
+             : arg == "--assets" ? options.assets
+                                 : options.screenshot) = v;
         } else if (arg == "--frames") {
             if (!value(v)) return std::nullopt;
             if (!ParseInt(v, options.frames) || options.frames <= 0) {

@@ -29,8 +29,8 @@ Node& Box(Node& parent, const std::string& name, Vec2 at, Vec2 size, Color color
     return n;
 }
 
-Text& Label(Node& parent, const std::string& name, Vec2 at, Vec2 size, const std::string& text, float fontSize,
-            Color color = {}) {
+Text& Label(Node& parent, const std::string& name, Vec2 at, Vec2 size, const std::string& text,
+            float fontSize, Color color = {}) {
     Node& n = parent.AddChild(name);
     n.localPosition = at;
     n.size = size;
@@ -76,9 +76,10 @@ void GalleryCtrl::Build(Node& root, const std::string& folderLabel) {
         const int32_t col = i % COLUMNS;
         const int32_t row = i / COLUMNS;
         Tile tile;
-        tile.node = &Box(grid, "tile" + std::to_string(i),
-                         {-845.0f + 210.0f * static_cast<float>(col), 378.0f - 228.0f * static_cast<float>(row)},
-                         {200, 220}, kTile);
+        tile.node =
+            &Box(grid, "tile" + std::to_string(i),
+                 {-845.0f + 210.0f * static_cast<float>(col), 378.0f - 228.0f * static_cast<float>(row)},
+                 {200, 220}, kTile);
         tile.pictureNode = &tile.node->AddChild("picture");
         tile.pictureNode->localPosition = {0, 22};
         tile.picture = &tile.pictureNode->AddComponent<Image>();
@@ -93,7 +94,8 @@ void GalleryCtrl::Build(Node& root, const std::string& folderLabel) {
         const float y = 398.0f - 60.0f * static_cast<float>(k);
         ClipRow row;
         row.node = &sounds.AddChild("clip" + std::to_string(k));
-        Button& play = MakeButton(*row.node, ctrl, "play", {704, y}, {288, 52}, "", &GalleryCtrl::OnPlayClip, k);
+        Button& play =
+            MakeButton(*row.node, ctrl, "play", {704, y}, {288, 52}, "", &GalleryCtrl::OnPlayClip, k);
         row.label = play.GetNode().Child(0).GetComponent<Text>();
         row.label->fontSize = 20.0f;
         MakeButton(*row.node, ctrl, "loop", {893, y}, {78, 52}, "loop", &GalleryCtrl::OnLoopClip, k)
@@ -106,14 +108,15 @@ void GalleryCtrl::Build(Node& root, const std::string& folderLabel) {
 
     Node& bar = holder.AddChild("bar");
     const Vec2 size{244, 64};
-    MakeButton(bar, ctrl, "spritesBack", {-800, -488}, size, "\u25C0 Sprites", &GalleryCtrl::OnSpritePage, -1).keys = {
-        Key::Left};
-    MakeButton(bar, ctrl, "spritesNext", {-540, -488}, size, "Sprites \u25B6", &GalleryCtrl::OnSpritePage, 1).keys = {
-        Key::Right};
+    MakeButton(bar, ctrl, "spritesBack", {-800, -488}, size, "\u25C0 Sprites", &GalleryCtrl::OnSpritePage, -1)
+        .keys = {Key::Left};
+    MakeButton(bar, ctrl, "spritesNext", {-540, -488}, size, "Sprites \u25B6", &GalleryCtrl::OnSpritePage, 1)
+        .keys = {Key::Right};
     MakeButton(bar, ctrl, "soundsBack", {-280, -488}, size, "\u25C0 Sounds", &GalleryCtrl::OnSoundPage, -1);
     MakeButton(bar, ctrl, "soundsNext", {-20, -488}, size, "Sounds \u25B6", &GalleryCtrl::OnSoundPage, 1);
     MakeButton(bar, ctrl, "stopLoop", {240, -488}, size, "Stop loop", &GalleryCtrl::OnStopLoop, 0);
-    MakeButton(bar, ctrl, "quit", {800, -488}, size, "Quit (Esc)", &GalleryCtrl::OnQuit, 0).keys = {Key::Escape};
+    MakeButton(bar, ctrl, "quit", {800, -488}, size, "Quit (Esc)", &GalleryCtrl::OnQuit, 0).keys = {
+        Key::Escape};
 }
 
 void GalleryCtrl::Start() {
@@ -125,8 +128,12 @@ void GalleryCtrl::Start() {
     StartRoutine(AnimateRoutine());
 }
 
-int32_t GalleryCtrl::SpritePageCount() const { return Pages(spriteNames_.size(), TILES); }
-int32_t GalleryCtrl::SoundPageCount() const { return Pages(soundNames_.size(), SOUND_ROWS); }
+int32_t GalleryCtrl::SpritePageCount() const {
+    return Pages(spriteNames_.size(), TILES);
+}
+int32_t GalleryCtrl::SoundPageCount() const {
+    return Pages(soundNames_.size(), SOUND_ROWS);
+}
 
 std::string GalleryCtrl::TileName(int32_t index) const {
     const Tile& tile = tiles_.at(static_cast<std::size_t>(index));
@@ -170,13 +177,15 @@ void GalleryCtrl::OnStopLoop() {
     UpdateTitle();
 }
 
-void GalleryCtrl::OnQuit() { GetNode().Manager()->RequestQuit(); }
+void GalleryCtrl::OnQuit() {
+    GetNode().Manager()->RequestQuit();
+}
 
 void GalleryCtrl::UpdateTitle() {
     title_->text = "Asset gallery \u00B7 " + folderLabel_ + " \u00B7 " + std::to_string(spriteNames_.size()) +
-                   " sprites, page " + std::to_string(spritePage_ + 1) + "/" + std::to_string(SpritePageCount()) +
-                   " \u00B7 " + std::to_string(soundNames_.size()) + " sounds" +
-                   (looping_.empty() ? std::string() : " \u00B7 looping " + looping_);
+                   " sprites, page " + std::to_string(spritePage_ + 1) + "/" +
+                   std::to_string(SpritePageCount()) + " \u00B7 " + std::to_string(soundNames_.size()) +
+                   " sounds" + (looping_.empty() ? std::string() : " \u00B7 looping " + looping_);
 }
 
 void GalleryCtrl::ShowSlice(Tile& tile, int32_t slice) {
@@ -207,7 +216,8 @@ void GalleryCtrl::ShowSprites() {
         }
         const PixelRect& r = tile.slices.front().rect;
         const std::string size = std::to_string(r.w) + "\u00D7" + std::to_string(r.h);
-        tile.detail->text = store.IsSheet(name) ? "sheet \u00B7 " + std::to_string(tile.slices.size()) + " slices \u00B7 " + size
+        tile.detail->text = store.IsSheet(name) ? "sheet \u00B7 " + std::to_string(tile.slices.size()) +
+                                                      " slices \u00B7 " + size
                                                 : size;
         ShowSlice(tile, sliceStep_);
     }

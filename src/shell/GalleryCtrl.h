@@ -17,7 +17,7 @@ class Text;
 // time (sheets cycle through their slices), and a list of every clip with a button to play it once and
 // one to loop it. Our tool for reviewing generated art and sound.
 class GalleryCtrl : public Behaviour {
-public:
+  public:
     static constexpr int32_t COLUMNS = 7;
     static constexpr int32_t ROWS = 4;
     static constexpr int32_t TILES = COLUMNS * ROWS;
@@ -48,7 +48,7 @@ public:
     // The sprite name shown on tile `index` of the page ("" when the tile is hidden).
     std::string TileName(int32_t index) const;
 
-private:
+  private:
     struct Tile {
         Node* node = nullptr;
         Node* pictureNode = nullptr;

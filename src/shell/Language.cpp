@@ -38,4 +38,6 @@ std::string Language::GetDecimalChar() {
     return id == 1 || id == 2 ? "," : ".";
 }
 
-void Language::SetOverride(int32_t id) { g_override.store(id < 0 || id > 2 ? -1 : id); }
+void Language::SetOverride(int32_t id) {
+    g_override.store(id < 0 || id > 2 ? -1 : id);
+}

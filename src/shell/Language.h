@@ -8,7 +8,7 @@
 // 2 Spanish. The system language is the first set of LC_ALL, LC_MESSAGES and LANG; the --lang option
 // overrides it for the run.
 class Language {
-public:
+  public:
     // 1 for a Portuguese system language, 2 for Spanish, 0 for every other language.
     static int32_t GetLanguageId();
     // "," for Portuguese and Spanish, "." for English.

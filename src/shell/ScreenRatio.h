@@ -7,7 +7,7 @@
 // Stretches or squeezes its node horizontally, once when the screen starts, by the screen's aspect
 // ratio against the work area's, within [scaleMin, scaleMax]; the vertical scale stays 1.
 class ScreenRatio : public Component {
-public:
+  public:
     // The horizontal scale for a screen of width x height pixels: (width / height) * workHeight /
     // workWidth in floats, lowered to scaleMax, then raised to scaleMin (scaleMin wins if they cross).
     float ComputeScale(int32_t width, int32_t height) const;

@@ -20,9 +20,13 @@ std::string TextLang::TranslateText(std::string_view str, int32_t id) {
     return std::string(str);
 }
 
-std::string TextLang::TranslateText(std::string_view str) { return TranslateText(str, Language::GetLanguageId()); }
+std::string TextLang::TranslateText(std::string_view str) {
+    return TranslateText(str, Language::GetLanguageId());
+}
 
-void TextLang::TranslateText(Text& label, int32_t id) { label.text = TranslateText(label.text, id); }
+void TextLang::TranslateText(Text& label, int32_t id) {
+    label.text = TranslateText(label.text, id);
+}
 
 void TextLang::Refresh() {
     text = GetComponent<Text>();

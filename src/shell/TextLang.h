@@ -11,7 +11,7 @@ class Text;
 // Cuts a three-language text ("English|Português|Español") down to one language. As a component on a
 // node with a text label, it translates that label once, when its screen starts.
 class TextLang : public Component {
-public:
+  public:
     // The part of `str` for language `id`: the wanted part when the text has it; otherwise the first
     // part, or the whole text when it has no "|" or begins with one. Empty parts are returned as such.
     static std::string TranslateText(std::string_view str, int32_t id);
@@ -26,6 +26,6 @@ public:
     // Refresh, once.
     void Start() override { Refresh(); }
 
-private:
+  private:
     Text* text = nullptr;
 };

@@ -13,24 +13,28 @@ uint32_t Crc32(const std::vector<uint8_t>& data, std::size_t from) {
         std::array<uint32_t, 256> t{};
         for (uint32_t n = 0; n < 256; ++n) {
             uint32_t c = n;
-            for (int k = 0; k < 8; ++k) c = (c & 1u) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1u) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
             t[n] = c;
         }
         return t;
     }();
     uint32_t c = 0xFFFFFFFFu;
-    for (std::size_t i = from; i < data.size(); ++i) c = table[(c ^ data[i]) & 0xFFu] ^ (c >> 8);
+    for (std::size_t i = from; i < data.size(); ++i)
+        c = table[(c ^ data[i]) & 0xFFu] ^ (c >> 8);
     return c ^ 0xFFFFFFFFu;
 }
 
 void Put32(std::vector<uint8_t>& out, uint32_t v) {
-    for (int shift = 24; shift >= 0; shift -= 8) out.push_back(static_cast<uint8_t>(v >> shift));
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.push_back(static_cast<uint8_t>(v >> shift));
 }
 
 void Chunk(std::vector<uint8_t>& png, const char* type, const std::vector<uint8_t>& body) {
     Put32(png, static_cast<uint32_t>(body.size()));
     const std::size_t start = png.size();
-    for (int i = 0; i < 4; ++i) png.push_back(static_cast<uint8_t>(type[i]));
+    for (int i = 0; i < 4; ++i)
+        png.push_back(static_cast<uint8_t>(type[i]));
     png.insert(png.end(), body.begin(), body.end());
     Put32(png, Crc32(png, start));
 }
@@ -43,10 +47,12 @@ void WriteFile(const fs::path& file, const std::vector<uint8_t>& bytes) {
 
 std::vector<uint32_t> Bands(int32_t w, int32_t h, const std::vector<uint32_t>& bands) {
     std::vector<uint32_t> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
-    const int32_t bandWidth = std::max(1, w / static_cast<int32_t>(std::max<std::size_t>(bands.size() * 2, 1)));
+    const int32_t bandWidth =
+        std::max(1, w / static_cast<int32_t>(std::max<std::size_t>(bands.size() * 2, 1)));
     for (int32_t y = 0; y < h; ++y)
         for (int32_t x = 0; x < w; ++x)
-            pixels[static_cast<std::size_t>(y * w + x)] = bands[static_cast<std::size_t>(x / bandWidth) % bands.size()];
+            pixels[static_cast<std::size_t>(y * w + x)] =
+                bands[static_cast<std::size_t>(x / bandWidth) % bands.size()];
     return pixels;
 }
 }  // namespace
@@ -67,7 +73,8 @@ void AssetFixture::WritePng(const fs::path& file, int32_t w, int32_t h, const st
     std::vector<uint8_t> raw;
     for (int32_t y = 0; y < h; ++y) {
         raw.push_back(0);  // no filter
-        for (int32_t x = 0; x < w; ++x) Put32(raw, pixels[static_cast<std::size_t>(y * w + x)]);
+        for (int32_t x = 0; x < w; ++x)
+            Put32(raw, pixels[static_cast<std::size_t>(y * w + x)]);
     }
     // zlib stream of stored (uncompressed) deflate blocks.
     std::vector<uint8_t> z{0x78, 0x01};
@@ -79,7 +86,8 @@ void AssetFixture::WritePng(const fs::path& file, int32_t w, int32_t h, const st
         z.push_back(static_cast<uint8_t>(n >> 8));
         z.push_back(static_cast<uint8_t>(~n & 0xFF));
         z.push_back(static_cast<uint8_t>((~n >> 8) & 0xFF));
-        z.insert(z.end(), raw.begin() + static_cast<std::ptrdiff_t>(at), raw.begin() + static_cast<std::ptrdiff_t>(at + n));
+        z.insert(z.end(), raw.begin() + static_cast<std::ptrdiff_t>(at),
+                 raw.begin() + static_cast<std::ptrdiff_t>(at + n));
         at += n;
         if (last) break;
     }
@@ -110,7 +118,8 @@ void AssetFixture::Sheet(const std::string& name, int32_t w, int32_t h, const st
     Sprite(name, w, h, std::move(bands));
     std::ofstream out(dir_ / "sprites" / (name + ".slices"));
     out << "# x y w h\n";
-    for (const auto& r : slices) out << r.x << ' ' << r.y << ' ' << r.w << ' ' << r.h << '\n';
+    for (const auto& r : slices)
+        out << r.x << ' ' << r.y << ' ' << r.w << ' ' << r.h << '\n';
 }
 
 void AssetFixture::Clip(const std::string& name, const std::string& ext, float seconds) {

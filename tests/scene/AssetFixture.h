@@ -10,7 +10,7 @@
 // A throw-away asset folder for tests, in the layout the game reads (sprites/, sounds/), removed with
 // the fixture. Pictures are real PNG files (uncompressed deflate), clips real 16-bit WAV files.
 class AssetFixture {
-public:
+  public:
     AssetFixture();
     ~AssetFixture();
     AssetFixture(const AssetFixture&) = delete;
@@ -28,8 +28,9 @@ public:
     void Raw(const std::string& relative, const std::string& contents);
 
     // Writes a PNG of w x h RGBA pixels (row-major, 0xRRGGBBAA).
-    static void WritePng(const std::filesystem::path& file, int32_t w, int32_t h, const std::vector<uint32_t>& pixels);
+    static void WritePng(const std::filesystem::path& file, int32_t w, int32_t h,
+                         const std::vector<uint32_t>& pixels);
 
-private:
+  private:
     std::filesystem::path dir_;
 };

@@ -54,7 +54,7 @@ TEST(AssetFolderTest, AMissingFolderIsEmptyAndLogged) {
 }
 
 class SpriteStoreTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         assets.Sprite("backgrey", 16, 12);
         assets.Sheet("g4icons", 40, 10, {{0, 0, 10, 10}, {10, 0, 10, 10}, {30, 0, 10, 10}, {35, 0, 10, 10}});
@@ -81,7 +81,8 @@ TEST_F(SpriteStoreTest, SingleSpritesAndSheetsInOrder) {
     EXPECT_TRUE(store.IsSheet("g4icons"));
     EXPECT_FALSE(store.IsSheet("backgrey"));
     EXPECT_EQ(store.Names(), (std::vector<std::string>{"backgrey", "broken", "g4icons"}));
-    EXPECT_EQ(log.Lines(), (std::vector<std::string>{"Sprite sheet g4icons: slice 3 lies outside the picture"}));
+    EXPECT_EQ(log.Lines(),
+              (std::vector<std::string>{"Sprite sheet g4icons: slice 3 lies outside the picture"}));
 }
 
 TEST_F(SpriteStoreTest, MissingAndBrokenNamesGiveEmptyEntriesAndOneLogLineEach) {
@@ -139,8 +140,8 @@ TEST(SoundBankTest, ClipsPlayThroughSourcesAndMissingNamesAreLoggedOnce) {
     loop.Play();  // an empty clip leaves the loop running
     EXPECT_EQ(driver.Audio().Playing(loop.SourceId()), "sndSpin");
     const std::string id = std::to_string(loop.SourceId());
-    EXPECT_EQ(driver.Audio().Events(),
-              (std::vector<std::string>{"once sndPay 0.50", "once sndPay 1.00", "play " + id + " sndSpin 0.60 loop"}));
+    EXPECT_EQ(driver.Audio().Events(), (std::vector<std::string>{"once sndPay 0.50", "once sndPay 1.00",
+                                                                 "play " + id + " sndSpin 0.60 loop"}));
     driver.Root().Child(1).Destroy();
     driver.Step();
     EXPECT_EQ(driver.Audio().Events().back(), "stop " + id);  // a destroyed source falls silent

@@ -12,7 +12,7 @@ namespace {
 
 // Marks the frames on which its routines ran, for the timing cases.
 class Script : public Behaviour {
-public:
+  public:
     std::vector<std::string> trace;
     int32_t updates = 0;
 
@@ -63,17 +63,18 @@ struct Guard {
 };
 
 class Holder : public Behaviour {
-public:
+  public:
     int32_t own = 0;
     int32_t* counter = &own;
     Routine HoldsGuard() {
         Guard guard(*counter);
-        for (;;) co_await NextFrame();
+        for (;;)
+            co_await NextFrame();
     }
 };
 
 class RoutineTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         driver.Manager().RegisterBuilder("S", [this](Node& root) {
             node = &root.AddChild("scripted");
@@ -154,7 +155,7 @@ TEST_F(RoutineTest, ARoutineMayHideItsOwnNode) {
 
 TEST_F(RoutineTest, ARoutineMayHideItsNodeWhenResumedByTheLoop) {
     class Hider : public Behaviour {
-    public:
+      public:
         int32_t after = 0;
         Routine Run() {
             co_await WaitSeconds(0.1f);
@@ -210,7 +211,7 @@ TEST_F(RoutineTest, RoutinesCannotStartOnAHiddenNode) {
 
 TEST_F(RoutineTest, StartComesOnceBeforeTheFirstUpdateAndOnlyWhenActive) {
     class Order : public Behaviour {
-    public:
+      public:
         std::vector<std::string>* out = nullptr;
         void Start() override { out->push_back("start"); }
         void Update(float dt) override { out->push_back("update " + std::to_string(dt)); }

@@ -13,7 +13,7 @@
 namespace {
 
 class Counter : public Behaviour {
-public:
+  public:
     int32_t value = 0;
     int32_t starts = 0;
     void Start() override { ++starts; }
@@ -22,7 +22,7 @@ public:
 class Special : public Counter {};
 
 class NotCopyable : public Component {
-public:
+  public:
     std::unique_ptr<int> owned = std::make_unique<int>(1);
 };
 

@@ -14,7 +14,7 @@
 namespace {
 
 class Recorder : public Behaviour {
-public:
+  public:
     std::vector<std::string>* log = nullptr;
     std::string tag;
     void Start() override { log->push_back(tag + " start"); }
@@ -23,7 +23,7 @@ public:
 };
 
 class SceneManagerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         driver.Manager().RegisterBuilder("A", [this](Node& root) {
             auto& r = root.AddChild("a").AddComponent<Recorder>();
@@ -52,12 +52,13 @@ TEST_F(SceneManagerTest, ComponentsRunInTreeOrderStartsFirst) {
     AddRecorder(a, "a1");
     AddRecorder(driver.Root(), "z");
     driver.Step();
-    EXPECT_EQ(log, (std::vector<std::string>{"a start", "a1 start", "z start", "a update", "a1 update", "z update"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"a start", "a1 start", "z start", "a update", "a1 update",
+                                             "z update"}));
 }
 
 TEST_F(SceneManagerTest, LoadsHappenAtTheEndOfTheFrame) {
     class Loader : public Behaviour {
-    public:
+      public:
         void Update(float) override { GetNode().Manager()->LoadScene("B"); }
     };
     driver.Load("A");
@@ -115,7 +116,7 @@ TEST_F(SceneManagerTest, DestroysWaitForTheEndOfTheFrameAndTakeTheSubtree) {
 
 // The press layout: a button with a label child, a second button half covered by a panel image.
 class InputTest : public SceneManagerTest {
-protected:
+  protected:
     void SetUp() override {
         SceneManagerTest::SetUp();
         driver.Manager().RegisterBuilder("Input", [this](Node& root) {
@@ -152,8 +153,9 @@ TEST_F(InputTest, ClicksReachTheTopmostButtonThroughItsChildren) {
         Vec2 at;
         std::string expect;
     };
-    for (const Case& c : {Case{{-300, 0}, "t press 1"}, Case{{-210, 45}, "t press 1"}, Case{{260, 0}, "t press 2"},
-                          Case{{330, 0}, ""}, Case{{0, 0}, ""}, Case{{-300, 60}, ""}}) {
+    for (const Case& c :
+         {Case{{-300, 0}, "t press 1"}, Case{{-210, 45}, "t press 1"}, Case{{260, 0}, "t press 2"},
+          Case{{330, 0}, ""}, Case{{0, 0}, ""}, Case{{-300, 60}, ""}}) {
         log.clear();
         driver.Click(c.at);
         driver.Step();
@@ -172,7 +174,8 @@ TEST_F(InputTest, ButtonsThatMayNotBePressedIgnoreClicksAndDriverPresses) {
     second->GetNode().SetActive(false);
     EXPECT_FALSE(driver.Press("second"));
     EXPECT_FALSE(driver.Press("nothing"));
-    for (const auto& line : log) EXPECT_EQ(line.find("press"), std::string::npos) << line;
+    for (const auto& line : log)
+        EXPECT_EQ(line.find("press"), std::string::npos) << line;
     second->GetNode().SetActive(true);
     EXPECT_TRUE(driver.Press("second"));
     EXPECT_EQ(log.back(), "t press 2");

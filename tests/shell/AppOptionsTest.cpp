@@ -6,10 +6,10 @@ namespace {
 
 TEST(AppOptionsTest, ReadsEveryOption) {
     std::string error;
-    const auto o = AppOptions::Parse({"--scene", "Gallery", "--lang", "pt", "--data-dir", "/tmp/d", "--assets", "a",
-                                      "--screenshot", "shot.png", "--frames", "120", "--size", "800x600",
-                                      "--fullscreen", "--verbose"},
-                                     error);
+    const auto o = AppOptions::Parse(
+        {"--scene", "Gallery", "--lang", "pt", "--data-dir", "/tmp/d", "--assets", "a", "--screenshot",
+         "shot.png", "--frames", "120", "--size", "800x600", "--fullscreen", "--verbose"},
+        error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->scene, "Gallery");
     EXPECT_EQ(o->language, 1);
@@ -38,9 +38,14 @@ TEST(AppOptionsTest, Defaults) {
 }
 
 TEST(AppOptionsTest, RejectsBadCommandLines) {
-    for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"--lang", "fr"}, {"--lang"}, {"--frames", "0"}, {"--frames", "12x"},
-          {"--size", "800"}, {"--size", "10x10"}, {"--bogus"}, {"--assets", ""}}) {
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--lang", "fr"},
+                                                 {"--lang"},
+                                                 {"--frames", "0"},
+                                                 {"--frames", "12x"},
+                                                 {"--size", "800"},
+                                                 {"--size", "10x10"},
+                                                 {"--bogus"},
+                                                 {"--assets", ""}}) {
         std::string error;
         EXPECT_FALSE(AppOptions::Parse(args, error)) << args[0];
         EXPECT_FALSE(error.empty());

@@ -9,9 +9,10 @@
 namespace {
 
 class GalleryCtrlTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        for (int32_t i = 0; i < GalleryCtrl::TILES + 2; ++i) assets.Sprite("s" + std::to_string(100 + i), 20, 10);
+        for (int32_t i = 0; i < GalleryCtrl::TILES + 2; ++i)
+            assets.Sprite("s" + std::to_string(100 + i), 20, 10);
         assets.Sheet("anim", 30, 10, {{0, 0, 10, 10}, {10, 0, 10, 10}, {20, 0, 10, 10}});
         assets.Clip("sndPay");
         assets.Clip("sndSpin");
@@ -35,7 +36,7 @@ TEST_F(GalleryCtrlTest, ShowsEverySpriteByNameAPageAtATime) {
     EXPECT_EQ(gallery->TileName(0), "s127");
     EXPECT_EQ(gallery->TileName(2), "s129");
     EXPECT_EQ(gallery->TileName(3), "");  // the rest of the last page is hidden
-    driver.PressKey(Key::Right);           // wraps round to the first page
+    driver.PressKey(Key::Right);          // wraps round to the first page
     driver.Step();
     EXPECT_EQ(gallery->TileName(0), "anim");
 }
@@ -73,7 +74,8 @@ TEST(GalleryEmptyTest, AnEmptyFolderSaysSo) {
     GalleryCtrl::Register(driver.Manager(), "none");
     driver.Load("Gallery");
     driver.Step();
-    EXPECT_EQ(driver.Root().Find("gallery/empty")->GetComponent<Text>()->text, "No sprites in the asset folder");
+    EXPECT_EQ(driver.Root().Find("gallery/empty")->GetComponent<Text>()->text,
+              "No sprites in the asset folder");
     EXPECT_EQ(driver.Root().GetComponentInChildren<GalleryCtrl>()->TileName(0), "");
 }
 

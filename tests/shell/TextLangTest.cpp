@@ -14,7 +14,7 @@ namespace {
 
 // Sets the locale variables for one test and puts the old ones back.
 class LocaleEnv {
-public:
+  public:
     LocaleEnv(const char* lcAll, const char* lcMessages, const char* lang) {
         Set("LC_ALL", lcAll);
         Set("LC_MESSAGES", lcMessages);
@@ -32,7 +32,7 @@ public:
         Language::SetOverride(-1);
     }
 
-private:
+  private:
     void Set(const char* name, const char* value) {
         const char* old = std::getenv(name);
         saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
@@ -55,13 +55,13 @@ TEST(TextLangTest, CuttingRule) {
         {"Wait|Aguarde|Espere", 0, "Wait"},
         {"Wait|Aguarde|Espere", 1, "Aguarde"},
         {"Wait|Aguarde|Espere", 2, "Espere"},
-        {"Take|Resgatar", 2, "Take"},       // missing part: the first
+        {"Take|Resgatar", 2, "Take"},  // missing part: the first
         {"Take|Resgatar", 1, "Resgatar"},
         {"PLAIN", 0, "PLAIN"},
         {"PLAIN", 2, "PLAIN"},
         {"", 1, ""},
-        {"Yes||Sí", 1, ""},                 // an empty part stays empty
-        {"|Pago", 2, "|Pago"},              // begins with a bar: the whole text
+        {"Yes||Sí", 1, ""},     // an empty part stays empty
+        {"|Pago", 2, "|Pago"},  // begins with a bar: the whole text
         {"|Pago", 0, ""},
         {"|Pago", 1, "Pago"},
         {"one|two|three|four", 2, "three"},
@@ -71,7 +71,8 @@ TEST(TextLangTest, CuttingRule) {
         {"BET\nMAX|APOSTA\nMÁXIMA|APUESTA\nMAXIMA", 2, "APUESTA\nMAXIMA"},
         {"A|B|", 2, ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(TextLang::TranslateText(c.text, c.id), c.expect) << c.text << " / " << c.id;
+    for (const Case& c : cases)
+        EXPECT_EQ(TextLang::TranslateText(c.text, c.id), c.expect) << c.text << " / " << c.id;
 }
 
 TEST(TextLangTest, SystemLanguageComesFromTheLocaleVariablesInOrder) {
@@ -91,8 +92,9 @@ TEST(TextLangTest, SystemLanguageComesFromTheLocaleVariablesInOrder) {
         LocaleEnv env(c.lcAll, c.lcMessages, c.lang);
         EXPECT_EQ(Language::GetLanguageId(), c.id) << (c.lang ? c.lang : "-");
         EXPECT_EQ(Language::GetDecimalChar(), c.id == 0 ? "." : ",");
-        EXPECT_EQ(TextLang::TranslateText("Wait|Aguarde|Espere"),
-                  c.id == 0 ? "Wait" : c.id == 1 ? "Aguarde" : "Espere");
+        EXPECT_EQ(TextLang::TranslateText("Wait|Aguarde|Espere"), c.id == 0   ? "Wait"
+                                                                  : c.id == 1 ? "Aguarde"
+                                                                              : "Espere");
     }
 }
 
