@@ -25,9 +25,9 @@
 #include "sdl/TextCache.h"
 
 namespace {
-double CpuSeconds() {
+double CpuSeconds(clockid_t clock = CLOCK_PROCESS_CPUTIME_ID) {
     timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    clock_gettime(clock, &ts);
     return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
 
@@ -255,13 +255,18 @@ int SdlApp::Run(const std::string& firstScene) {
     manager_->LoadScene(firstScene);
     int exitCode = 0;
     double cpuAfterFirst = 0;
+    double threadCpuAfterFirst = 0;
+    double sceneCpu = 0;
     auto wallAfterFirst = std::chrono::steady_clock::now();
     const auto framePeriod = std::chrono::microseconds(16667);
+    const auto fastPeriod = std::chrono::microseconds(4167);
     auto nextFrame = std::chrono::steady_clock::now();
     for (int32_t frame = 1;; ++frame) {
         PollEvents();
+        const double sceneStart = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
         manager_->Tick();
         manager_->CollectDrawItems(items_);
+        if (frame > 1) sceneCpu += CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - sceneStart;
         painter_->Draw(items_);
         const bool last =
             closing_ || manager_->QuitRequested() || (options_.frames > 0 && frame >= options_.frames);
@@ -272,13 +277,16 @@ int SdlApp::Run(const std::string& firstScene) {
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started_)
                     .count();
             cpuAfterFirst = CpuSeconds();
+            threadCpuAfterFirst = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
             wallAfterFirst = std::chrono::steady_clock::now();
         }
         stats_.frames = frame;
         if (last) break;
-        // Without vsync (software renderer), interactive runs keep to 60 frames a second.
-        if (!vsync_ && options_.frames == 0) {
-            nextFrame += framePeriod;
+        // Interactive runs keep to 60 frames a second without vsync. With vsync the present already waits;
+        // the loose 240 Hz cap only stops a driver that claims vsync and never waits (offscreen) from
+        // spinning.
+        if (options_.frames == 0) {
+            nextFrame += vsync_ ? fastPeriod : framePeriod;
             const auto now = std::chrono::steady_clock::now();
             if (nextFrame > now) {
                 std::this_thread::sleep_until(nextFrame);
@@ -290,17 +298,22 @@ int SdlApp::Run(const std::string& firstScene) {
     if (stats_.frames > 1) {
         const double n = stats_.frames - 1;
         stats_.cpuMsPerFrame = (CpuSeconds() - cpuAfterFirst) * 1000.0 / n;
+        stats_.sceneCpuMsPerFrame = sceneCpu * 1000.0 / n;
+        stats_.mainThreadCpuMsPerFrame =
+            (CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - threadCpuAfterFirst) * 1000.0 / n;
         stats_.wallMsPerFrame =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallAfterFirst)
                 .count() /
             n;
     }
     stats_.peakResidentKb = PeakResidentKb();
-    char line[200];
+    char line[256];
     std::snprintf(
         line, sizeof line,
-        "First frame after %.1f ms; %d frames, %.2f ms CPU and %.2f ms wall per frame; peak resident %.1f MB",
-        stats_.firstFrameMs, stats_.frames, stats_.cpuMsPerFrame, stats_.wallMsPerFrame,
+        "First frame after %.1f ms; %d frames, per frame %.2f ms CPU (%.2f ms on the main thread, %.3f ms "
+        "in the scene), %.2f ms wall; peak resident %.1f MB",
+        stats_.firstFrameMs, stats_.frames, stats_.cpuMsPerFrame, stats_.mainThreadCpuMsPerFrame,
+        stats_.sceneCpuMsPerFrame, stats_.wallMsPerFrame,
         static_cast<double>(stats_.peakResidentKb) / 1024.0);
     Log::Write(line);
     return exitCode;

@@ -27,8 +27,10 @@ class SdlApp {
   public:
     // What a run measured (shown with --verbose).
     struct Stats {
-        double firstFrameMs = 0;   // from `started` to the first presented frame
-        double cpuMsPerFrame = 0;  // process CPU time per frame after the first
+        double firstFrameMs = 0;             // from `started` to the first presented frame
+        double cpuMsPerFrame = 0;            // process CPU time per frame after the first (all threads)
+        double mainThreadCpuMsPerFrame = 0;  // of that, the frame loop's own thread
+        double sceneCpuMsPerFrame = 0;       // of that, the scene frame and its draw list (no painting)
         double wallMsPerFrame = 0;
         int64_t peakResidentKb = 0;
         int32_t frames = 0;

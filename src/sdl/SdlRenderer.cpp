@@ -65,9 +65,18 @@ void SdlRenderer::Draw(const std::vector<DrawItem>& items) {
                 break;
             }
             case DrawItem::Kind::Solid: {
-                // Four corners through the node's rotation, as two triangles.
                 const SDL_Color c{Channel(item.color.r), Channel(item.color.g), Channel(item.color.b),
                                   Channel(item.color.a)};
+                SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                if (std::fmod(t.rotation, 360.0f) == 0.0f) {
+                    // Upright rectangles (panels, backgrounds) take the fast fill.
+                    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+                    const SDL_FRect rect{centre.x - std::fabs(w) * 0.5f, centre.y - std::fabs(h) * 0.5f,
+                                         std::fabs(w), std::fabs(h)};
+                    SDL_RenderFillRectF(renderer_, &rect);
+                    break;
+                }
+                // Four corners through the node's rotation, as two triangles.
                 SDL_Vertex v[4];
                 const Vec2 half{item.size.x * t.scale.x * 0.5f, item.size.y * t.scale.y * 0.5f};
                 const Vec2 corners[4] = {
@@ -77,7 +86,6 @@ void SdlRenderer::Draw(const std::vector<DrawItem>& items) {
                     v[i] = SDL_Vertex{SDL_FPoint{p.x, p.y}, c, SDL_FPoint{0, 0}};
                 }
                 const int indices[6] = {0, 1, 2, 0, 2, 3};
-                SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
                 SDL_RenderGeometry(renderer_, nullptr, v, 4, indices, 6);
                 break;
             }
