@@ -10,9 +10,11 @@ std::filesystem::path& Override() {
 }
 
 std::filesystem::path XdgDir(const char* variable, const char* fallbackUnderHome) {
-    if (const char* value = std::getenv(variable); value && *value == '/') return std::filesystem::path(value);
+    if (const char* value = std::getenv(variable); value && *value == '/')
+        return std::filesystem::path(value);
     const char* home = std::getenv("HOME");
-    std::filesystem::path base = home && *home ? std::filesystem::path(home) : std::filesystem::temp_directory_path();
+    std::filesystem::path base =
+        home && *home ? std::filesystem::path(home) : std::filesystem::temp_directory_path();
     return base / fallbackUnderHome;
 }
 
@@ -23,6 +25,10 @@ std::filesystem::path DataPaths::DataDir() {
     return XdgDir("XDG_DATA_HOME", ".local/share") / "reelhouse";
 }
 
-std::filesystem::path DataPaths::StateDir() { return XdgDir("XDG_STATE_HOME", ".local/state") / "reelhouse"; }
+std::filesystem::path DataPaths::StateDir() {
+    return XdgDir("XDG_STATE_HOME", ".local/state") / "reelhouse";
+}
 
-void DataPaths::OverrideDataDir(std::filesystem::path dir) { Override() = std::move(dir); }
+void DataPaths::OverrideDataDir(std::filesystem::path dir) {
+    Override() = std::move(dir);
+}

@@ -26,6 +26,10 @@ void DeviceClock::Pin(int64_t unixSeconds) {
     pinned.store(true);
 }
 
-void DeviceClock::Advance(int64_t seconds) { pinnedTime.fetch_add(seconds); }
+void DeviceClock::Advance(int64_t seconds) {
+    pinnedTime.fetch_add(seconds);
+}
 
-void DeviceClock::Release() { pinned.store(false); }
+void DeviceClock::Release() {
+    pinned.store(false);
+}

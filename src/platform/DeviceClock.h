@@ -5,7 +5,7 @@
 
 // The device's wall clock, in Unix seconds (UTC). Tests and tools may pin it to a fixed time.
 class DeviceClock {
-public:
+  public:
     // Current Unix time in seconds: the pinned time when one is set, else the system clock.
     static int64_t NowUnix();
     // Local calendar time of NowUnix().

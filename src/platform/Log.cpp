@@ -30,7 +30,8 @@ void Log::Write(std::string_view line) {
         s.file.flush();
     }
     if (s.verbose) std::cerr << line << '\n';
-    for (LogCapture* capture : s.captures) capture->lines_.emplace_back(line);
+    for (LogCapture* capture : s.captures)
+        capture->lines_.emplace_back(line);
 }
 
 void Log::OpenFile(const std::filesystem::path& file) {

@@ -9,7 +9,7 @@
 // when one is open, to stderr when verbose, and to every live LogCapture (tests). Thread-safe; never on
 // a hot path.
 class Log {
-public:
+  public:
     // Writes one line (no trailing newline needed).
     static void Write(std::string_view line);
     // Appends further lines to this file (created with its folders); a file that cannot be opened is
@@ -21,7 +21,7 @@ public:
 
 // While alive, collects every line written to the log, for tests to assert on.
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -33,7 +33,7 @@ public:
     bool Contains(std::string_view line) const { return Count(line) > 0; }
     void Clear();
 
-private:
+  private:
     friend class Log;
     std::vector<std::string> lines_;
 };

@@ -15,4 +15,6 @@ void MemorySettingsStore::SetInt(std::string_view key, int32_t value) {
     }
 }
 
-bool MemorySettingsStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool MemorySettingsStore::HasKey(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}

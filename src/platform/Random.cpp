@@ -20,7 +20,9 @@ uint64_t OsSeed() {
 
 Random::Random() : Random(OsSeed()) {}
 
-Random::Random(uint64_t seed) { Seed(seed); }
+Random::Random(uint64_t seed) {
+    Seed(seed);
+}
 
 Random& Random::Shared() {
     static Random shared;
@@ -30,7 +32,8 @@ Random& Random::Shared() {
 void Random::Seed(uint64_t seed) {
     seed_ = seed;
     uint64_t state = seed;
-    for (uint64_t& word : s_) word = SplitMix64(state);
+    for (uint64_t& word : s_)
+        word = SplitMix64(state);
 }
 
 float Random::RangeFloat(float lo, float hi) {

@@ -7,7 +7,7 @@
 // One shared instance serves the whole process (Shared()); the simulator gives each thread its own.
 // Tests can put a scripted source in front of it (see ScriptedRandom) to force any draw.
 class Random {
-public:
+  public:
     // A scripted source answers a draw in [lo, hi) instead of the generator.
     using Source = std::function<int32_t(int32_t lo, int32_t hi)>;
 
@@ -51,7 +51,7 @@ public:
     // Puts `source` in front of the generator (an empty function removes it).
     void SetSource(Source source) { source_ = std::move(source); }
 
-private:
+  private:
     uint32_t Next32() { return static_cast<uint32_t>(Next64() >> 32); }
     uint64_t Next64() {
         const uint64_t result = Rotl(s_[1] * 5, 7) * 9;

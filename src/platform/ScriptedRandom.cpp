@@ -7,7 +7,9 @@ ScriptedRandom::ScriptedRandom(Random& target) : target_(target), fallback_(targ
     target_.SetSource([this](int32_t lo, int32_t hi) { return Answer(lo, hi); });
 }
 
-ScriptedRandom::~ScriptedRandom() { target_.SetSource({}); }
+ScriptedRandom::~ScriptedRandom() {
+    target_.SetSource({});
+}
 
 void ScriptedRandom::Push(std::initializer_list<int32_t> values) {
     script_.insert(script_.end(), values.begin(), values.end());

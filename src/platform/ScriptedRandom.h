@@ -12,7 +12,7 @@
 // draw's range, else std::out_of_range is thrown: the test's script is wrong). When the script runs
 // out, draws come from the generator again. Every draw made while attached is recorded.
 class ScriptedRandom {
-public:
+  public:
     struct Draw {
         int32_t lo;
         int32_t hi;
@@ -30,7 +30,7 @@ public:
     std::size_t Remaining() const { return script_.size(); }
     const std::vector<Draw>& Draws() const { return draws_; }
 
-private:
+  private:
     int32_t Answer(int32_t lo, int32_t hi);
 
     Random& target_;

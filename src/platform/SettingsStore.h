@@ -7,7 +7,7 @@
 // Writes between BeginTransaction() and CommitTransaction() land together or not at all; scopes nest
 // (only the outermost one commits). Use SettingsTransaction rather than the raw calls.
 class SettingsStore {
-public:
+  public:
     virtual ~SettingsStore() = default;
 
     // The stored value of `key`, or `fallback` when nothing is stored under it.
@@ -23,22 +23,22 @@ public:
         if (depth_ > 0 && --depth_ == 0) Commit();
     }
 
-protected:
+  protected:
     virtual void Begin() {}
     virtual void Commit() {}
 
-private:
+  private:
     int depth_ = 0;
 };
 
 // One transaction for the lifetime of the scope.
 class SettingsTransaction {
-public:
+  public:
     explicit SettingsTransaction(SettingsStore& store) : store_(store) { store_.BeginTransaction(); }
     ~SettingsTransaction() { store_.CommitTransaction(); }
     SettingsTransaction(const SettingsTransaction&) = delete;
     SettingsTransaction& operator=(const SettingsTransaction&) = delete;
 
-private:
+  private:
     SettingsStore& store_;
 };

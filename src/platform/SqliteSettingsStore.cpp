@@ -23,7 +23,8 @@ bool ExecSql(sqlite3* db, const char* sql, std::string& error) {
 }
 
 bool Prepare(sqlite3* db, const char* sql, sqlite3_stmt** statement, std::string& error) {
-    if (sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr) == SQLITE_OK) return true;
+    if (sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, statement, nullptr) == SQLITE_OK)
+        return true;
     error = sqlite3_errmsg(db);
     return false;
 }
@@ -40,14 +41,18 @@ SqliteSettingsStore::SqliteSettingsStore(std::filesystem::path file) : file_(std
     if (TryOpen(error)) return;
     Close();
     cache_.clear();
-    Log::Write("Settings store " + file_.string() + " unavailable (" + error + "), keeping settings in memory");
+    Log::Write("Settings store " + file_.string() + " unavailable (" + error +
+               "), keeping settings in memory");
 }
 
-SqliteSettingsStore::~SqliteSettingsStore() { Close(); }
+SqliteSettingsStore::~SqliteSettingsStore() {
+    Close();
+}
 
 bool SqliteSettingsStore::TryOpen(std::string& error) {
     cache_.clear();
-    if (sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+    if (sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
+        SQLITE_OK) {
         error = db_ ? sqlite3_errmsg(db_) : "out of memory";
         return false;
     }
@@ -121,7 +126,9 @@ int32_t SqliteSettingsStore::GetInt(std::string_view key, int32_t fallback) cons
     return it == cache_.end() ? fallback : it->second;
 }
 
-bool SqliteSettingsStore::HasKey(std::string_view key) const { return cache_.find(key) != cache_.end(); }
+bool SqliteSettingsStore::HasKey(std::string_view key) const {
+    return cache_.find(key) != cache_.end();
+}
 
 void SqliteSettingsStore::SetInt(std::string_view key, int32_t value) {
     auto it = cache_.find(key);

@@ -14,7 +14,7 @@ struct sqlite3_stmt;
 // Opening never fails: a file that cannot be opened or is corrupt is renamed aside (logged) and a fresh
 // one is created; if even that fails, the store keeps its values in memory for this run (logged).
 class SqliteSettingsStore : public SettingsStore {
-public:
+  public:
     explicit SqliteSettingsStore(std::filesystem::path file);
     ~SqliteSettingsStore() override;
     SqliteSettingsStore(const SqliteSettingsStore&) = delete;
@@ -30,11 +30,11 @@ public:
     // Where a damaged file was moved to, empty when none was.
     const std::filesystem::path& SetAside() const { return setAside_; }
 
-protected:
+  protected:
     void Begin() override;
     void Commit() override;
 
-private:
+  private:
     bool TryOpen(std::string& error);
     void Close();
     void MoveAside(const std::string& reason);

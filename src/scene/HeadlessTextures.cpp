@@ -1,5 +1,6 @@
 #include "scene/HeadlessTextures.h"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 

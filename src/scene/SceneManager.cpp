@@ -137,7 +137,6 @@ void SceneManager::CollectActive(std::vector<Component*>& out) const {
 
 void SceneManager::Tick() {
     ApplyPendingLoad();
-    inFrame_ = true;
     ++frame_;
     frameTime_ = std::clamp(clock_.FrameTime(), 0.0f, MAX_FRAME_TIME);
     if (!(frameTime_ >= 0.0f)) frameTime_ = 0.0f;  // NaN from a broken clock
@@ -166,7 +165,6 @@ void SceneManager::Tick() {
     list.swap(scratch_);
 
     ApplyDestroys();
-    inFrame_ = false;
     ApplyPendingLoad();
 }
 

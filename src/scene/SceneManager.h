@@ -139,7 +139,6 @@ class SceneManager {
     float frameTime_ = 0.0f;
     uint64_t frame_ = 0;
     double time_ = 0.0;
-    bool inFrame_ = false;
     bool quit_ = false;
     int32_t screenWidth_ = 1920;
     int32_t screenHeight_ = 1080;

@@ -56,6 +56,28 @@ TEST_F(SceneManagerTest, ComponentsRunInTreeOrderStartsFirst) {
                                              "z update"}));
 }
 
+TEST_F(SceneManagerTest, NodesAddedDuringAFrameStartOnTheNextOne) {
+    class Spawner : public Behaviour {
+      public:
+        std::vector<std::string>* out = nullptr;
+        bool done = false;
+        void Update(float) override {
+            if (done) return;
+            done = true;
+            auto& r = GetNode().AddChild("spawned").AddComponent<Recorder>();
+            r.log = out;
+            r.tag = "spawned";
+        }
+    };
+    driver.Load("A");
+    driver.Root().AddChild("spawner").AddComponent<Spawner>().out = &log;
+    driver.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"a start", "a update"}));
+    log.clear();
+    driver.Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"spawned start", "a update", "spawned update"}));
+}
+
 TEST_F(SceneManagerTest, LoadsHappenAtTheEndOfTheFrame) {
     class Loader : public Behaviour {
       public:
