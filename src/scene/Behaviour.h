@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "scene/Component.h"
+#include "scene/NextFrame.h"
 #include "scene/Routine.h"
+#include "scene/WaitSeconds.h"
 
 // Identifies a routine started by a behaviour; 0 is never used.
 using RoutineId = uint64_t;
