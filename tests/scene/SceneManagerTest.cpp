@@ -121,6 +121,30 @@ TEST_F(SceneManagerTest, SurvivorsAreKeptAcrossLoadsAndRunAfterTheScene) {
     EXPECT_EQ(driver.Manager().PersistentRoot().Child(0).Name(), "app");
 }
 
+TEST_F(SceneManagerTest, ASurvivorsRoutinesRunOnThroughALoad) {
+    class Ticker : public Behaviour {
+      public:
+        int32_t ticks = 0;
+        Routine Run() {
+            for (;;) {
+                co_await NextFrame();
+                ++ticks;
+            }
+        }
+    };
+    driver.Load("A");
+    Node& app = driver.Root().AddChild("app");
+    auto& ticker = app.AddComponent<Ticker>();
+    app.SetSurviveLoads();
+    ticker.StartRoutine(ticker.Run());
+    driver.Step(2);
+    driver.Manager().LoadScene("B");
+    driver.Step(3);
+    EXPECT_EQ(driver.Manager().CurrentScene(), "B");
+    EXPECT_EQ(ticker.ticks, 5);
+    EXPECT_EQ(ticker.RunningRoutineCount(), 1);
+}
+
 TEST_F(SceneManagerTest, DestroysWaitForTheEndOfTheFrameAndTakeTheSubtree) {
     driver.Load("A");
     Node& parent = driver.Root().AddChild("parent");
