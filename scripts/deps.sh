@@ -6,6 +6,11 @@ REELHOUSE_BUILD_PACKAGES=(
   libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
 )
 
+# The game's window, pictures, text and sound (SDL2), and a font with the Portuguese and Spanish letters.
+REELHOUSE_GAME_PACKAGES=(
+  libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libfontconfig-dev fonts-dejavu-core
+)
+
 ensure_packages() {
   local missing=()
   local pkg

@@ -1,0 +1,78 @@
+// Reelhouse, the game: options, log, asset folder, window, first scene.
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "platform/DataPaths.h"
+#include "platform/Log.h"
+#include "scene/SceneManager.h"
+#include "sdl/SdlApp.h"
+#include "shell/AppOptions.h"
+#include "shell/GalleryCtrl.h"
+#include "shell/Language.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+// The asset folder: --assets, then $REELHOUSE_ASSETS, then "assets" next to the program, then the
+// build tree's folder (build/<preset>/assets from build/<preset>/apps/reelhouse), then the folder this
+// build wrote.
+fs::path FindAssets(const AppOptions& options) {
+    if (!options.assets.empty()) return options.assets;
+    if (const char* env = std::getenv("REELHOUSE_ASSETS"); env && *env) return env;
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        for (const fs::path& candidate :
+             {exe.parent_path() / "assets", exe.parent_path() / ".." / ".." / "assets"})
+            if (fs::is_directory(candidate / "sprites", ec) || fs::is_directory(candidate / "sounds", ec))
+                return fs::weakly_canonical(candidate, ec);
+    }
+    return REELHOUSE_DEFAULT_ASSET_DIR;
+}
+
+// Every scene the game has; later screens register theirs here.
+void RegisterScenes(SceneManager& manager, const fs::path& assets) {
+    GalleryCtrl::Register(manager, assets.filename() == "assets"
+                                       ? assets.parent_path().filename().string() + "/assets"
+                                       : assets.filename().string());
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto started = std::chrono::steady_clock::now();
+    std::string error;
+    const auto options = AppOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options) {
+        std::cerr << "reelhouse: " << error << "\n" << AppOptions::Usage();
+        return 2;
+    }
+    if (options->help) {
+        std::cout << AppOptions::Usage();
+        return 0;
+    }
+    if (!options->dataDir.empty()) DataPaths::OverrideDataDir(options->dataDir);
+    Log::SetVerbose(options->verbose);
+    Log::OpenFile(DataPaths::LogFile());
+    if (options->language >= 0) Language::SetOverride(options->language);
+
+    const fs::path assets = FindAssets(*options);
+    SdlApp app(*options, assets, started);
+    if (!app.Ok()) {
+        std::cerr << "reelhouse: cannot open a window (see the log: " << DataPaths::LogFile().string()
+                  << ")\n";
+        return 1;
+    }
+    RegisterScenes(app.Manager(), assets);
+    std::string scene = options->scene;
+    if (scene.empty()) scene = app.Manager().HasScene("MainMenu") ? "MainMenu" : "Gallery";
+    if (!app.Manager().HasScene(scene)) {
+        std::cerr << "reelhouse: no scene named " << scene << "\n";
+        return 2;
+    }
+    return app.Run(scene);
+}

@@ -1,0 +1,282 @@
+#include "scene/SceneManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Log.h"
+#include "scene/Behaviour.h"
+#include "scene/Button.h"
+#include "scene/FrameClock.h"
+#include "scene/Image.h"
+#include "scene/Text.h"
+
+namespace {
+SceneManager* g_active = nullptr;
+
+bool Contains(const Transform2D& world, Vec2 size, Vec2 point) {
+    if (size.x <= 0.0f || size.y <= 0.0f) return false;
+    const Vec2 local = world.ToLocal(point);
+    return std::fabs(local.x) <= size.x * 0.5f && std::fabs(local.y) <= size.y * 0.5f;
+}
+
+// Walks the active part of a tree in painting order with each node's world placement.
+template <class Visit>
+void WalkActive(const Node& node, const Transform2D& parentWorld, Visit& visit) {
+    if (!node.ActiveSelf()) return;
+    const Transform2D world = parentWorld.Combine(node.localPosition, node.localScale, node.localRotation);
+    visit(node, world);
+    for (int32_t i = 0; i < node.ChildCount(); ++i)
+        WalkActive(node.Child(i), world, visit);
+}
+}  // namespace
+
+SceneManager::SceneManager(FrameClock& clock, SpriteStore& sprites, SoundBank& sounds, AudioOut& audio)
+    : clock_(clock),
+      sprites_(sprites),
+      sounds_(sounds),
+      audio_(audio),
+      sceneRoot_(Node::Create("scene")),
+      persistentRoot_(Node::Create("survivors")),
+      previousActive_(g_active) {
+    sceneRoot_->SetManager(this);
+    persistentRoot_->SetManager(this);
+    g_active = this;
+}
+
+SceneManager::~SceneManager() {
+    if (g_active == this) g_active = previousActive_;
+    // Survivors first: they may refer to the scene, never the other way round.
+    persistentRoot_.reset();
+    sceneRoot_.reset();
+}
+
+SceneManager* SceneManager::Active() {
+    return g_active;
+}
+
+void SceneManager::RegisterBuilder(std::string name, Builder builder) {
+    for (auto& [known, existing] : builders_)
+        if (known == name) {
+            existing = std::move(builder);
+            return;
+        }
+    builders_.emplace_back(std::move(name), std::move(builder));
+}
+
+bool SceneManager::HasScene(std::string_view name) const {
+    return std::any_of(builders_.begin(), builders_.end(), [&](const auto& b) { return b.first == name; });
+}
+
+void SceneManager::LoadScene(std::string_view name) {
+    if (!HasScene(name)) {
+        Log::Write("Scene not found: " + std::string(name));
+        return;
+    }
+    pendingLoad_ = std::string(name);
+}
+
+void SceneManager::ApplyPendingLoad() {
+    if (!pendingLoad_) return;
+    const std::string name = std::move(*pendingLoad_);
+    pendingLoad_.reset();
+    LoadNow(name);
+}
+
+void SceneManager::LoadNow(const std::string& name) {
+    ApplyDestroys();
+    pointerDownOn_ = nullptr;
+    // The old scene goes entirely; its routines end with their behaviours.
+    sceneRoot_ = Node::Create(name);
+    sceneRoot_->SetManager(this);
+    current_ = name;
+    for (auto& [known, builder] : builders_)
+        if (known == name) {
+            builder(*sceneRoot_);
+            break;
+        }
+}
+
+Node& SceneManager::Instantiate(const Node& templ) {
+    return sceneRoot_->AddChild(templ.Clone());
+}
+
+void SceneManager::QueueDestroy(Node& node) {
+    if (node.pendingDestroy_ || &node == sceneRoot_.get() || &node == persistentRoot_.get()) return;
+    node.pendingDestroy_ = true;
+    pendingDestroys_.push_back(&node);
+}
+
+void SceneManager::ApplyDestroys() {
+    if (pendingDestroys_.empty()) return;
+    // First find the topmost marked nodes (nothing is freed yet, so every pointer is valid), then free
+    // those disjoint subtrees.
+    std::vector<Node*> tops;
+    for (Node* node : pendingDestroys_) {
+        bool underMarked = false;
+        for (const Node* up = node->Parent(); up; up = up->Parent())
+            if (up->pendingDestroy_) underMarked = true;
+        if (!underMarked) tops.push_back(node);
+    }
+    pendingDestroys_.clear();
+    pointerDownOn_ = nullptr;
+    for (Node* node : tops) {
+        node->EndRoutinesInSubtree();
+        if (Node* parent = node->Parent()) parent->Detach(*node);
+    }
+}
+
+void SceneManager::CollectActive(std::vector<Component*>& out) const {
+    out.clear();
+    auto visit = [&](const Node& node, const Transform2D&) {
+        for (int32_t i = 0; i < node.ComponentCount(); ++i)
+            out.push_back(&node.ComponentAt(i));
+    };
+    WalkActive(*sceneRoot_, Transform2D{}, visit);
+    WalkActive(*persistentRoot_, Transform2D{}, visit);
+}
+
+void SceneManager::Tick() {
+    ApplyPendingLoad();
+    ++frame_;
+    frameTime_ = std::clamp(clock_.FrameTime(), 0.0f, MAX_FRAME_TIME);
+    if (!(frameTime_ >= 0.0f)) frameTime_ = 0.0f;  // NaN from a broken clock
+    time_ += frameTime_;
+
+    DeliverInput();
+
+    // Components whose node was hidden or destroyed meanwhile are skipped: destroys wait for the end of
+    // the frame, so every pointer in the list stays valid.
+    std::vector<Component*> list;
+    list.swap(scratch_);
+    CollectActive(list);
+    for (Component* c : list)
+        if (!c->started_ && c->enabled && c->GetNode().ActiveInHierarchy()) {
+            c->started_ = true;
+            c->Start();
+        }
+    CollectActive(list);
+    for (Component* c : list)
+        if (c->started_ && c->enabled && c->GetNode().ActiveInHierarchy()) c->Update(frameTime_);
+    CollectActive(list);
+    for (Component* c : list)
+        if (auto* b = dynamic_cast<Behaviour*>(c);
+            b && !b->routines_.empty() && b->GetNode().ActiveInHierarchy())
+            b->ResumeDue(frame_, frameTime_);
+    list.swap(scratch_);
+
+    ApplyDestroys();
+    ApplyPendingLoad();
+}
+
+void SceneManager::QueuePointerDown(Vec2 point) {
+    input_.push_back({InputEvent::Kind::Down, point});
+}
+void SceneManager::QueuePointerUp(Vec2 point) {
+    input_.push_back({InputEvent::Kind::Up, point});
+}
+void SceneManager::QueueKey(Key key) {
+    input_.push_back({InputEvent::Kind::Key, {}, key});
+}
+void SceneManager::QueueFocus(bool foreground) {
+    input_.push_back({InputEvent::Kind::Focus, {}, Key::Space, foreground});
+}
+
+void SceneManager::DeliverInput() {
+    std::vector<InputEvent> events;
+    events.swap(input_);
+    for (const InputEvent& e : events) {
+        switch (e.kind) {
+            case InputEvent::Kind::Down:
+                pointerDownOn_ = ButtonAt(e.point);
+                break;
+            case InputEvent::Kind::Up: {
+                // A press is a release over the button the pointer went down on.
+                Button* up = ButtonAt(e.point);
+                if (up && up == pointerDownOn_) up->Press();
+                pointerDownOn_ = nullptr;
+                break;
+            }
+            case InputEvent::Kind::Key:
+                if (Button* b = ButtonForKey(e.key)) {
+                    b->Press();
+                } else if (onUnhandledKey_) {
+                    onUnhandledKey_(e.key);
+                }
+                break;
+            case InputEvent::Kind::Focus: {
+                auto listeners = focusListeners_;
+                for (auto& [id, listener] : listeners)
+                    listener(e.foreground);
+                break;
+            }
+        }
+    }
+}
+
+Button* SceneManager::ButtonAt(Vec2 point) const {
+    const Node* hit = nullptr;
+    auto visit = [&](const Node& node, const Transform2D& world) {
+        bool target = false;
+        if (auto* button = node.GetComponent<Button>(); button && button->enabled) target = true;
+        if (auto* image = node.GetComponent<Image>();
+            image && image->enabled && image->raycastTarget && (image->solid || !image->sprite.Empty()))
+            target = true;
+        if (target && Contains(world, node.size, point)) hit = &node;
+    };
+    WalkActive(*sceneRoot_, Transform2D{}, visit);
+    WalkActive(*persistentRoot_, Transform2D{}, visit);
+    for (const Node* at = hit; at; at = at->Parent())
+        if (auto* button = at->GetComponent<Button>(); button && button->enabled) return button;
+    return nullptr;
+}
+
+Button* SceneManager::ButtonForKey(Key key) const {
+    Button* found = nullptr;
+    auto visit = [&](const Node& node, const Transform2D&) {
+        auto* button = node.GetComponent<Button>();
+        if (button && button->enabled &&
+            std::find(button->keys.begin(), button->keys.end(), key) != button->keys.end())
+            found = button;
+    };
+    WalkActive(*sceneRoot_, Transform2D{}, visit);
+    WalkActive(*persistentRoot_, Transform2D{}, visit);
+    return found;
+}
+
+int32_t SceneManager::AddFocusListener(FocusListener listener) {
+    focusListeners_.emplace_back(nextFocusId_, std::move(listener));
+    return nextFocusId_++;
+}
+
+void SceneManager::RemoveFocusListener(int32_t id) {
+    std::erase_if(focusListeners_, [&](const auto& entry) { return entry.first == id; });
+}
+
+void SceneManager::CollectDrawItems(std::vector<DrawItem>& out) const {
+    out.clear();
+    auto visit = [&](const Node& node, const Transform2D& world) {
+        for (int32_t i = 0; i < node.ComponentCount(); ++i) {
+            const Component& c = node.ComponentAt(i);
+            if (!c.enabled) continue;
+            if (auto* image = dynamic_cast<const Image*>(&c)) {
+                if (image->color.a <= 0.0f) continue;
+                if (!image->sprite.Empty()) {
+                    out.push_back(
+                        {DrawItem::Kind::Sprite, world, node.size, image->color, image->sprite, nullptr});
+                } else if (image->solid) {
+                    out.push_back({DrawItem::Kind::Solid, world, node.size, image->color, {}, nullptr});
+                }
+            } else if (auto* text = dynamic_cast<const Text*>(&c)) {
+                if (text->color.a <= 0.0f || text->text.empty()) continue;
+                out.push_back({DrawItem::Kind::Text, world, node.size, text->color, {}, text});
+            }
+        }
+    };
+    WalkActive(*sceneRoot_, Transform2D{}, visit);
+    WalkActive(*persistentRoot_, Transform2D{}, visit);
+}
+
+void SceneManager::SetScreenSize(int32_t width, int32_t height) {
+    screenWidth_ = width;
+    screenHeight_ = height;
+}

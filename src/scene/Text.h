@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "scene/Color.h"
+#include "scene/Component.h"
+#include "scene/TextAlign.h"
+
+// A text label drawn in its node's rectangle: UTF-8 text ("\n" breaks lines), colour, font size in
+// work-area units (line height at scale 1) and horizontal alignment; centred vertically.
+class Text : public Component {
+  public:
+    Text() = default;
+    explicit Text(std::string t, float size = 36.0f, Color c = {})
+        : text(std::move(t)), color(c), fontSize(size) {}
+
+    std::string text;
+    Color color;
+    float fontSize = 36.0f;
+    TextAlign alignment = TextAlign::Center;
+    bool bold = true;
+};

@@ -1,0 +1,320 @@
+#include "sdl/SdlApp.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <string>
+#include <thread>
+
+#include "platform/Log.h"
+#include "scene/AssetFolder.h"
+#include "scene/FakeFrameClock.h"
+#include "scene/SceneManager.h"
+#include "scene/SoundBank.h"
+#include "scene/SpriteStore.h"
+#include "scene/SteadyFrameClock.h"
+#include "sdl/FontLocator.h"
+#include "sdl/Letterbox.h"
+#include "sdl/SdlAudio.h"
+#include "sdl/SdlRenderer.h"
+#include "sdl/SdlTextures.h"
+#include "sdl/TextCache.h"
+
+namespace {
+double CpuSeconds(clockid_t clock = CLOCK_PROCESS_CPUTIME_ID) {
+    timespec ts{};
+    clock_gettime(clock, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+int64_t PeakResidentKb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::stoll(line.substr(6));
+    return 0;
+}
+
+bool ToKey(SDL_Keycode code, Key& key) {
+    switch (code) {
+        case SDLK_SPACE:
+            key = Key::Space;
+            return true;
+        case SDLK_RETURN:
+        case SDLK_KP_ENTER:
+            key = Key::Enter;
+            return true;
+        case SDLK_1:
+        case SDLK_KP_1:
+            key = Key::Digit1;
+            return true;
+        case SDLK_2:
+        case SDLK_KP_2:
+            key = Key::Digit2;
+            return true;
+        case SDLK_3:
+        case SDLK_KP_3:
+            key = Key::Digit3;
+            return true;
+        case SDLK_4:
+        case SDLK_KP_4:
+            key = Key::Digit4;
+            return true;
+        case SDLK_5:
+        case SDLK_KP_5:
+            key = Key::Digit5;
+            return true;
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:
+            key = Key::Escape;
+            return true;
+        case SDLK_LEFT:
+            key = Key::Left;
+            return true;
+        case SDLK_RIGHT:
+            key = Key::Right;
+            return true;
+        default:
+            return false;
+    }
+}
+}  // namespace
+
+SdlApp::SdlApp(const AppOptions& options, const std::filesystem::path& assetDir,
+               std::chrono::steady_clock::time_point started)
+    : options_(options), started_(started) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::Write(std::string("No video: ") + SDL_GetError());
+        return;
+    }
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (options.fullscreen ? static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP) : 0u);
+    window_ = SDL_CreateWindow("Reelhouse", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                               options.height, flags);
+    if (!window_) {
+        Log::Write(std::string("No window: ") + SDL_GetError());
+        return;
+    }
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    vsync_ = renderer_ != nullptr;
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+        Log::Write(std::string("No renderer: ") + SDL_GetError());
+        return;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_, &info);
+    vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    Log::Write(std::string("Renderer: ") + info.name + (vsync_ ? ", vsync" : ", no vsync"));
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    IMG_Init(IMG_INIT_PNG);
+
+    std::filesystem::path regular;
+    std::filesystem::path bold;
+    if (TTF_Init() != 0) {
+        Log::Write(std::string("No text drawing: ") + TTF_GetError());
+    } else {
+        const auto fonts = FontLocator::Find({assetDir / "fonts"});
+        regular = fonts.regular;
+        bold = fonts.bold;
+        if (regular.empty()) Log::Write("No font found; texts are not drawn (install fonts-dejavu-core)");
+    }
+    textures_ = std::make_unique<SdlTextures>(renderer_);
+    texts_ = std::make_unique<TextCache>(renderer_, regular, bold);
+    painter_ = std::make_unique<SdlRenderer>(renderer_, *textures_, *texts_);
+    audio_ = std::make_unique<SdlAudio>();
+    sprites_ = std::make_unique<SpriteStore>(*textures_);
+    sounds_ = std::make_unique<SoundBank>(*audio_);
+    const AssetFolder folder = AssetFolder::Scan(assetDir);
+    sprites_->Index(folder);
+    sounds_->Index(folder);
+    Log::Write("Assets: " + assetDir.string() + " (" + std::to_string(folder.Sprites().size()) +
+               " sprites, " + std::to_string(folder.Sounds().size()) + " sounds)");
+    // A fixed frame length makes counted runs (screenshots, smoke tests) the same every time.
+    if (options.frames > 0) {
+        clock_ = std::make_unique<FakeFrameClock>(1.0f / 60.0f);
+    } else {
+        clock_ = std::make_unique<SteadyFrameClock>();
+    }
+    manager_ = std::make_unique<SceneManager>(*clock_, *sprites_, *sounds_, *audio_);
+    UpdateScreenSize();
+}
+
+SdlApp::~SdlApp() {
+    manager_.reset();
+    sounds_.reset();
+    sprites_.reset();
+    audio_.reset();
+    painter_.reset();
+    texts_.reset();
+    textures_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (TTF_WasInit()) TTF_Quit();
+    IMG_Quit();
+    SDL_Quit();
+}
+
+void SdlApp::UpdateScreenSize() {
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    manager_->SetScreenSize(w, h);
+}
+
+void SdlApp::ToggleFullscreen() {
+    const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    UpdateScreenSize();
+}
+
+void SdlApp::PollEvents() {
+    SDL_Event e;
+    int winW = 1;
+    int winH = 1;
+    int outW = 1;
+    int outH = 1;
+    SDL_GetWindowSize(window_, &winW, &winH);
+    SDL_GetRendererOutputSize(renderer_, &outW, &outH);
+    const Letterbox box(outW, outH);
+    // Mouse positions come in window points; the output may have more pixels (high DPI).
+    auto toWork = [&](int x, int y) {
+        return box.ToWork(
+            static_cast<float>(x) * static_cast<float>(outW) / static_cast<float>(std::max(1, winW)),
+            static_cast<float>(y) * static_cast<float>(outH) / static_cast<float>(std::max(1, winH)));
+    };
+    auto focus = [&](bool foreground) {
+        if (foreground == foreground_) return;
+        foreground_ = foreground;
+        manager_->QueueFocus(foreground);
+    };
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                closing_ = true;
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT)
+                    manager_->QueuePointerDown(toWork(e.button.x, e.button.y));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT)
+                    manager_->QueuePointerUp(toWork(e.button.x, e.button.y));
+                break;
+            case SDL_KEYDOWN: {
+                if (e.key.repeat) break;
+                if (e.key.keysym.sym == SDLK_F11) {
+                    ToggleFullscreen();
+                    break;
+                }
+                Key key;
+                if (ToKey(e.key.keysym.sym, key)) manager_->QueueKey(key);
+                break;
+            }
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focus(false);
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focus(true);
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                focus(false);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                focus(true);
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+bool SdlApp::WriteScreenshot(const std::filesystem::path& file) {
+    int w = 0;
+    int h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
+    if (!shot) return false;
+    bool ok =
+        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, shot->pixels, shot->pitch) == 0;
+    if (ok) {
+        std::error_code ec;
+        if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+        ok = IMG_SavePNG(shot, file.c_str()) == 0;
+    }
+    if (!ok) Log::Write("Screenshot could not be written: " + file.string() + " (" + SDL_GetError() + ")");
+    SDL_FreeSurface(shot);
+    return ok;
+}
+
+int SdlApp::Run(const std::string& firstScene) {
+    manager_->LoadScene(firstScene);
+    int exitCode = 0;
+    double cpuAfterFirst = 0;
+    double threadCpuAfterFirst = 0;
+    double sceneCpu = 0;
+    auto wallAfterFirst = std::chrono::steady_clock::now();
+    const auto framePeriod = std::chrono::microseconds(16667);
+    const auto fastPeriod = std::chrono::microseconds(4167);
+    auto nextFrame = std::chrono::steady_clock::now();
+    for (int32_t frame = 1;; ++frame) {
+        PollEvents();
+        const double sceneStart = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+        manager_->Tick();
+        manager_->CollectDrawItems(items_);
+        if (frame > 1) sceneCpu += CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - sceneStart;
+        painter_->Draw(items_);
+        const bool last =
+            closing_ || manager_->QuitRequested() || (options_.frames > 0 && frame >= options_.frames);
+        if (last && !options_.screenshot.empty() && !WriteScreenshot(options_.screenshot)) exitCode = 1;
+        SDL_RenderPresent(renderer_);
+        if (frame == 1) {
+            stats_.firstFrameMs =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started_)
+                    .count();
+            cpuAfterFirst = CpuSeconds();
+            threadCpuAfterFirst = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+            wallAfterFirst = std::chrono::steady_clock::now();
+        }
+        stats_.frames = frame;
+        if (last) break;
+        // Interactive runs keep to 60 frames a second without vsync. With vsync the present already waits;
+        // the loose 240 Hz cap only stops a driver that claims vsync and never waits (offscreen) from
+        // spinning.
+        if (options_.frames == 0) {
+            nextFrame += vsync_ ? fastPeriod : framePeriod;
+            const auto now = std::chrono::steady_clock::now();
+            if (nextFrame > now) {
+                std::this_thread::sleep_until(nextFrame);
+            } else {
+                nextFrame = now;
+            }
+        }
+    }
+    if (stats_.frames > 1) {
+        const double n = stats_.frames - 1;
+        stats_.cpuMsPerFrame = (CpuSeconds() - cpuAfterFirst) * 1000.0 / n;
+        stats_.sceneCpuMsPerFrame = sceneCpu * 1000.0 / n;
+        stats_.mainThreadCpuMsPerFrame =
+            (CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - threadCpuAfterFirst) * 1000.0 / n;
+        stats_.wallMsPerFrame =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallAfterFirst)
+                .count() /
+            n;
+    }
+    stats_.peakResidentKb = PeakResidentKb();
+    char line[256];
+    std::snprintf(
+        line, sizeof line,
+        "First frame after %.1f ms; %d frames, per frame %.2f ms CPU (%.2f ms on the main thread, %.3f ms "
+        "in the scene), %.2f ms wall; peak resident %.1f MB",
+        stats_.firstFrameMs, stats_.frames, stats_.cpuMsPerFrame, stats_.mainThreadCpuMsPerFrame,
+        stats_.sceneCpuMsPerFrame, stats_.wallMsPerFrame,
+        static_cast<double>(stats_.peakResidentKb) / 1024.0);
+    Log::Write(line);
+    return exitCode;
+}

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "scene/DrawItem.h"
+#include "shell/AppOptions.h"
+
+struct SDL_Renderer;
+struct SDL_Window;
+class FrameClock;
+class SceneManager;
+class SdlAudio;
+class SdlRenderer;
+class SdlTextures;
+class SoundBank;
+class SpriteStore;
+class TextCache;
+
+// The game's window and frame loop on SDL2: a resizable window (F11 fullscreen) showing the 1920 x 1080
+// work area letterboxed, vsync, mouse and keys into the scene manager, focus changes as app foreground /
+// background, SDL_mixer sound, and the sprites and clips of one asset folder.
+class SdlApp {
+  public:
+    // What a run measured (shown with --verbose).
+    struct Stats {
+        double firstFrameMs = 0;             // from `started` to the first presented frame
+        double cpuMsPerFrame = 0;            // process CPU time per frame after the first (all threads)
+        double mainThreadCpuMsPerFrame = 0;  // of that, the frame loop's own thread
+        double sceneCpuMsPerFrame = 0;       // of that, the scene frame and its draw list (no painting)
+        double wallMsPerFrame = 0;
+        int64_t peakResidentKb = 0;
+        int32_t frames = 0;
+    };
+
+    // Opens the window and loads nothing yet. `started` is when the process began its work (main).
+    SdlApp(const AppOptions& options, const std::filesystem::path& assetDir,
+           std::chrono::steady_clock::time_point started);
+    ~SdlApp();
+    SdlApp(const SdlApp&) = delete;
+    SdlApp& operator=(const SdlApp&) = delete;
+
+    // False when no window could be opened (logged); Run must not be called then.
+    bool Ok() const { return manager_ != nullptr; }
+    // Register scenes here before Run.
+    SceneManager& Manager() { return *manager_; }
+
+    // Loads `firstScene` and runs frames until the window closes, a scene asks to quit or the --frames
+    // count is reached (then the --screenshot is written). Returns the process exit code.
+    int Run(const std::string& firstScene);
+    const Stats& LastStats() const { return stats_; }
+
+  private:
+    void PollEvents();
+    void ToggleFullscreen();
+    void UpdateScreenSize();
+    bool WriteScreenshot(const std::filesystem::path& file);
+
+    AppOptions options_;
+    std::chrono::steady_clock::time_point started_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    bool vsync_ = false;
+    bool closing_ = false;
+    bool foreground_ = true;
+    std::unique_ptr<SdlTextures> textures_;
+    std::unique_ptr<TextCache> texts_;
+    std::unique_ptr<SdlRenderer> painter_;
+    std::unique_ptr<SdlAudio> audio_;
+    std::unique_ptr<SpriteStore> sprites_;
+    std::unique_ptr<SoundBank> sounds_;
+    std::unique_ptr<FrameClock> clock_;
+    std::unique_ptr<SceneManager> manager_;
+    std::vector<DrawItem> items_;
+    Stats stats_;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The game's command line:
+//   --scene NAME        first scene (default: the main menu when the game has one, else Gallery)
+//   --lang en|pt|es     language for this run instead of the system's
+//   --data-dir DIR      where the settings file lives
+//   --assets DIR        the asset folder (default: next to the program, then the build's folder)
+//   --screenshot FILE   write a PNG of the last frame and quit (after --frames, default 60)
+//   --frames N          run N frames and quit
+//   --size WxH          window size in pixels (default 1280x720; 1920x1080 with --screenshot)
+//   --fullscreen        start in fullscreen (F11 toggles)
+//   --verbose           mirror the log on stderr, with start-up and frame timings at the end
+//   --help
+struct AppOptions {
+    std::string scene;
+    int32_t language = -1;
+    std::filesystem::path dataDir;
+    std::filesystem::path assets;
+    std::filesystem::path screenshot;
+    int32_t frames = 0;
+    int32_t width = 0;
+    int32_t height = 0;
+    bool fullscreen = false;
+    bool verbose = false;
+    bool help = false;
+
+    // Reads the arguments after the program name; nothing, with `error` set, for a bad command line.
+    static std::optional<AppOptions> Parse(const std::vector<std::string>& args, std::string& error);
+    // The option list shown by --help and after a bad command line.
+    static std::string Usage();
+};

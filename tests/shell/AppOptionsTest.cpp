@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "shell/AppOptions.h"
+
+namespace {
+
+TEST(AppOptionsTest, ReadsEveryOption) {
+    std::string error;
+    const auto o = AppOptions::Parse(
+        {"--scene", "Gallery", "--lang", "pt", "--data-dir", "/tmp/d", "--assets", "a", "--screenshot",
+         "shot.png", "--frames", "120", "--size", "800x600", "--fullscreen", "--verbose"},
+        error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->scene, "Gallery");
+    EXPECT_EQ(o->language, 1);
+    EXPECT_EQ(o->dataDir, "/tmp/d");
+    EXPECT_EQ(o->assets, "a");
+    EXPECT_EQ(o->screenshot, "shot.png");
+    EXPECT_EQ(o->frames, 120);
+    EXPECT_EQ(o->width, 800);
+    EXPECT_EQ(o->height, 600);
+    EXPECT_TRUE(o->fullscreen);
+    EXPECT_TRUE(o->verbose);
+}
+
+TEST(AppOptionsTest, Defaults) {
+    std::string error;
+    auto o = AppOptions::Parse({}, error);
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->language, -1);
+    EXPECT_EQ(o->frames, 0);
+    EXPECT_EQ(o->width, 1280);
+    o = AppOptions::Parse({"--screenshot", "x.png"}, error);
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->frames, 60);
+    EXPECT_EQ(o->width, 1920);
+    EXPECT_EQ(o->height, 1080);
+}
+
+TEST(AppOptionsTest, RejectsBadCommandLines) {
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--lang", "fr"},
+                                                 {"--lang"},
+                                                 {"--frames", "0"},
+                                                 {"--frames", "12x"},
+                                                 {"--size", "800"},
+                                                 {"--size", "10x10"},
+                                                 {"--bogus"},
+                                                 {"--assets", ""}}) {
+        std::string error;
+        EXPECT_FALSE(AppOptions::Parse(args, error)) << args[0];
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+}  // namespace
