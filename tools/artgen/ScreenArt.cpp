@@ -1,0 +1,3 @@
+#include "ScreenArt.h"
+
+void ScreenArt::AddJobs(std::vector<SpriteJob>&) {}
