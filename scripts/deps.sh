@@ -6,6 +6,12 @@ REELHOUSE_BUILD_PACKAGES=(
   libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev
 )
 
+# The art and sound generators run at build time: cairo and FreeType paint, Noto Color Emoji and
+# DejaVu provide the pictures and lettering.
+REELHOUSE_ART_PACKAGES=(
+  libcairo2-dev libfreetype-dev fonts-noto-color-emoji fonts-dejavu-core
+)
+
 ensure_packages() {
   local missing=()
   local pkg

@@ -198,7 +198,7 @@ void PaintFrog(cairo_t* cr, double size, int f, const Color* tint) {
         sy = 1 - 0.18 * k;
     } else if (f >= 5 && f <= 11) {  // hop: up and down on a parabola
         const double t = (f - 4) / 8.0;
-        lift = 4 * t * (1 - t) * size * 0.42;
+        lift = 4 * t * (1 - t) * size * 0.22;
         sx = 0.9;
         sy = 1.12;
     } else if (f >= 12) {  // land and splash
@@ -226,7 +226,7 @@ void PaintFrog(cairo_t* cr, double size, int f, const Color* tint) {
     cairo_save(cr);
     cairo_translate(cr, cx, ground - lift);
     cairo_scale(cr, sx, sy);
-    const double art = size * 0.58;
+    const double art = size * 0.5;
     if (tint != nullptr) {
         IconArt::DrawEmojiTinted(cr, 0x1F438, 0, -art * 0.45, art, *tint);
     } else {
@@ -464,11 +464,11 @@ void BonusArt::AddJobs(std::vector<SpriteJob>& jobs) {
         PaintChest(cr, 240, true, std::min(1.0, i / 8.0), Content::Ghost, 0.2, 0, 0);
     });
 
-    // Amazon frogs: green for bonus 2, a blue poison-dart frog for bonus 3.
+    // Amazon frogs: green for bonus 2, a golden frog for bonus 3.
     jobs.push_back({"_AN1", kFrogFrames, 260, 260, [](cairo_t* cr, int f) { PaintFrog(cr, 260, f, nullptr); }});
     jobs.push_back({"_AN2", kFrogFrames, 260, 260, [](cairo_t* cr, int f) {
-                        static const Color blue = Color::Hex(0x1e88ff);
-                        PaintFrog(cr, 260, f, &blue);
+                        static const Color gold = Color::Hex(0xffa000);
+                        PaintFrog(cr, 260, f, &gold);
                     }});
 
     // Halloween cauldrons (idle loop) and their bubble; pumpkins (idle flicker) and their burst.

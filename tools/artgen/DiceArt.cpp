@@ -65,8 +65,8 @@ const std::array<Quat, 8>& KeyOrientations() {
         k[0] = AxisAngle({1, 0, 0}, kPi / 2);
         for (size_t i = 1; i < k.size(); ++i) {
             const Vec n = Rotate(k[i - 1], kNormal[static_cast<size_t>(kKeyFaces[i] - 1)]);
-            // n lies in the screen plane (±x or ±y); turn about z × n so that n comes to +z.
-            const Vec axis{-n.y, n.x, 0};
+            // n lies in the screen plane (±x or ±y); a quarter turn about n × z brings it to +z.
+            const Vec axis{n.y, -n.x, 0};
             k[i] = Mul(AxisAngle(axis, kPi / 2), k[i - 1]);
         }
         return k;
@@ -82,8 +82,11 @@ Quat Orientation(int picture) {
     const int offset = ((p - 8) % 72 + 72) % 72 % 9;
     const size_t a = static_cast<size_t>(from), b = static_cast<size_t>((from + 1) % 8);
     double t = offset / 9.0;
-    t = t * t * (3 - 2 * t);
-    return Slerp(keys[a], keys[b], t);
+    t = 0.5 * t + 0.5 * t * t * (3 - 2 * t);
+    // A wobble about a diagonal screen axis while turning shows the cube in depth; it is zero at the
+    // key pictures, so those stay square on.
+    const double wobble = 0.55 * std::sin(kPi * offset / 9.0);
+    return Mul(AxisAngle({0.7071067811865476, 0.7071067811865476, 0}, wobble), Slerp(keys[a], keys[b], t));
 }
 
 void Pips(cairo_t* cr, int face, double s) {

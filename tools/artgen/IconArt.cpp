@@ -153,21 +153,16 @@ void IconArt::DrawEmoji(cairo_t* cr, char32_t cp, double cx, double cy, double s
 
 void IconArt::DrawEmojiTinted(cairo_t* cr, char32_t cp, double cx, double cy, double size, const Color& hue,
                               double alpha) {
+    // The colour is laid over the glyph only (ATOP), strongly enough to recolour it while its
+    // shading still shows through.
     cairo_save(cr);
     cairo_push_group(cr);
     DrawEmoji(cr, cp, cx, cy, size);
-    cairo_pattern_t* shape = cairo_pop_group(cr);
-    cairo_push_group(cr);
-    cairo_set_source(cr, shape);
+    cairo_set_operator(cr, CAIRO_OPERATOR_ATOP);
+    Paint::SetColor(cr, hue.WithAlpha(0.6));
     cairo_paint(cr);
-    cairo_set_operator(cr, CAIRO_OPERATOR_HSL_HUE);
-    Paint::SetColor(cr, hue);
-    cairo_mask(cr, shape);
-    cairo_set_operator(cr, CAIRO_OPERATOR_HSL_SATURATION);
-    cairo_mask(cr, shape);
     cairo_pop_group_to_source(cr);
     cairo_paint_with_alpha(cr, alpha);
-    cairo_pattern_destroy(shape);
     cairo_restore(cr);
 }
 
