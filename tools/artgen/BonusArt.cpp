@@ -24,7 +24,8 @@ void AddSeries(std::vector<SpriteJob>& jobs, const char* prefix, int first, int 
                std::function<void(cairo_t*, int)> paint) {
     for (int k = first; k <= last; ++k) {
         const int index = k - first;
-        jobs.push_back({Numbered(prefix, k, true), 0, w, h, [paint, index](cairo_t* cr, int) { paint(cr, index); }});
+        jobs.push_back(
+            {Numbered(prefix, k, true), 0, w, h, [paint, index](cairo_t* cr, int) { paint(cr, index); }});
     }
 }
 
@@ -76,8 +77,8 @@ void PaintBall(cairo_t* cr, int n, double size) {
 // ---- chests (Amazon treasure chest, Halloween coffin-chest) --------------------------------
 enum class Content { None, Gold, Ghost, Empty };
 
-void PaintChest(cairo_t* cr, double size, bool spooky, double open, Content content, double glow, double wobble,
-                double phase) {
+void PaintChest(cairo_t* cr, double size, bool spooky, double open, Content content, double glow,
+                double wobble, double phase) {
     const Color wood = spooky ? Color::Hex(0x3a1d52) : Color::Hex(0x8a5526);
     const Color woodDark = spooky ? Color::Hex(0x170a24) : Color::Hex(0x3e220b);
     const Color band = spooky ? Color::Hex(0xff8a1f) : Color::Hex(0xf2c744);
@@ -114,13 +115,16 @@ void PaintChest(cairo_t* cr, double size, bool spooky, double open, Content cont
             IconArt::DrawEmoji(cr, 0x1F4B0, size / 2, y - size * 0.08 * open, size * 0.34, open, "GOLD");
             for (int k = 0; k < 5; ++k) {
                 const double a = phase * 2 * kPi + k * 2 * kPi / 5;
-                Paint::Sparkle(cr, size / 2 + std::cos(a) * size * 0.3, y - size * 0.18 + std::sin(a) * size * 0.12,
+                Paint::Sparkle(cr, size / 2 + std::cos(a) * size * 0.3,
+                               y - size * 0.18 + std::sin(a) * size * 0.12,
                                size * (0.03 + 0.02 * std::sin(a * 2)), Color::Hex(0xffffff));
             }
         } else if (content == Content::Ghost) {
-            IconArt::DrawEmoji(cr, 0x1F47B, size / 2, y - size * 0.22 * open, size * 0.4 * open + 1, open, "BOO");
+            IconArt::DrawEmoji(cr, 0x1F47B, size / 2, y - size * 0.22 * open, size * 0.4 * open + 1, open,
+                               "BOO");
         } else if (content == Content::Empty) {
-            IconArt::DrawEmoji(cr, 0x1F40D, size / 2 + size * 0.18, y - size * 0.06, size * 0.26, 1.0, "SNAKE");
+            IconArt::DrawEmoji(cr, 0x1F40D, size / 2 + size * 0.18, y - size * 0.06, size * 0.26, 1.0,
+                               "SNAKE");
         }
     }
     // Body.
@@ -218,7 +222,8 @@ void PaintFrog(cairo_t* cr, double size, int f, const Color* tint) {
         for (int k = 0; k < 7; ++k) {
             const double a = kPi + k * kPi / 6;
             const double d = size * (0.15 + 0.2 * splash);
-            cairo_arc(cr, cx + std::cos(a) * d * 1.4, ground + std::sin(a) * d * 0.8, size * 0.018, 0, 2 * kPi);
+            cairo_arc(cr, cx + std::cos(a) * d * 1.4, ground + std::sin(a) * d * 0.8, size * 0.018, 0,
+                      2 * kPi);
             Paint::SetColor(cr, Color::Hex(0xbfe8ff, 0.8));
             cairo_fill(cr);
         }
@@ -245,7 +250,8 @@ void PaintCauldron(cairo_t* cr, double size, int f, int frames) {
         const double fx = cx + (k - 2) * size * 0.09;
         const double fh = size * (0.12 + 0.05 * std::sin(ph * 2 * kPi * 2 + k * 1.7));
         cairo_move_to(cr, fx - size * 0.05, size * 0.93);
-        cairo_curve_to(cr, fx - size * 0.05, size * 0.93 - fh * 0.6, fx, size * 0.93 - fh, fx, size * 0.93 - fh);
+        cairo_curve_to(cr, fx - size * 0.05, size * 0.93 - fh * 0.6, fx, size * 0.93 - fh, fx,
+                       size * 0.93 - fh);
         cairo_curve_to(cr, fx, size * 0.93 - fh, fx + size * 0.05, size * 0.93 - fh * 0.6, fx + size * 0.05,
                        size * 0.93);
         cairo_close_path(cr);
@@ -256,7 +262,8 @@ void PaintCauldron(cairo_t* cr, double size, int f, int frames) {
     cairo_move_to(cr, cx - size * 0.38, top);
     cairo_curve_to(cr, cx - size * 0.46, size * 0.95, cx + size * 0.46, size * 0.95, cx + size * 0.38, top);
     cairo_close_path(cr);
-    Paint::FillRadial(cr, cx - size * 0.12, top + size * 0.12, size * 0.5, Color::Hex(0x4a4a58), Color::Hex(0x0c0c12));
+    Paint::FillRadial(cr, cx - size * 0.12, top + size * 0.12, size * 0.5, Color::Hex(0x4a4a58),
+                      Color::Hex(0x0c0c12));
     cairo_new_path(cr);
     // Potion surface and rim.
     Ellipse(cr, cx, top, size * 0.38, size * 0.08);
@@ -284,7 +291,8 @@ void PaintCauldronBubble(cairo_t* cr, double size, int f) {
     if (f <= 6) {
         const double r = size * (0.1 + 0.05 * f);
         cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
-        Paint::FillRadial(cr, cx - r * 0.3, cy - r * 0.3, r * 1.3, Color::Hex(0xeaffd0, 0.55), Color::Hex(0x5acf2a, 0.35));
+        Paint::FillRadial(cr, cx - r * 0.3, cy - r * 0.3, r * 1.3, Color::Hex(0xeaffd0, 0.55),
+                          Color::Hex(0x5acf2a, 0.35));
         Paint::SetColor(cr, Color::Hex(0xd8ffb0, 0.9));
         cairo_set_line_width(cr, size * 0.012);
         cairo_stroke(cr);
@@ -344,7 +352,8 @@ void PaintTiger(cairo_t* cr, double w, double h, int f) {
     cairo_fill(cr);
     // Dust kicked up behind (to the right).
     for (int k = 0; k < 3; ++k) {
-        cairo_arc(cr, w * (0.8 + 0.06 * k), h * (0.84 - 0.03 * ((f + k) % 3)), h * (0.05 + 0.02 * k), 0, 2 * kPi);
+        cairo_arc(cr, w * (0.8 + 0.06 * k), h * (0.84 - 0.03 * ((f + k) % 3)), h * (0.05 + 0.02 * k), 0,
+                  2 * kPi);
         Paint::SetColor(cr, Color::Hex(0xc8a070, 0.35 - 0.08 * k));
         cairo_fill(cr);
     }
@@ -442,7 +451,8 @@ void BonusArt::AddJobs(std::vector<SpriteJob>& jobs) {
     // Amazon box pick: 0..3 closed chest (glint), 4..7 open with gold, 8 the end box.
     jobs.push_back({"_MOR", 9, 240, 240, [](cairo_t* cr, int f) {
                         if (f < 4) {
-                            PaintChest(cr, 240, false, 0, Content::None, 0, 0.03 * std::sin(f * kPi / 2), f / 4.0);
+                            PaintChest(cr, 240, false, 0, Content::None, 0, 0.03 * std::sin(f * kPi / 2),
+                                       f / 4.0);
                         } else if (f < 8) {
                             PaintChest(cr, 240, false, 1, Content::Gold, 0.6 + 0.4 * std::sin(f * kPi / 2), 0,
                                        (f - 4) / 4.0);
@@ -454,8 +464,8 @@ void BonusArt::AddJobs(std::vector<SpriteJob>& jobs) {
     // opening on a ghost.
     AddSeries(jobs, "M", 1, 12, 240, 240, [](cairo_t* cr, int i) {
         const double ph = i / 12.0;
-        PaintChest(cr, 240, true, 0, Content::None, 0.5 + 0.5 * std::sin(ph * 2 * kPi), 0.025 * std::sin(ph * 4 * kPi),
-                   ph);
+        PaintChest(cr, 240, true, 0, Content::None, 0.5 + 0.5 * std::sin(ph * 2 * kPi),
+                   0.025 * std::sin(ph * 4 * kPi), ph);
     });
     AddSeries(jobs, "M", 13, 25, 240, 240, [](cairo_t* cr, int i) {
         PaintChest(cr, 240, true, std::min(1.0, i / 8.0), Content::Gold, 0.8, 0, i / 13.0);
@@ -465,7 +475,8 @@ void BonusArt::AddJobs(std::vector<SpriteJob>& jobs) {
     });
 
     // Amazon frogs: green for bonus 2, a golden frog for bonus 3.
-    jobs.push_back({"_AN1", kFrogFrames, 260, 260, [](cairo_t* cr, int f) { PaintFrog(cr, 260, f, nullptr); }});
+    jobs.push_back(
+        {"_AN1", kFrogFrames, 260, 260, [](cairo_t* cr, int f) { PaintFrog(cr, 260, f, nullptr); }});
     jobs.push_back({"_AN2", kFrogFrames, 260, 260, [](cairo_t* cr, int f) {
                         static const Color gold = Color::Hex(0xffa000);
                         PaintFrog(cr, 260, f, &gold);
@@ -483,7 +494,8 @@ void BonusArt::AddJobs(std::vector<SpriteJob>& jobs) {
 
     // Pool table set: six pictures per digit ball, the spin overlay and four decorations.
     for (int d = 0; d <= 9; ++d) {
-        jobs.push_back({"_BALL" + std::to_string(d), 6, 120, 120, [d](cairo_t* cr, int f) { PaintPoolBall(cr, 120, d, f); }});
+        jobs.push_back({"_BALL" + std::to_string(d), 6, 120, 120,
+                        [d](cairo_t* cr, int f) { PaintPoolBall(cr, 120, d, f); }});
     }
     jobs.push_back({"_BALL_M", 8, 120, 120, [](cairo_t* cr, int f) { PaintSpinBlur(cr, 120, f); }});
     static const std::array<const char*, 4> decor = {"_PLAYER", "_TACO", "_BALLS", "_MESA"};

@@ -7,7 +7,7 @@
 
 // One ARGB picture with its cairo context; owns both. Painters draw through cr().
 class Canvas {
-public:
+  public:
     // A transparent picture of w x h pixels.
     Canvas(int w, int h);
 
@@ -19,7 +19,7 @@ public:
     // Writes the picture as PNG; false when the file cannot be written.
     bool WritePng(const std::string& path) const;
 
-private:
+  private:
     struct SurfaceDeleter {
         void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
     };

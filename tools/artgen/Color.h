@@ -9,8 +9,8 @@ struct Color {
     // Builds a colour from 0xRRGGBB and an alpha in 0..1.
     static constexpr Color Hex(uint32_t rgb, double alpha = 1.0) {
         return Color{static_cast<double>((rgb >> 16) & 0xFFu) / 255.0,
-                     static_cast<double>((rgb >> 8) & 0xFFu) / 255.0, static_cast<double>(rgb & 0xFFu) / 255.0,
-                     alpha};
+                     static_cast<double>((rgb >> 8) & 0xFFu) / 255.0,
+                     static_cast<double>(rgb & 0xFFu) / 255.0, alpha};
     }
     // The same colour lightened (amount > 0) towards white or darkened (amount < 0) towards black.
     constexpr Color Shade(double amount) const {

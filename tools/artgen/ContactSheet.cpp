@@ -97,8 +97,10 @@ int ContactSheet::Write(const std::string& assetDir, const std::string& file) {
         }
         for (size_t i = 0; i < slices.size(); ++i) {
             const Rect& r = slices[i];
-            const double s = std::min(1.0, std::min(static_cast<double>(box) / r.w, static_cast<double>(box) / r.h));
-            const int tw = std::max(1, static_cast<int>(r.w * s)), th = std::max(1, static_cast<int>(r.h * s));
+            const double s =
+                std::min(1.0, std::min(static_cast<double>(box) / r.w, static_cast<double>(box) / r.h));
+            const int tw = std::max(1, static_cast<int>(r.w * s)),
+                      th = std::max(1, static_cast<int>(r.h * s));
             const int cellW = std::max(tw, box) + 8, cellH = th + kLabel + 8;
             if (!page) newPage();
             if (x + cellW > kPageWidth) {
@@ -129,7 +131,8 @@ int ContactSheet::Write(const std::string& assetDir, const std::string& file) {
             cairo_paint(cr);
             cairo_restore(cr);
             const std::string label = sheet ? e.name + "[" + std::to_string(i) + "]" : e.name;
-            Paint::TextFit(cr, label, x + tw / 2.0, y + th + kLabel / 2.0, 15, cellW - 6, Color::Hex(0xffffff));
+            Paint::TextFit(cr, label, x + tw / 2.0, y + th + kLabel / 2.0, 15, cellW - 6,
+                           Color::Hex(0xffffff));
             x += cellW;
             rowHeight = std::max(rowHeight, cellH);
         }

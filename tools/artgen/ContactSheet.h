@@ -5,7 +5,7 @@
 // Lays out every sprite and slice of an asset folder, each with its name, on review pages:
 // FILE.png when everything fits on one page, else FILE-1.png, FILE-2.png, ...
 class ContactSheet {
-public:
+  public:
     // Returns the number of pages written (0 when the folder has no sprites or a page failed).
     static int Write(const std::string& assetDir, const std::string& file);
 };

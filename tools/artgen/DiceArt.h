@@ -8,7 +8,7 @@
 // Pictures 8, 17, 26, 35, 44, 53, 62, 71 show a face square on; the readers expect faces 1..6 at
 // pictures 35, 8, 17, 53, 26 and 71. The sheet loops: picture 71 turns into picture 0.
 class DiceArt {
-public:
+  public:
     static void AddJobs(std::vector<SpriteJob>& jobs);
 
     static constexpr int kPictures = 72;

@@ -92,7 +92,9 @@ const EmojiFont::Glyph* EmojiFont::Find(char32_t cp) {
     return &state_->glyphs.emplace(cp, g).first->second;
 }
 
-bool EmojiFont::Has(char32_t cp) { return Find(cp)->bitmap != nullptr; }
+bool EmojiFont::Has(char32_t cp) {
+    return Find(cp)->bitmap != nullptr;
+}
 
 bool EmojiFont::Draw(cairo_t* cr, char32_t cp, double cx, double cy, double size, double alpha) {
     const Glyph* g = Find(cp);

@@ -11,7 +11,7 @@
 // into a cached bitmap (the font is a bitmap font anyway) and then scaled by the painters; the cache
 // is shared by the painting threads.
 class EmojiFont {
-public:
+  public:
     // The process-wide font; the font file is looked up in the usual Debian places.
     static EmojiFont& Instance();
     ~EmojiFont();
@@ -26,7 +26,7 @@ public:
     // Path of the font file in use, empty when none was found.
     const std::string& path() const { return path_; }
 
-private:
+  private:
     EmojiFont();
     struct Glyph;
     const Glyph* Find(char32_t cp);

@@ -15,7 +15,12 @@ constexpr double kPi = std::numbers::pi;
 
 const std::array<std::vector<IconArt::Icon>, 4> kIcons = {{
     // Classic: the red seven, bell, watermelon, grapes, lemon, cherries.
-    {{0, "7"}, {0x1F514, "BELL"}, {0x1F349, "MELON"}, {0x1F347, "GRAPE"}, {0x1F34B, "LEMON"}, {0x1F352, "CHERRY"}},
+    {{0, "7"},
+     {0x1F514, "BELL"},
+     {0x1F349, "MELON"},
+     {0x1F347, "GRAPE"},
+     {0x1F34B, "LEMON"},
+     {0x1F352, "CHERRY"}},
     // Amazon: golden crown, snake (roulette), crocodile (boxes), frog (frogs), tiger (tiger run),
     // parrot, banana, pineapple, coconut, hibiscus.
     {{0x1F451, "CROWN"},
@@ -251,8 +256,10 @@ void IconArt::PaintIcon(cairo_t* cr, double size, int machine, int icon, double 
     Paint::SetColor(cr, Color::Hex(0x000000, 0.25));
     cairo_fill(cr);
     if (spec.emoji == 0) {
-        Paint::Text(cr, spec.text, cx, cy, art * 1.2, Color::Hex(0xe0101e), Color::Hex(0xffffff), size * 0.05);
-        Paint::Text(cr, spec.text, cx, cy, art * 1.2, Color::Hex(0xe0101e), Color::Hex(0x7a0000), size * 0.018);
+        Paint::Text(cr, spec.text, cx, cy, art * 1.2, Color::Hex(0xe0101e), Color::Hex(0xffffff),
+                    size * 0.05);
+        Paint::Text(cr, spec.text, cx, cy, art * 1.2, Color::Hex(0xe0101e), Color::Hex(0x7a0000),
+                    size * 0.018);
     } else {
         DrawEmoji(cr, spec.emoji, cx, cy, art, 1.0, spec.text);
     }
@@ -312,7 +319,8 @@ void IconArt::AddJobs(std::vector<SpriteJob>& jobs) {
         const char* name;
         uint32_t inner, outer;
     };
-    static const std::array<Blink, 2> blinks = {{{"backgrey", 0xf4f4f8, 0x6a6a78}, {"backyellow", 0xfff6a0, 0xf0a000}}};
+    static const std::array<Blink, 2> blinks = {
+        {{"backgrey", 0xf4f4f8, 0x6a6a78}, {"backyellow", 0xfff6a0, 0xf0a000}}};
     for (const Blink& b : blinks) {
         jobs.push_back({b.name, 0, kSize, kSize, [b](cairo_t* cr, int) {
                             Paint::RoundRect(cr, 2, 2, kSize - 4, kSize - 4, kSize * 0.16);

@@ -10,7 +10,7 @@
 // The reel icons of the four machines: an emoji on a tile in the machine's style; icon 0 of every
 // machine is the jackpot icon on a gold tile with rays, sparkles and a JACKPOT ribbon.
 class IconArt {
-public:
+  public:
     struct Icon {
         char32_t emoji;    // 0: lettering instead of an emoji
         const char* text;  // the lettering (classic 7), or a short word for the fallback drawing
@@ -21,8 +21,8 @@ public:
 
     // Paints icon `icon` of `machine` filling a size x size square at the origin. `bounce` moves the
     // picture up by that fraction of the size and `shine` (0..1, < 0 for none) sweeps a gloss across.
-    static void PaintIcon(cairo_t* cr, double size, int machine, int icon, double bounce = 0, double shine = -1,
-                          double zoom = 1.0);
+    static void PaintIcon(cairo_t* cr, double size, int machine, int icon, double bounce = 0,
+                          double shine = -1, double zoom = 1.0);
     // Only the tile of the icon (no picture).
     static void PaintTile(cairo_t* cr, double size, int machine, bool jackpot, double shine = -1);
     // Draws an emoji; when the font lacks it, a drawn stand-in (a gem with the word) so the cell never

@@ -4,7 +4,9 @@
 #include <cmath>
 #include <numbers>
 
-void Paint::SetColor(cairo_t* cr, const Color& c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
+void Paint::SetColor(cairo_t* cr, const Color& c) {
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
+}
 
 void Paint::RoundRect(cairo_t* cr, double x, double y, double w, double h, double r) {
     r = std::min({r, w / 2, h / 2});
@@ -36,7 +38,8 @@ void Paint::FillVertical(cairo_t* cr, const Color& top, const Color& bottom, dou
     cairo_pattern_destroy(p);
 }
 
-void Paint::FillRadial(cairo_t* cr, double cx, double cy, double radius, const Color& inner, const Color& outer) {
+void Paint::FillRadial(cairo_t* cr, double cx, double cy, double radius, const Color& inner,
+                       const Color& outer) {
     cairo_pattern_t* p = cairo_pattern_create_radial(cx, cy, 0, cx, cy, radius);
     cairo_pattern_add_color_stop_rgba(p, 0, inner.r, inner.g, inner.b, inner.a);
     cairo_pattern_add_color_stop_rgba(p, 1, outer.r, outer.g, outer.b, outer.a);
@@ -116,7 +119,8 @@ void Paint::BevelFrame(cairo_t* cr, double x, double y, double w, double h, doub
     RoundRect(cr, x + width, y + width, w - 2 * width, h - 2 * width, std::max(0.0, r - width));
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
     cairo_pattern_t* p = cairo_pattern_create_linear(x, y, x, y + h);
-    cairo_pattern_add_color_stop_rgba(p, 0, light.Shade(0.5).r, light.Shade(0.5).g, light.Shade(0.5).b, light.a);
+    cairo_pattern_add_color_stop_rgba(p, 0, light.Shade(0.5).r, light.Shade(0.5).g, light.Shade(0.5).b,
+                                      light.a);
     cairo_pattern_add_color_stop_rgba(p, 0.25, light.r, light.g, light.b, light.a);
     cairo_pattern_add_color_stop_rgba(p, 0.6, dark.r, dark.g, dark.b, dark.a);
     cairo_pattern_add_color_stop_rgba(p, 0.85, light.r, light.g, light.b, light.a);

@@ -42,14 +42,15 @@ void PaintWheel(cairo_t* cr, int machine) {
         cairo_save(cr);
         cairo_translate(cr, c, c);
         cairo_rotate(cr, centre * kPi / 180);
-        Paint::Text(cr, std::to_string(v), 0, -rField * 0.82, c * 0.095, Color::Hex(0xffffff), Color::Hex(0x000000),
-                    3);
+        Paint::Text(cr, std::to_string(v), 0, -rField * 0.82, c * 0.095, Color::Hex(0xffffff),
+                    Color::Hex(0x000000), 3);
         cairo_restore(cr);
     }
     // Studs on the rim between the fields.
     for (int v = 1; v <= 24; ++v) {
         const double e = (RouletteArt::FieldCentre(machine, v) + 7.5 - 90) * kPi / 180;
-        const double sx = c + std::cos(e) * (rField + (rOut - rField) / 2), sy = c + std::sin(e) * (rField + (rOut - rField) / 2);
+        const double sx = c + std::cos(e) * (rField + (rOut - rField) / 2),
+                     sy = c + std::sin(e) * (rField + (rOut - rField) / 2);
         cairo_arc(cr, sx, sy, c * 0.02, 0, 2 * kPi);
         Paint::FillRadial(cr, sx - 2, sy - 2, c * 0.03, Color::Hex(0xffffff), t.rim);
         cairo_new_path(cr);
@@ -99,6 +100,8 @@ int RouletteArt::FieldAtPointer(int machine, double degrees) {
 void RouletteArt::AddJobs(std::vector<SpriteJob>& jobs) {
     jobs.push_back({"g2Roulette", 0, kSize, kSize, [](cairo_t* cr, int) { PaintWheel(cr, 1); }});
     jobs.push_back({"g3Roulette", 0, kSize, kSize, [](cairo_t* cr, int) { PaintWheel(cr, 2); }});
-    jobs.push_back({"g2RoulettePointer", 0, 110, 150, [](cairo_t* cr, int) { PaintPointer(cr, 1, 110, 150); }});
-    jobs.push_back({"g3RoulettePointer", 0, 110, 150, [](cairo_t* cr, int) { PaintPointer(cr, 2, 110, 150); }});
+    jobs.push_back(
+        {"g2RoulettePointer", 0, 110, 150, [](cairo_t* cr, int) { PaintPointer(cr, 1, 110, 150); }});
+    jobs.push_back(
+        {"g3RoulettePointer", 0, 110, 150, [](cairo_t* cr, int) { PaintPointer(cr, 2, 110, 150); }});
 }

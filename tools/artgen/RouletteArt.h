@@ -9,7 +9,7 @@
 // centred FieldCentre(machine, v) degrees clockwise from the top; the screen turns the wheel
 // counter-clockwise by its rest angle, which brings field v under the pointer.
 class RouletteArt {
-public:
+  public:
     static void AddJobs(std::vector<SpriteJob>& jobs);
 
     // Centre of field v (1..24), in degrees clockwise from twelve o'clock, for machine 1 (Amazon)

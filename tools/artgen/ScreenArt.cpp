@@ -51,17 +51,21 @@ void PaintBackground(cairo_t* cr, int machine) {
             cairo_fill(cr);
             for (int layer = 0; layer < 3; ++layer) {
                 for (int k = 0; k < 70; ++k) {
-                    const double x = Paint::Hash(seed + static_cast<uint32_t>(layer), static_cast<uint32_t>(k)) * kW;
+                    const double x =
+                        Paint::Hash(seed + static_cast<uint32_t>(layer), static_cast<uint32_t>(k)) * kW;
                     const bool edge = k % 2 == 0;
-                    const double y = edge ? Paint::Hash(seed, static_cast<uint32_t>(k + 500)) * kH * 0.25
-                                          : kH - Paint::Hash(seed, static_cast<uint32_t>(k + 900)) * kH * 0.22;
+                    const double y = edge
+                                         ? Paint::Hash(seed, static_cast<uint32_t>(k + 500)) * kH * 0.25
+                                         : kH - Paint::Hash(seed, static_cast<uint32_t>(k + 900)) * kH * 0.22;
                     cairo_save(cr);
                     cairo_translate(cr, x, y);
-                    cairo_rotate(cr, Paint::Hash(seed, static_cast<uint32_t>(k + 1300 + layer * 77)) * 2 * kPi);
+                    cairo_rotate(cr,
+                                 Paint::Hash(seed, static_cast<uint32_t>(k + 1300 + layer * 77)) * 2 * kPi);
                     cairo_scale(cr, 1.0, 0.32);
                     cairo_arc(cr, 0, 0, 60 + 40 * layer, 0, 2 * kPi);
                     cairo_restore(cr);
-                    Paint::SetColor(cr, Color::Hex(layer == 0 ? 0x0b3a16 : (layer == 1 ? 0x15602a : 0x2f8a3c), 0.75));
+                    Paint::SetColor(
+                        cr, Color::Hex(layer == 0 ? 0x0b3a16 : (layer == 1 ? 0x15602a : 0x2f8a3c), 0.75));
                     cairo_fill(cr);
                 }
             }
@@ -80,11 +84,13 @@ void PaintBackground(cairo_t* cr, int machine) {
             Paint::FillRadial(cr, kW * 0.83, kH * 0.18, 140, Color::Hex(0xfff1c0), Color::Hex(0xffb347));
             cairo_new_path(cr);
             for (int k = 0; k < 7; ++k) {
-                IconArt::DrawEmoji(cr, 0x1F987, kW * (0.08 + 0.11 * k), kH * (0.08 + 0.05 * (k % 3)), 70 - 5 * k, 0.6);
+                IconArt::DrawEmoji(cr, 0x1F987, kW * (0.08 + 0.11 * k), kH * (0.08 + 0.05 * (k % 3)),
+                                   70 - 5 * k, 0.6);
             }
             // Hills and graves along the bottom.
             cairo_move_to(cr, 0, kH);
-            for (int x = 0; x <= kW; x += 40) cairo_line_to(cr, x, kH * 0.88 - 40 * std::sin(x * 0.004));
+            for (int x = 0; x <= kW; x += 40)
+                cairo_line_to(cr, x, kH * 0.88 - 40 * std::sin(x * 0.004));
             cairo_line_to(cr, kW, kH);
             cairo_close_path(cr);
             Paint::SetColor(cr, Color::Hex(0x07020f));
@@ -104,7 +110,8 @@ void PaintBackground(cairo_t* cr, int machine) {
             for (int k = 0; k < 96; ++k) {  // crowd in the stands
                 const double x = k * 20.0 + 10;
                 cairo_arc(cr, x, kH * 0.26 + 8 * Paint::Hash(seed, static_cast<uint32_t>(k)), 7, 0, 2 * kPi);
-                static const std::array<uint32_t, 5> tops = {0xe53935, 0x1e63d8, 0xfdd835, 0xffffff, 0x8e24aa};
+                static const std::array<uint32_t, 5> tops = {0xe53935, 0x1e63d8, 0xfdd835, 0xffffff,
+                                                             0x8e24aa};
                 Paint::SetColor(cr, Color::Hex(tops[static_cast<size_t>(k % 5)], 0.8));
                 cairo_fill(cr);
             }
@@ -142,7 +149,8 @@ void PaintBackground(cairo_t* cr, int machine) {
         }
     }
     // Vignette.
-    cairo_pattern_t* v = cairo_pattern_create_radial(kW / 2.0, kH / 2.0, kH * 0.45, kW / 2.0, kH / 2.0, kW * 0.62);
+    cairo_pattern_t* v =
+        cairo_pattern_create_radial(kW / 2.0, kH / 2.0, kH * 0.45, kW / 2.0, kH / 2.0, kW * 0.62);
     cairo_pattern_add_color_stop_rgba(v, 0, 0, 0, 0, 0);
     cairo_pattern_add_color_stop_rgba(v, 1, 0, 0, 0, 0.55);
     cairo_rectangle(cr, 0, 0, kW, kH);
@@ -229,8 +237,8 @@ void PaintMenuTile(cairo_t* cr, int machine, int w, int h) {
     cairo_scale(cr, 1.3, 1.3);
     IconArt::PaintIcon(cr, 200, machine, 0);
     cairo_restore(cr);
-    Paint::TextFit(cr, titles[static_cast<size_t>(machine)], w / 2.0, h * 0.86, 64, w * 0.84, Color::Hex(0xffffff),
-                   t.rimDark.Shade(-0.5), 8);
+    Paint::TextFit(cr, titles[static_cast<size_t>(machine)], w / 2.0, h * 0.86, 64, w * 0.84,
+                   Color::Hex(0xffffff), t.rimDark.Shade(-0.5), 8);
     Paint::BevelFrame(cr, 8, 8, w - 16, h - 20, 36, 14, t.rim, t.rimDark);
 }
 
@@ -263,12 +271,17 @@ void ScreenArt::AddJobs(std::vector<SpriteJob>& jobs) {
     for (int m = 0; m < 4; ++m) {
         const std::string p = kPrefix[static_cast<size_t>(m)];
         jobs.push_back({p + "Back", 0, kW, kH, [m](cairo_t* cr, int) { PaintBackground(cr, m); }});
-        jobs.push_back({p + "ReelFrame", 0, 1100, 700, [m](cairo_t* cr, int) { PaintReelFrame(cr, m, 1100, 700); }});
+        jobs.push_back(
+            {p + "ReelFrame", 0, 1100, 700, [m](cairo_t* cr, int) { PaintReelFrame(cr, m, 1100, 700); }});
         jobs.push_back({p + "Panel", 0, 420, 110, [m](cairo_t* cr, int) { PaintPanel(cr, m, 420, 110); }});
-        jobs.push_back({p + "JackpotPanel", 0, 900, 320, [m](cairo_t* cr, int) { PaintPanel(cr, m, 900, 320); }});
-        jobs.push_back({p + "HelpBack", 0, 1600, 820, [m](cairo_t* cr, int) { PaintPanel(cr, m, 1600, 820); }});
-        jobs.push_back({p + "Button", 0, 260, 120, [m](cairo_t* cr, int) { PaintButton(cr, m, 260, 120, false); }});
-        jobs.push_back({p + "ButtonMain", 0, 300, 130, [m](cairo_t* cr, int) { PaintButton(cr, m, 300, 130, true); }});
+        jobs.push_back(
+            {p + "JackpotPanel", 0, 900, 320, [m](cairo_t* cr, int) { PaintPanel(cr, m, 900, 320); }});
+        jobs.push_back(
+            {p + "HelpBack", 0, 1600, 820, [m](cairo_t* cr, int) { PaintPanel(cr, m, 1600, 820); }});
+        jobs.push_back(
+            {p + "Button", 0, 260, 120, [m](cairo_t* cr, int) { PaintButton(cr, m, 260, 120, false); }});
+        jobs.push_back(
+            {p + "ButtonMain", 0, 300, 130, [m](cairo_t* cr, int) { PaintButton(cr, m, 300, 130, true); }});
         jobs.push_back({p + "Exit", 0, 140, 110, [m](cairo_t* cr, int) { PaintExit(cr, m, 140, 110); }});
         jobs.push_back({"menuTile" + std::to_string(m + 1), 0, 420, 560,
                         [m](cairo_t* cr, int) { PaintMenuTile(cr, m, 420, 560); }});

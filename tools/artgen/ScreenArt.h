@@ -8,6 +8,6 @@
 // help and jackpot panels per machine (g1..g4 prefixes), the main menu (background, one big tile per
 // machine, logo, panel, button) and the Amazon lottery plates.
 class ScreenArt {
-public:
+  public:
     static void AddJobs(std::vector<SpriteJob>& jobs);
 };

@@ -56,7 +56,9 @@ void PaintStrip(cairo_t* cr, int machine, int p, int n, double blur) {
 }
 }  // namespace
 
-int SpinArt::CycleCells(int pictures) { return (pictures + 1) / 2; }
+int SpinArt::CycleCells(int pictures) {
+    return (pictures + 1) / 2;
+}
 
 void SpinArt::AddJobs(std::vector<SpriteJob>& jobs) {
     struct Strip {
@@ -68,11 +70,11 @@ void SpinArt::AddJobs(std::vector<SpriteJob>& jobs) {
         double blur;
     };
     static const Strip strips[] = {
-        {0, "sa%02d", false, 1, 6, 0.45},  // classic, fast
-        {0, "sb%02d", false, 1, 6, 0.15},  // classic, slowing before the stop
-        {1, "g2Spin", true, 0, 10, 0.4},   // Amazon
-        {2, "TI%d", false, 0, 10, 0.4},    // Halloween
-        {3, "jtu_%02d", false, 1, 5, 0.45}, // Turf
+        {0, "sa%02d", false, 1, 6, 0.45},    // classic, fast
+        {0, "sb%02d", false, 1, 6, 0.15},    // classic, slowing before the stop
+        {1, "g2Spin", true, 0, 10, 0.4},     // Amazon
+        {2, "TI%d", false, 0, 10, 0.4},      // Halloween
+        {3, "jtu_%02d", false, 1, 5, 0.45},  // Turf
     };
     for (const Strip& s : strips) {
         if (s.sheet) {

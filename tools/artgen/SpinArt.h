@@ -8,7 +8,7 @@
 // i shows the reel's icon band moved on by i steps; after the last picture the band is back where
 // picture 0 started, so the strip loops.
 class SpinArt {
-public:
+  public:
     static void AddJobs(std::vector<SpriteJob>& jobs);
     // Cells the band moves per picture for a strip of n pictures (the band is cycleCells(n) icons long).
     static int CycleCells(int pictures);

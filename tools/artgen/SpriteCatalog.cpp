@@ -46,7 +46,8 @@ bool SpriteCatalog::WriteOne(const SpriteJob& job, const std::string& spriteDir)
     const int rows = (job.frames + cols - 1) / cols;
     Canvas sheet(cols * (job.width + kGap), rows * (job.height + kGap));
     std::ofstream slices(base + ".slices");
-    slices << "# " << job.name << ": " << job.frames << " slices of " << job.width << "x" << job.height << "\n";
+    slices << "# " << job.name << ": " << job.frames << " slices of " << job.width << "x" << job.height
+           << "\n";
     for (int f = 0; f < job.frames; ++f) {
         const int x = (f % cols) * (job.width + kGap);
         const int y = (f / cols) * (job.height + kGap);
@@ -77,7 +78,8 @@ int SpriteCatalog::Write(const std::vector<SpriteJob>& jobs, const std::string& 
                 if (ec) ++failures;
                 fs::remove(spriteDir + "/" + job.name + ".slices", ec);
                 if (fs::exists(overrideDir + "/" + job.name + ".slices")) {
-                    fs::copy_file(overrideDir + "/" + job.name + ".slices", spriteDir + "/" + job.name + ".slices",
+                    fs::copy_file(overrideDir + "/" + job.name + ".slices",
+                                  spriteDir + "/" + job.name + ".slices",
                                   fs::copy_options::overwrite_existing, ec);
                     if (ec) ++failures;
                 }
@@ -87,8 +89,10 @@ int SpriteCatalog::Write(const std::vector<SpriteJob>& jobs, const std::string& 
         }
     };
     std::vector<std::thread> pool;
-    for (unsigned t = 1; t < std::max(1u, threads); ++t) pool.emplace_back(worker);
+    for (unsigned t = 1; t < std::max(1u, threads); ++t)
+        pool.emplace_back(worker);
     worker();
-    for (auto& t : pool) t.join();
+    for (auto& t : pool)
+        t.join();
     return failures.load();
 }

@@ -67,9 +67,10 @@ void PaintGate(cairo_t* cr, double size, int horse, double open, double bob, dou
     Paint::RoundRect(cr, x, y, w, h, size * 0.05);
     Paint::FillVertical(cr, Color::Hex(0x1b3a1f), Color::Hex(0x06140a), y, y + h);
     cairo_new_path(cr);
-    if (burst > 0) Paint::Glow(cr, size / 2, size * 0.5, size * 0.5 * (0.6 + burst), Color::Hex(0xfff3a0, 0.8));
-    IconArt::DrawEmoji(cr, 0x1F434, size / 2, size * (0.5 - 0.03 * bob) + size * 0.02, size * (0.5 + 0.12 * open),
-                       1.0, "HORSE");
+    if (burst > 0)
+        Paint::Glow(cr, size / 2, size * 0.5, size * 0.5 * (0.6 + burst), Color::Hex(0xfff3a0, 0.8));
+    IconArt::DrawEmoji(cr, 0x1F434, size / 2, size * (0.5 - 0.03 * bob) + size * 0.02,
+                       size * (0.5 + 0.12 * open), 1.0, "HORSE");
     // Doors: two halves with the white-and-silk stripes, swinging open (narrowing) as open goes to 1.
     for (int side = 0; side < 2; ++side) {
         const double dw = w / 2 * (1 - open);
@@ -92,8 +93,8 @@ void PaintGate(cairo_t* cr, double size, int horse, double open, double bob, dou
     Paint::SetColor(cr, Color::Hex(0xffffff));
     cairo_set_line_width(cr, size * 0.012);
     cairo_stroke(cr);
-    Paint::Text(cr, std::to_string(horse + 1), size / 2, y, size * 0.11, Color::Hex(0xffffff), Color::Hex(0x000000),
-                size * 0.015);
+    Paint::Text(cr, std::to_string(horse + 1), size / 2, y, size * 0.11, Color::Hex(0xffffff),
+                Color::Hex(0x000000), size * 0.015);
     if (burst > 0) {
         for (int k = 0; k < 14; ++k) {
             const double a = k * kPi / 7 + horse;
@@ -102,8 +103,8 @@ void PaintGate(cairo_t* cr, double size, int horse, double open, double bob, dou
             cairo_translate(cr, size / 2 + std::cos(a) * d, size * 0.55 + std::sin(a) * d);
             cairo_rotate(cr, a * 3 + burst * 4);
             cairo_rectangle(cr, -size * 0.018, -size * 0.008, size * 0.036, size * 0.016);
-            Paint::SetColor(cr, Color::Hex(k % 2 == 0 ? kSilks[static_cast<size_t>(horse)] : 0xffe27a,
-                                           1 - burst * 0.5));
+            Paint::SetColor(
+                cr, Color::Hex(k % 2 == 0 ? kSilks[static_cast<size_t>(horse)] : 0xffe27a, 1 - burst * 0.5));
             cairo_fill(cr);
             cairo_restore(cr);
         }
@@ -114,10 +115,10 @@ void PaintGate(cairo_t* cr, double size, int horse, double open, double bob, dou
 void TurfArt::AddJobs(std::vector<SpriteJob>& jobs) {
     for (int h = 0; h < 5; ++h) {
         const std::string k = std::to_string(h + 1);
-        jobs.push_back({"cavalo" + k, kGallopFrames, 300, 220, [h](cairo_t* cr, int f) { PaintHorse(cr, 300, 220, h, f); }});
-        jobs.push_back({"b2Wait_" + k, kWaitFrames, 260, 260, [h](cairo_t* cr, int f) {
-                            PaintGate(cr, 260, h, 0, std::sin(f * kPi / 2), 0);
-                        }});
+        jobs.push_back({"cavalo" + k, kGallopFrames, 300, 220,
+                        [h](cairo_t* cr, int f) { PaintHorse(cr, 300, 220, h, f); }});
+        jobs.push_back({"b2Wait_" + k, kWaitFrames, 260, 260,
+                        [h](cairo_t* cr, int f) { PaintGate(cr, 260, h, 0, std::sin(f * kPi / 2), 0); }});
         jobs.push_back({"b2Open_" + k, kOpenFrames, 260, 260, [h](cairo_t* cr, int f) {
                             const double t = static_cast<double>(f) / (kOpenFrames - 1);
                             const double open = std::min(1.0, t * 1.6);

@@ -8,7 +8,7 @@
 // seamless loop) and the five starting-gate boxes of the horse-opening bonus (waiting, and a
 // fifteen-picture burst open).
 class TurfArt {
-public:
+  public:
     static void AddJobs(std::vector<SpriteJob>& jobs);
 
     static constexpr int kGallopFrames = 11;

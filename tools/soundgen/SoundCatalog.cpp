@@ -16,11 +16,11 @@ using T = Synth::Timbre;
 // The musical character of one machine.
 struct Style {
     const char* prefix;
-    int root;     // MIDI note of the key
+    int root;  // MIDI note of the key
     bool minor;
     T lead, pad;
     double bpm;
-    int drums;    // 0 casino beat, 1 jungle toms and shaker, 2 sparse night, 3 galop
+    int drums;  // 0 casino beat, 1 jungle toms and shaker, 2 sparse night, 3 galop
 };
 
 const std::array<Style, 5> kStyles = {{
@@ -40,7 +40,9 @@ int Degree(const Style& s, int d) {
     return s.root + 12 * oct + sc[static_cast<size_t>(idx)];
 }
 
-double Hz(const Style& s, int degree, int octave = 0) { return Synth::Midi(Degree(s, degree) + 12 * octave); }
+double Hz(const Style& s, int degree, int octave = 0) {
+    return Synth::Midi(Degree(s, degree) + 12 * octave);
+}
 
 uint32_t Rng(uint32_t& x) {
     x ^= x << 13;
@@ -68,8 +70,8 @@ std::vector<float> Music(const Style& s, uint32_t seed, double tempoScale, bool 
         // Arpeggio in eighths.
         for (int e = 0; e < 8; ++e) {
             static const std::array<int, 4> arp = {0, 2, 4, 2};
-            syn.Note(t0 + e * beat / 2, beat * 0.9, Hz(s, chord + arp[static_cast<size_t>(e % 4)], 0), calm ? 0.12 : 0.16,
-                     s.pad, 0.004, beat * 0.35, 0.05);
+            syn.Note(t0 + e * beat / 2, beat * 0.9, Hz(s, chord + arp[static_cast<size_t>(e % 4)], 0),
+                     calm ? 0.12 : 0.16, s.pad, 0.004, beat * 0.35, 0.05);
         }
         // Melody: chord tones on strong beats, steps between.
         int note = chord + 7;
@@ -78,8 +80,8 @@ std::vector<float> Music(const Style& s, uint32_t seed, double tempoScale, bool 
             const int step = static_cast<int>(Rng(x) % 5) - 2;
             note = (q % 2 == 0) ? chord + 7 + static_cast<int>(Rng(x) % 3) * 2 : note + step;
             const double len = (Rng(x) % 3 == 0) ? beat : beat / 2;
-            syn.Note(t0 + q * beat / 2, len * 0.95, Hz(s, note, 0), calm ? 0.22 : 0.28, s.lead, 0.01, len * 0.9,
-                     std::min(0.06, len * 0.3));
+            syn.Note(t0 + q * beat / 2, len * 0.95, Hz(s, note, 0), calm ? 0.22 : 0.28, s.lead, 0.01,
+                     len * 0.9, std::min(0.06, len * 0.3));
         }
         // Drums.
         for (int b = 0; b < 4; ++b) {
@@ -91,8 +93,10 @@ std::vector<float> Music(const Style& s, uint32_t seed, double tempoScale, bool 
                     syn.Hat(tb + beat / 2, 0.25);
                     break;
                 case 1:
-                    syn.Note(tb, 0.2, b % 2 == 0 ? 150 : 200, 0.45, T::Sine, 0.002, 0.07, 0.05, b % 2 == 0 ? 90 : 130);
-                    for (int k = 0; k < 4; ++k) syn.Hat(tb + k * beat / 4, k % 2 == 0 ? 0.12 : 0.06);
+                    syn.Note(tb, 0.2, b % 2 == 0 ? 150 : 200, 0.45, T::Sine, 0.002, 0.07, 0.05,
+                             b % 2 == 0 ? 90 : 130);
+                    for (int k = 0; k < 4; ++k)
+                        syn.Hat(tb + k * beat / 4, k % 2 == 0 ? 0.12 : 0.06);
                     break;
                 case 2:
                     if (b == 0) syn.Kick(tb, 0.45);
@@ -123,14 +127,16 @@ std::vector<float> Fanfare(const Style& s, int size, int shift = 0) {
     }
     const double tc = notes * step;
     const int top = shift + (notes / 3) * 7;
-    for (int d : {0, 2, 4, 7}) syn.Note(tc, hold + 0.4, Hz(s, top + d - 7, 0), 0.22, s.lead, 0.01, hold, 0.3);
+    for (int d : {0, 2, 4, 7})
+        syn.Note(tc, hold + 0.4, Hz(s, top + d - 7, 0), 0.22, s.lead, 0.01, hold, 0.3);
     if (size >= 1) syn.Note(tc, hold + 0.4, Hz(s, top - 7, -1), 0.3, T::Pluck, 0.005, hold, 0.3);
     if (size >= 2) {
         syn.Noise(tc, hold + 0.4, 0.12, 9000, 0.002, 0.35, 0.3, 5);  // cymbal
         syn.Kick(tc, 0.5);
     }
     if (size >= 3) {
-        for (int k = 0; k < 10; ++k) syn.Note(tc + k * 0.07, 0.3, Hz(s, top + (k % 5) * 2, 1), 0.12, T::Bell, 0.002, 0.12);
+        for (int k = 0; k < 10; ++k)
+            syn.Note(tc + k * 0.07, 0.3, Hz(s, top + (k % 5) * 2, 1), 0.12, T::Bell, 0.002, 0.12);
     }
     return syn.Finish(0.7);
 }
@@ -141,7 +147,8 @@ std::vector<float> Blip(double f0, double f1, double dur, T timbre, double amp =
     return syn.Finish(0.6);
 }
 
-std::vector<float> Arpeggio(const Style& s, std::initializer_list<int> degrees, double step, T timbre, double peak) {
+std::vector<float> Arpeggio(const Style& s, std::initializer_list<int> degrees, double step, T timbre,
+                            double peak) {
     Synth syn(step * static_cast<double>(degrees.size()) + 0.5, false);
     int k = 0;
     for (int d : degrees) {
@@ -157,8 +164,10 @@ std::vector<float> SpinLoop(const Style& s) {
     Synth syn(1.0, true);
     syn.Noise(0, 1.0, 0.15, 900, 0, 0, 0, 21);
     syn.Note(0, 1.0, Hz(s, 0, -3), 0.12, T::Organ, 0, 0, 0);
-    for (int k = 0; k < 24; ++k) syn.Click(k / 24.0, 0.25, 1800 + (k % 2) * 300);
-    for (int k = 0; k < 4; ++k) syn.Note(k * 0.25, 0.2, Hz(s, k % 2 == 0 ? 4 : 2, 0), 0.1, s.pad, 0.01, 0.08, 0.05);
+    for (int k = 0; k < 24; ++k)
+        syn.Click(k / 24.0, 0.25, 1800 + (k % 2) * 300);
+    for (int k = 0; k < 4; ++k)
+        syn.Note(k * 0.25, 0.2, Hz(s, k % 2 == 0 ? 4 : 2, 0), 0.1, s.pad, 0.01, 0.08, 0.05);
     return syn.Finish(0.6);
 }
 
@@ -195,7 +204,8 @@ std::vector<float> CashIn(const Style& s) {
 
 std::vector<float> Lose(const Style& s) {
     Synth syn(1.0, false);
-    for (int k = 0; k < 3; ++k) syn.Note(k * 0.22, 0.3, Hz(s, 4 - k, 0), 0.35, s.lead, 0.01, 0.2, 0.08);
+    for (int k = 0; k < 3; ++k)
+        syn.Note(k * 0.22, 0.3, Hz(s, 4 - k, 0), 0.35, s.lead, 0.01, 0.2, 0.08);
     syn.Note(0.66, 0.3, Hz(s, 0, 0), 0.35, s.lead, 0.01, 0, 0.2, Hz(s, -1, 0));
     return syn.Finish(0.6);
 }
@@ -218,7 +228,8 @@ std::vector<float> Gallop() {
         for (double t = 0.05 * horse; t < 15.5; t += period) {
             for (int h = 0; h < 3; ++h) {
                 syn.Note(t + h * 0.07, 0.08, 90 + 15 * h + 7 * horse, 0.25, T::Sine, 0.001, 0.02, 0.03, 60);
-                syn.Noise(t + h * 0.07, 0.03, 0.1, 2500, 0.0005, 0.008, 0.01, static_cast<uint32_t>(h + 3 * horse));
+                syn.Noise(t + h * 0.07, 0.03, 0.1, 2500, 0.0005, 0.008, 0.01,
+                          static_cast<uint32_t>(h + 3 * horse));
             }
         }
     }
@@ -227,10 +238,11 @@ std::vector<float> Gallop() {
 
 std::vector<float> Bugle(const Style& s, double speed) {
     // The call to the post.
-    static const std::array<std::pair<int, double>, 12> call = {{{0, 1}, {2, 1}, {4, 1}, {7, 2}, {4, 1}, {7, 2},
-                                                                {4, 1}, {7, 1}, {4, 1}, {2, 1}, {4, 1}, {0, 3}}};
+    static const std::array<std::pair<int, double>, 12> call = {
+        {{0, 1}, {2, 1}, {4, 1}, {7, 2}, {4, 1}, {7, 2}, {4, 1}, {7, 1}, {4, 1}, {2, 1}, {4, 1}, {0, 3}}};
     double t = 0;
-    for (auto [d, l] : call) t += l * 0.11 * speed;
+    for (auto [d, l] : call)
+        t += l * 0.11 * speed;
     Synth syn(t + 0.5, false);
     t = 0;
     for (auto [d, l] : call) {
@@ -244,7 +256,8 @@ std::vector<float> Shot() {
     Synth syn(1.2, false);
     syn.Noise(0, 0.5, 0.9, 5000, 0.0005, 0.08, 0.2, 41);
     syn.Note(0, 0.3, 80, 0.6, T::Sine, 0.0005, 0.07, 0.1, 40);
-    for (int k = 0; k < 6; ++k) syn.Note(0.35 + k * 0.09, 0.08, 1400, 0.2, T::Bell, 0.001, 0.03, 0.02);
+    for (int k = 0; k < 6; ++k)
+        syn.Note(0.35 + k * 0.09, 0.08, 1400, 0.2, T::Bell, 0.001, 0.03, 0.02);
     return syn.Finish(0.75);
 }
 
@@ -269,10 +282,13 @@ std::vector<float> Cheer(const Style& s) {
     syn.Noise(0, 2.2, 0.35, 2200, 0.15, 0.9, 0.6, 59);
     auto f = Fanfare(s, 2);
     std::vector<float> out = syn.Finish(0.45);
-    for (size_t i = 0; i < f.size() && i < out.size(); ++i) out[i] += f[i] * 0.8f;
+    for (size_t i = 0; i < f.size() && i < out.size(); ++i)
+        out[i] += f[i] * 0.8f;
     float m = 1e-6f;
-    for (float v : out) m = std::max(m, std::fabs(v));
-    for (float& v : out) v *= 0.75f / m;
+    for (float v : out)
+        m = std::max(m, std::fabs(v));
+    for (float& v : out)
+        v *= 0.75f / m;
     return out;
 }
 
@@ -355,7 +371,8 @@ std::vector<SoundCatalog::Clip> SoundCatalog::All() {
         add(p + "sndSenaChange", false, [s] { return Chime(s, 0); });
         add(p + "sndSenaWin", false, [s] { return Fanfare(s, 2, 4); });
         for (int k = 0; k < kGame01Prizes; ++k) {
-            add(p + "sndPrizes" + std::to_string(k), false, [s, k] { return k == 3 ? Fanfare(s, 2, 4) : Fanfare(s, k); });
+            add(p + "sndPrizes" + std::to_string(k), false,
+                [s, k] { return k == 3 ? Fanfare(s, 2, 4) : Fanfare(s, k); });
         }
     }
     return clips;
@@ -372,8 +389,10 @@ int SoundCatalog::Write(const std::vector<Clip>& clips, const std::string& outDi
         }
     };
     std::vector<std::thread> pool;
-    for (unsigned t = 1; t < std::max(1u, threads); ++t) pool.emplace_back(worker);
+    for (unsigned t = 1; t < std::max(1u, threads); ++t)
+        pool.emplace_back(worker);
     worker();
-    for (auto& t : pool) t.join();
+    for (auto& t : pool)
+        t.join();
     return failures.load();
 }

@@ -9,7 +9,7 @@
 // "g4_sndRolStop0". Sets: g1 classic, g2 Amazon, g3 Halloween (each the full Game01Audio list),
 // g4 Turf (the Game04Audio list), menu (the main menu's player).
 class SoundCatalog {
-public:
+  public:
     struct Clip {
         std::string name;
         bool loop;  // meant for the looping channel: the clip loops seamlessly

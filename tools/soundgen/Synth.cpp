@@ -20,20 +20,25 @@ double Wave(Synth::Timbre timbre, double ph, double t) {
                     std::sin(5 * ph) / 5) *
                    0.6;
         case Synth::Timbre::Marimba:
-            return std::sin(ph) + 0.35 * std::sin(4 * ph) * std::exp(-t * 40) + 0.1 * std::sin(10 * ph) * std::exp(-t * 90);
+            return std::sin(ph) + 0.35 * std::sin(4 * ph) * std::exp(-t * 40) +
+                   0.1 * std::sin(10 * ph) * std::exp(-t * 90);
         case Synth::Timbre::Organ:
-            return (std::sin(ph) + 0.5 * std::sin(2 * ph) + 0.3 * std::sin(3 * ph) + 0.15 * std::sin(4 * ph)) * 0.6;
+            return (std::sin(ph) + 0.5 * std::sin(2 * ph) + 0.3 * std::sin(3 * ph) +
+                    0.15 * std::sin(4 * ph)) *
+                   0.6;
         case Synth::Timbre::Bell:
-            return std::sin(ph) + 0.5 * std::sin(2.76 * ph) * std::exp(-t * 6) + 0.3 * std::sin(5.4 * ph) * std::exp(-t * 12);
+            return std::sin(ph) + 0.5 * std::sin(2.76 * ph) * std::exp(-t * 6) +
+                   0.3 * std::sin(5.4 * ph) * std::exp(-t * 12);
         case Synth::Timbre::Brass: {
             // Brightness grows with the breath: more upper harmonics after the first 60 ms.
             const double b = std::min(1.0, t / 0.06);
-            return (std::sin(ph) + 0.6 * b * std::sin(2 * ph) + 0.45 * b * std::sin(3 * ph) + 0.3 * b * std::sin(4 * ph) +
-                    0.15 * b * std::sin(5 * ph)) *
+            return (std::sin(ph) + 0.6 * b * std::sin(2 * ph) + 0.45 * b * std::sin(3 * ph) +
+                    0.3 * b * std::sin(4 * ph) + 0.15 * b * std::sin(5 * ph)) *
                    0.5;
         }
         case Synth::Timbre::Pluck:
-            return std::sin(ph) * 0.7 + 0.3 * std::sin(2 * ph) * std::exp(-t * 8) + 0.2 * std::sin(3 * ph) * std::exp(-t * 15);
+            return std::sin(ph) * 0.7 + 0.3 * std::sin(2 * ph) * std::exp(-t * 8) +
+                   0.2 * std::sin(3 * ph) * std::exp(-t * 15);
     }
     return 0;
 }
@@ -49,7 +54,9 @@ double Envelope(double t, double dur, double attack, double decay, double releas
 Synth::Synth(double seconds, bool loop)
     : buffer_(static_cast<size_t>(std::lround(seconds * WavFile::kRate)), 0.0), loop_(loop) {}
 
-double Synth::Midi(double note) { return 440.0 * std::pow(2.0, (note - 69.0) / 12.0); }
+double Synth::Midi(double note) {
+    return 440.0 * std::pow(2.0, (note - 69.0) / 12.0);
+}
 
 void Synth::Add(long index, double v) {
     const long n = static_cast<long>(buffer_.size());
@@ -63,8 +70,8 @@ void Synth::Add(long index, double v) {
     buffer_[static_cast<size_t>(index)] += v;
 }
 
-void Synth::Note(double start, double dur, double freq, double amp, Timbre timbre, double attack, double decay,
-                 double release, double freqEnd) {
+void Synth::Note(double start, double dur, double freq, double amp, Timbre timbre, double attack,
+                 double decay, double release, double freqEnd) {
     const long first = std::lround(start * WavFile::kRate);
     const long count = std::lround(dur * WavFile::kRate);
     double ph = 0;
@@ -77,8 +84,8 @@ void Synth::Note(double start, double dur, double freq, double amp, Timbre timbr
     }
 }
 
-void Synth::Noise(double start, double dur, double amp, double cutoff, double attack, double decay, double release,
-                  uint32_t seed) {
+void Synth::Noise(double start, double dur, double amp, double cutoff, double attack, double decay,
+                  double release, uint32_t seed) {
     const long first = std::lround(start * WavFile::kRate);
     const long count = std::lround(dur * WavFile::kRate);
     uint32_t x = seed * 2654435761u + 12345u;
@@ -95,12 +102,16 @@ void Synth::Noise(double start, double dur, double amp, double cutoff, double at
     }
 }
 
-void Synth::Kick(double start, double amp) { Note(start, 0.25, 120, amp, Timbre::Sine, 0.002, 0.08, 0.05, 45); }
+void Synth::Kick(double start, double amp) {
+    Note(start, 0.25, 120, amp, Timbre::Sine, 0.002, 0.08, 0.05, 45);
+}
 void Synth::Snare(double start, double amp) {
     Noise(start, 0.18, amp * 0.8, 6000, 0.001, 0.05, 0.05, 7);
     Note(start, 0.1, 200, amp * 0.4, Timbre::Sine, 0.001, 0.04, 0.03, 160);
 }
-void Synth::Hat(double start, double amp) { Noise(start, 0.05, amp * 0.5, 12000, 0.001, 0.015, 0.02, 11); }
+void Synth::Hat(double start, double amp) {
+    Noise(start, 0.05, amp * 0.5, 12000, 0.001, 0.015, 0.02, 11);
+}
 void Synth::Click(double start, double amp, double freq) {
     Note(start, 0.03, freq, amp, Timbre::Sine, 0.0005, 0.008, 0.01, freq * 0.6);
     Noise(start, 0.015, amp * 0.4, 8000, 0.0005, 0.004, 0.005, 3);
@@ -123,12 +134,14 @@ void Synth::Echo(double delay, double feedback, double mix) {
                 buffer_[static_cast<size_t>(j)] * feedback + wet[static_cast<size_t>(j)] * feedback;
         }
     }
-    for (size_t i = 0; i < buffer_.size(); ++i) buffer_[i] += mix * wet[i];
+    for (size_t i = 0; i < buffer_.size(); ++i)
+        buffer_[i] += mix * wet[i];
 }
 
 std::vector<float> Synth::Finish(double peak) const {
     double m = 1e-9;
-    for (double v : buffer_) m = std::max(m, std::fabs(v));
+    for (double v : buffer_)
+        m = std::max(m, std::fabs(v));
     const double gain = peak / m;
     std::vector<float> out(buffer_.size());
     const size_t fadeIn = WavFile::kRate / 500, fadeOut = WavFile::kRate * 15 / 1000;

@@ -7,7 +7,7 @@
 // A mono mixing buffer with the few instruments the game's sounds are made of. A looping buffer
 // wraps every note's tail around to its start, so the clip loops without a seam.
 class Synth {
-public:
+  public:
     enum class Timbre { Sine, Square, Saw, Marimba, Organ, Bell, Brass, Pluck };
 
     // A buffer of `seconds`; loop = true makes writes past the end wrap to the start.
@@ -36,7 +36,7 @@ public:
     size_t size() const { return buffer_.size(); }
     static double Midi(double note);  // frequency of a MIDI note number
 
-private:
+  private:
     void Add(long index, double v);
     std::vector<double> buffer_;
     bool loop_;

@@ -16,8 +16,8 @@ void Put16(std::ofstream& out, uint16_t v) {
     out.write(b, 2);
 }
 uint32_t Get32(const unsigned char* p) {
-    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) | (static_cast<uint32_t>(p[2]) << 16) |
-           (static_cast<uint32_t>(p[3]) << 24);
+    return static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8) |
+           (static_cast<uint32_t>(p[2]) << 16) | (static_cast<uint32_t>(p[3]) << 24);
 }
 uint16_t Get16(const unsigned char* p) {
     return static_cast<uint16_t>(static_cast<uint32_t>(p[0]) | (static_cast<uint32_t>(p[1]) << 8));
@@ -56,7 +56,8 @@ bool WavFile::Read(const std::string& path, std::vector<int16_t>& samples, int& 
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
     std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (bytes.size() < 44 || std::memcmp(bytes.data(), "RIFF", 4) != 0 || std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
+    if (bytes.size() < 44 || std::memcmp(bytes.data(), "RIFF", 4) != 0 ||
+        std::memcmp(bytes.data() + 8, "WAVE", 4) != 0)
         return false;
     size_t pos = 12;
     int bits = 0;
@@ -72,7 +73,8 @@ bool WavFile::Read(const std::string& path, std::vector<int16_t>& samples, int& 
             bits = Get16(body + 14);
         } else if (std::memcmp(bytes.data() + pos, "data", 4) == 0) {
             if (bits != 16 || channels < 1) return false;
-            const size_t n = std::min<size_t>(size, bytes.size() - pos - 8) / (2u * static_cast<size_t>(channels));
+            const size_t n =
+                std::min<size_t>(size, bytes.size() - pos - 8) / (2u * static_cast<size_t>(channels));
             samples.resize(n);
             for (size_t i = 0; i < n; ++i) {
                 samples[i] = static_cast<int16_t>(Get16(body + i * 2u * static_cast<size_t>(channels)));

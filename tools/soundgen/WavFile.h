@@ -6,7 +6,7 @@
 
 // 16-bit PCM mono WAV files, the format of every generated clip.
 class WavFile {
-public:
+  public:
     static constexpr int kRate = 44100;
 
     // Writes samples (nominally -1..1; anything beyond is clamped) as 16-bit PCM at kRate.
