@@ -378,14 +378,28 @@ std::vector<SoundCatalog::Clip> SoundCatalog::All() {
     return clips;
 }
 
-int SoundCatalog::Write(const std::vector<Clip>& clips, const std::string& outDir, unsigned threads) {
+int SoundCatalog::Write(const std::vector<Clip>& clips, const std::string& outDir,
+                        const std::string& overrideDir, unsigned threads) {
     const std::string dir = outDir + "/sounds";
     std::filesystem::create_directories(dir);
     std::atomic<size_t> next{0};
     std::atomic<int> failures{0};
     auto worker = [&] {
         for (size_t i = next++; i < clips.size(); i = next++) {
-            if (!WavFile::Write(dir + "/" + clips[i].name + ".wav", clips[i].make())) ++failures;
+            const std::string& name = clips[i].name;
+            bool copied = false;
+            for (const char* ext : {".wav", ".ogg"}) {
+                const std::string hand = overrideDir + "/" + name + ext;
+                if (overrideDir.empty() || !std::filesystem::exists(hand)) continue;
+                std::error_code ec;
+                std::filesystem::remove(dir + "/" + name + ".wav", ec);
+                std::filesystem::copy_file(hand, dir + "/" + name + ext,
+                                           std::filesystem::copy_options::overwrite_existing, ec);
+                if (ec) ++failures;
+                copied = true;
+                break;
+            }
+            if (!copied && !WavFile::Write(dir + "/" + name + ".wav", clips[i].make())) ++failures;
         }
     };
     std::vector<std::thread> pool;

@@ -18,7 +18,10 @@ class SoundCatalog {
 
     static std::vector<Clip> All();
     // Writes outDir/sounds/<name>.wav for every clip with `threads` workers; returns the failures.
-    static int Write(const std::vector<Clip>& clips, const std::string& outDir, unsigned threads);
+    // A clip with a hand-made <name>.wav or <name>.ogg in overrideDir (when given) is copied from
+    // there instead of synthesised.
+    static int Write(const std::vector<Clip>& clips, const std::string& outDir,
+                     const std::string& overrideDir, unsigned threads);
 
     static constexpr int kGame01Prizes = 4;
     static constexpr int kGame04Prizes = 21;
