@@ -1,11 +1,13 @@
 #include "IconArt.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdio>
 #include <numbers>
 #include <string>
 
+#include "Canvas.h"
 #include "EmojiFont.h"
 #include "Paint.h"
 #include "Theme.h"
@@ -168,6 +170,51 @@ void IconArt::DrawEmojiTinted(cairo_t* cr, char32_t cp, double cx, double cy, do
     cairo_paint(cr);
     cairo_pop_group_to_source(cr);
     cairo_paint_with_alpha(cr, alpha);
+    cairo_restore(cr);
+}
+
+void IconArt::DrawEmojiRecoloured(cairo_t* cr, char32_t cp, double cx, double cy, double size, double hueLo,
+                                  double hueHi, const Color& to) {
+    const int side = static_cast<int>(std::ceil(size)) + 4;
+    Canvas tmp(side, side);
+    DrawEmoji(tmp.cr(), cp, side / 2.0, side / 2.0, size);
+    cairo_surface_flush(tmp.surface());
+    unsigned char* data = cairo_image_surface_get_data(tmp.surface());
+    const int stride = cairo_image_surface_get_stride(tmp.surface());
+    for (int y = 0; y < side; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(data + static_cast<ptrdiff_t>(y) * stride);
+        for (int x = 0; x < side; ++x) {
+            const uint32_t px = row[x];
+            const double a = static_cast<double>(px >> 24) / 255.0;
+            if (a < 0.05) continue;
+            const double r = static_cast<double>((px >> 16) & 0xFF) / 255.0 / a;
+            const double g = static_cast<double>((px >> 8) & 0xFF) / 255.0 / a;
+            const double b = static_cast<double>(px & 0xFF) / 255.0 / a;
+            const double mx = std::max({r, g, b}), mn = std::min({r, g, b});
+            if (mx < 0.55 || mx - mn < 0.5 * mx) continue;  // only bright, saturated colour
+            double h = 0;
+            if (mx == r) {
+                h = 60 * std::fmod((g - b) / (mx - mn), 6.0);
+            } else if (mx == g) {
+                h = 60 * ((b - r) / (mx - mn) + 2);
+            } else {
+                h = 60 * ((r - g) / (mx - mn) + 4);
+            }
+            if (h < 0) h += 360;
+            if (h < hueLo || h > hueHi) continue;
+            // Keep the pixel's brightness, take the target's colour.
+            const double tmax = std::max({to.r, to.g, to.b, 0.01});
+            const double k = mx / tmax;
+            auto channel = [&](double c) {
+                return static_cast<uint32_t>(std::lround(std::clamp(c * k, 0.0, 1.0) * a * 255.0));
+            };
+            row[x] = (px & 0xFF000000u) | (channel(to.r) << 16) | (channel(to.g) << 8) | channel(to.b);
+        }
+    }
+    cairo_surface_mark_dirty(tmp.surface());
+    cairo_save(cr);
+    cairo_set_source_surface(cr, tmp.surface(), cx - side / 2.0, cy - side / 2.0);
+    cairo_paint(cr);
     cairo_restore(cr);
 }
 

@@ -34,6 +34,11 @@ class IconArt {
     static void DrawEmojiTinted(cairo_t* cr, char32_t cp, double cx, double cy, double size, const Color& hue,
                                 double alpha = 1.0);
 
+    // Draws an emoji with its strongly coloured pixels of hue hueLo..hueHi (degrees) repainted in
+    // `to`, keeping their light and shade: a jockey in his owner's silks.
+    static void DrawEmojiRecoloured(cairo_t* cr, char32_t cp, double cx, double cy, double size, double hueLo,
+                                    double hueHi, const Color& to);
+
     static void AddJobs(std::vector<SpriteJob>& jobs);
 
     static constexpr int kSize = 200;  // reel cell in pixels

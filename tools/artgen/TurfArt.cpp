@@ -54,10 +54,15 @@ void PaintHorse(cairo_t* cr, double w, double h, int horse, int f) {
     cairo_translate(cr, w * 0.5, h * 0.5 - lift);
     cairo_rotate(cr, pitch);
     cairo_scale(cr, -1, 1);
-    IconArt::DrawEmoji(cr, 0x1F3C7, 0, 0, h * 0.86, 1.0, "HORSE");
+    IconArt::DrawEmojiRecoloured(cr, 0x1F3C7, 0, 0, h * 0.86, 20, 38,
+                                 Color::Hex(kSilks[static_cast<size_t>(horse)]));
     cairo_restore(cr);
-    // Silks badge with the horse's number, riding with the jockey.
-    NumberCloth(cr, w * 0.47, h * 0.24 - lift, h * 0.2, horse);
+    // Saddle cloth in the owner's silks with the horse's number, moving with the horse.
+    cairo_save(cr);
+    cairo_translate(cr, w * 0.5, h * 0.5 - lift);
+    cairo_rotate(cr, pitch);
+    NumberCloth(cr, -w * 0.07, h * 0.1, h * 0.17, horse);
+    cairo_restore(cr);
 }
 
 void PaintGate(cairo_t* cr, double size, int horse, double open, double bob, double burst) {
@@ -76,11 +81,11 @@ void PaintGate(cairo_t* cr, double size, int horse, double open, double bob, dou
         const double dw = w / 2 * (1 - open);
         if (dw < 1) continue;
         const double dx = side == 0 ? x : x + w - dw;
-        cairo_rectangle(cr, dx, y + h * 0.35, dw, h * 0.65);
-        Paint::FillVertical(cr, Color::Hex(0xf4f4f4), Color::Hex(0xb8b8b8), y + h * 0.35, y + h);
+        cairo_rectangle(cr, dx, y + h * 0.55, dw, h * 0.45);
+        Paint::FillVertical(cr, Color::Hex(0xf4f4f4), Color::Hex(0xb8b8b8), y + h * 0.55, y + h);
         cairo_new_path(cr);
         for (int k = 0; k < 3; ++k) {
-            cairo_rectangle(cr, dx, y + h * (0.45 + 0.18 * k), dw, h * 0.07);
+            cairo_rectangle(cr, dx, y + h * (0.6 + 0.13 * k), dw, h * 0.06);
         }
         Paint::SetColor(cr, silk);
         cairo_fill(cr);
