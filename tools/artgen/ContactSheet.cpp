@@ -1,6 +1,7 @@
 #include "ContactSheet.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -146,4 +147,73 @@ int ContactSheet::Write(const std::string& assetDir, const std::string& file) {
     }
     if (!flush()) return 0;
     return pages;
+}
+
+namespace {
+// A sprite, or one slice of a sheet, drawn with its top-left at (x, y) scaled by s.
+void Place(cairo_t* cr, const std::string& dir, const std::string& name, int slice, double x, double y,
+           double s = 1.0) {
+    const std::string png = dir + "/" + name + ".png";
+    cairo_surface_t* img = cairo_image_surface_create_from_png(png.c_str());
+    if (cairo_surface_status(img) == CAIRO_STATUS_SUCCESS) {
+        Rect r{0, 0, cairo_image_surface_get_width(img), cairo_image_surface_get_height(img)};
+        const auto slices = ReadSlices(dir + "/" + name + ".slices");
+        if (slice >= 0 && static_cast<size_t>(slice) < slices.size()) r = slices[static_cast<size_t>(slice)];
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_scale(cr, s, s);
+        cairo_rectangle(cr, 0, 0, r.w, r.h);
+        cairo_clip(cr);
+        cairo_set_source_surface(cr, img, -r.x, -r.y);
+        cairo_paint(cr);
+        cairo_restore(cr);
+    }
+    cairo_surface_destroy(img);
+}
+}  // namespace
+
+int ContactSheet::WriteMockups(const std::string& assetDir, const std::string& file) {
+    const std::string dir = assetDir + "/sprites";
+    int written = 0;
+    for (int m = 0; m < 4; ++m) {
+        Canvas page(1920, 1080);
+        cairo_t* cr = page.cr();
+        const std::string p = "g" + std::to_string(m + 1);
+        Place(cr, dir, p + "Back", -1, 0, 0);
+        Place(cr, dir, p + "ReelFrame", -1, 410, 120);
+        for (int r = 0; r < 5; ++r) {
+            for (int w = 0; w < 3; ++w) {
+                const int icon = (r * 3 + w * 7 + m) % (m == 0 ? 6 : (m == 3 ? 7 : 10));
+                const double x = 460 + r * 200, y = 170 + w * 200;
+                if (r == 1) {  // reel 1 caught mid-spin
+                    if (w == 0) {
+                        static const std::array<const char*, 4> spins = {"sa03", "g2Spin", "TI3", "jtu_03"};
+                        Place(cr, dir, spins[static_cast<size_t>(m)], m == 1 ? 3 : -1, x, 170);
+                    }
+                    continue;
+                }
+                if (m == 0) Place(cr, dir, "g1ic0" + std::to_string(icon + 1), -1, x, y);
+                if (m == 1) Place(cr, dir, "g2Icons", 9 - icon, x, y);
+                if (m == 2)
+                    Place(cr, dir, "icon" + std::string(icon + 1 < 10 ? "0" : "") + std::to_string(icon + 1),
+                          -1, x, y);
+                if (m == 3) Place(cr, dir, "g4icons", icon * 10, x, y);
+            }
+        }
+        for (int k = 0; k < 3; ++k)
+            Place(cr, dir, p + "Panel", -1, 120 + k * 600, 20, 0.9);
+        for (int k = 0; k < 4; ++k)
+            Place(cr, dir, p + "Button", -1, 300 + k * 290, 900);
+        Place(cr, dir, p + "ButtonMain", -1, 1460, 895);
+        Place(cr, dir, p + "Exit", -1, 40, 905);
+        if (page.WritePng(file + "-table-" + std::to_string(m + 1) + ".png")) ++written;
+    }
+    Canvas menu(1920, 1080);
+    Place(menu.cr(), dir, "menuBack", -1, 0, 0);
+    Place(menu.cr(), dir, "logo", -1, 410, 30);
+    for (int k = 0; k < 4; ++k)
+        Place(menu.cr(), dir, "menuTile" + std::to_string(k + 1), -1, 90 + k * 440, 300);
+    Place(menu.cr(), dir, "menuButton", -1, 780, 900);
+    if (menu.WritePng(file + "-table-menu.png")) ++written;
+    return written;
 }

@@ -1,5 +1,6 @@
 #include "ScreenArt.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -200,7 +201,11 @@ void PaintPanel(cairo_t* cr, int machine, int w, int h) {
 
 void PaintButton(cairo_t* cr, int machine, int w, int h, bool main) {
     const Theme& t = Theme::ForMachine(machine);
-    const Color face = main ? Color::Hex(0x2eaa3a) : t.tileTop;
+    // Bar buttons in the machine's second colour; the main (play) button stands out from them.
+    static const std::array<uint32_t, 5> faces = {0xd8283a, 0x8a5526, 0x5a2585, 0x8e1b2a, 0x3a2a8a};
+    static const std::array<uint32_t, 5> mains = {0x2eaa3a, 0xe0a020, 0xff7a10, 0xe0a020, 0x2eaa3a};
+    const size_t k = static_cast<size_t>(std::clamp(machine, 0, 4));
+    const Color face = Color::Hex(main ? mains[k] : faces[k]);
     Paint::RoundRect(cr, 6, 10, w - 12, h - 14, h * 0.3);
     Paint::SetColor(cr, Color::Hex(0x000000, 0.45));
     cairo_fill(cr);
@@ -243,11 +248,18 @@ void PaintMenuTile(cairo_t* cr, int machine, int w, int h) {
 }
 
 void PaintLogo(cairo_t* cr, int w, int h) {
-    Paint::Glow(cr, w / 2.0, h / 2.0, w * 0.45, Color::Hex(0xffd24a, 0.35));
-    Paint::Text(cr, "REELHOUSE", w / 2.0, h / 2.0, h * 0.55, Color::Hex(0xffe27a), Color::Hex(0x7a1000), 18);
-    Paint::Text(cr, "REELHOUSE", w / 2.0, h / 2.0, h * 0.55, Color::Hex(0xffe27a), Color::Hex(0xfff6c0), 4);
-    IconArt::DrawEmoji(cr, 0x1F3B0, w * 0.06, h * 0.5, h * 0.6);
-    IconArt::DrawEmoji(cr, 0x1F48E, w * 0.94, h * 0.5, h * 0.5);
+    // An oval glow that fades out inside the picture, so no edge shows.
+    cairo_save(cr);
+    cairo_translate(cr, w / 2.0, h / 2.0);
+    cairo_scale(cr, w / static_cast<double>(h), 1.0);
+    Paint::Glow(cr, 0, 0, h * 0.5, Color::Hex(0xffd24a, 0.35));
+    cairo_restore(cr);
+    Paint::TextFit(cr, "REELHOUSE", w / 2.0, h / 2.0, h * 0.5, w * 0.72, Color::Hex(0xffe27a),
+                   Color::Hex(0x7a1000), 18);
+    Paint::TextFit(cr, "REELHOUSE", w / 2.0, h / 2.0, h * 0.5, w * 0.72, Color::Hex(0xffe27a),
+                   Color::Hex(0xfff6c0), 4);
+    IconArt::DrawEmoji(cr, 0x1F3B0, w * 0.07, h * 0.5, h * 0.55);
+    IconArt::DrawEmoji(cr, 0x1F48E, w * 0.93, h * 0.5, h * 0.45);
 }
 
 void PaintPlate(cairo_t* cr, int w, int h) {

@@ -23,7 +23,9 @@ void PaintStrip(cairo_t* cr, int machine, int p, int n, double blur) {
     tiles.reserve(static_cast<size_t>(cycle));
     for (int j = 0; j < cycle; ++j) {
         tiles.emplace_back(cell, cell);
-        IconArt::PaintIcon(tiles.back().cr(), cell, machine, (j * 3 + 1 + machine) % iconCount);
+        // Distinct icons on the band: step through the icons by a count prime to their number.
+        const int step = iconCount % 5 == 0 ? 3 : 5;
+        IconArt::PaintIcon(tiles.back().cr(), cell, machine, (j * step + 1) % iconCount);
         cairo_surface_flush(tiles.back().surface());
     }
     const double shift = static_cast<double>(cycle) * cell * p / n;  // pixels moved so far

@@ -54,6 +54,8 @@ int main(int argc, char** argv) {
         const int pages = ContactSheet::Write(out, contact);
         std::printf("artgen: contact sheet, %d page(s) at %s-N.png\n", pages, contact.c_str());
         if (pages == 0) return 1;
+        std::printf("artgen: %d table mock-ups at %s-table-*.png\n", ContactSheet::WriteMockups(out, contact),
+                    contact.c_str());
     }
     return 0;
 }
