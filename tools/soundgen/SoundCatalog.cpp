@@ -60,6 +60,16 @@ std::vector<float> Music(const Style& s, uint32_t seed, double tempoScale, bool 
     static const std::array<int, 4> minorProg = {0, 5, 2, 6};
     const auto& prog = s.minor ? minorProg : majorProg;
     uint32_t x = seed * 747796405u + 2891336453u;
+    // The motif: scale steps above the chord's fifth-octave, chord tones on the beats, rests for air.
+    constexpr int kRest = 100;
+    std::array<int, 8> motif{};
+    for (size_t q = 0; q < motif.size(); ++q) {
+        if (q % 2 == 0) {
+            motif[q] = static_cast<int>(Rng(x) % 3) * 2;  // 0, 2, 4: chord tones
+        } else {
+            motif[q] = (Rng(x) % 3 == 0) ? kRest : motif[q - 1] + static_cast<int>(Rng(x) % 3) - 1;
+        }
+    }
     for (int bar = 0; bar < bars; ++bar) {
         const int chord = prog[static_cast<size_t>((bar + static_cast<int>(seed)) % 4)];
         const double t0 = bar * 4 * beat;
@@ -73,15 +83,17 @@ std::vector<float> Music(const Style& s, uint32_t seed, double tempoScale, bool 
             syn.Note(t0 + e * beat / 2, beat * 0.9, Hz(s, chord + arp[static_cast<size_t>(e % 4)], 0),
                      calm ? 0.12 : 0.16, s.pad, 0.004, beat * 0.35, 0.05);
         }
-        // Melody: chord tones on strong beats, steps between.
-        int note = chord + 7;
+        // Melody: one seeded motif of eighths, replayed on every chord so the tune is recognisable;
+        // the last bar ends on the key note, which leads back into the first.
         for (int q = 0; q < 8; ++q) {
-            if (Rng(x) % 4 == 0) continue;  // rests give it air
-            const int step = static_cast<int>(Rng(x) % 5) - 2;
-            note = (q % 2 == 0) ? chord + 7 + static_cast<int>(Rng(x) % 3) * 2 : note + step;
-            const double len = (Rng(x) % 3 == 0) ? beat : beat / 2;
+            const int offset = motif[static_cast<size_t>(q)];
+            if (offset == kRest) continue;
+            const bool last = bar == bars - 1 && q >= 6;
+            const int note = last ? 7 : chord + 7 + offset;
+            const double len = (q + 1 < 8 && motif[static_cast<size_t>(q + 1)] == kRest) ? beat : beat / 2;
             syn.Note(t0 + q * beat / 2, len * 0.95, Hz(s, note, 0), calm ? 0.22 : 0.28, s.lead, 0.01,
                      len * 0.9, std::min(0.06, len * 0.3));
+            if (last) break;
         }
         // Drums.
         for (int b = 0; b < 4; ++b) {
@@ -214,6 +226,7 @@ std::vector<float> Chime(const Style& s, int degree) {
     Synth syn(0.9, false);
     syn.Note(0, 0.8, Hz(s, degree, 1), 0.4, T::Bell, 0.002, 0.3, 0.3);
     syn.Note(0.08, 0.7, Hz(s, degree + 4, 1), 0.3, T::Bell, 0.002, 0.3, 0.3);
+    syn.Echo(0.12, 0.3, 0.3);
     return syn.Finish(0.6);
 }
 

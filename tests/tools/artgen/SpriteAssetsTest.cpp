@@ -3,7 +3,10 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -87,6 +90,33 @@ std::vector<Slice> ReadSlices(const std::string& path) {
 int SliceCount(const std::string& name) {
     return static_cast<int>(ReadSlices(kSprites + name + ".slices").size());
 }
+
+// How golden a tile (a picture or one slice of a sheet) is: min(red, green) - blue of the mean colour of a
+// strip just inside its top rim, above the picture on it.
+double Goldness(const std::string& name, int slice) {
+    cairo_surface_t* img = cairo_image_surface_create_from_png((kSprites + name + ".png").c_str());
+    if (cairo_surface_status(img) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(img);
+        return -1;
+    }
+    Slice r{0, 0, cairo_image_surface_get_width(img), cairo_image_surface_get_height(img)};
+    if (slice >= 0) r = ReadSlices(kSprites + name + ".slices").at(static_cast<size_t>(slice));
+    const unsigned char* data = cairo_image_surface_get_data(img);
+    const int stride = cairo_image_surface_get_stride(img);
+    double sr = 0, sg = 0, sb = 0, sa = 0;
+    for (int y = r.y + r.h * 95 / 1000; y < r.y + r.h * 125 / 1000; ++y) {
+        for (int x = r.x + r.w * 15 / 100; x < r.x + r.w * 85 / 100; ++x) {
+            uint32_t px;
+            std::memcpy(&px, data + static_cast<ptrdiff_t>(y) * stride + static_cast<ptrdiff_t>(x) * 4, 4);
+            sa += (px >> 24) & 0xFF;
+            sr += (px >> 16) & 0xFF;
+            sg += (px >> 8) & 0xFF;
+            sb += px & 0xFF;
+        }
+    }
+    cairo_surface_destroy(img);
+    return sa > 0 ? (std::min(sr, sg) - sb) / sa : -1;
+}
 }  // namespace
 
 TEST(SpriteAssets, EveryLoadedNameExistsWithEnoughSlices) {
@@ -132,4 +162,29 @@ TEST(SpriteAssets, AnimationsRevealBeforeTheirScreensClose) {
     // Horse boxes: the opening plays pictures 0..14 at 0.04 s.
     for (int k = 1; k <= 5; ++k)
         EXPECT_GE(SliceCount(Num("b2Open_", k, false)), 15);
+}
+
+TEST(SpriteAssets, JackpotIconIsTheGoldenOneOfEveryMachine) {
+    // (name, slice) of icons 0..n-1 per machine; the Amazon sheet is stored last icon first.
+    struct Icon {
+        std::string name;
+        int slice;
+    };
+    std::vector<std::vector<Icon>> machines(4);
+    for (int i = 0; i < 6; ++i)
+        machines[0].push_back({Num("g1ic", i + 1, true), -1});
+    for (int i = 0; i < 10; ++i)
+        machines[1].push_back({"g2Icons", 9 - i});
+    for (int i = 0; i < 10; ++i)
+        machines[2].push_back({Num("icon", i + 1, true), -1});
+    for (int i = 0; i < 7; ++i)
+        machines[3].push_back({"g4icons", i * 10});
+    for (const auto& icons : machines) {
+        const double jackpot = Goldness(icons[0].name, icons[0].slice);
+        EXPECT_GT(jackpot, 0.18) << icons[0].name;
+        for (size_t i = 1; i < icons.size(); ++i) {
+            EXPECT_LT(Goldness(icons[i].name, icons[i].slice), jackpot - 0.12)
+                << icons[i].name << " " << icons[i].slice;
+        }
+    }
 }
