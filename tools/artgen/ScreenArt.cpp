@@ -14,6 +14,38 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 constexpr int kW = 1920, kH = 1080;
 
+// A pointed jungle leaf of the given length, with its midrib and a few veins.
+void PaintLeaf(cairo_t* cr, double x, double y, double length, double angle, const Color& c) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, angle);
+    const double w = length * 0.32;
+    cairo_move_to(cr, 0, 0);
+    cairo_curve_to(cr, length * 0.3, -w, length * 0.75, -w * 0.8, length, 0);
+    cairo_curve_to(cr, length * 0.75, w * 0.8, length * 0.3, w, 0, 0);
+    cairo_close_path(cr);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, -w, 0, w);
+    cairo_pattern_add_color_stop_rgba(p, 0, c.Shade(0.25).r, c.Shade(0.25).g, c.Shade(0.25).b, 0.9);
+    cairo_pattern_add_color_stop_rgba(p, 1, c.Shade(-0.3).r, c.Shade(-0.3).g, c.Shade(-0.3).b, 0.9);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    Paint::SetColor(cr, c.Shade(0.45).WithAlpha(0.6));
+    cairo_set_line_width(cr, std::max(1.5, length * 0.015));
+    cairo_move_to(cr, length * 0.02, 0);
+    cairo_line_to(cr, length * 0.95, 0);
+    for (int k = 1; k < 5; ++k) {
+        const double vx = length * 0.18 * k;
+        const double vw = w * 0.75 * std::sin(kPi * vx / length);
+        cairo_move_to(cr, vx, 0);
+        cairo_line_to(cr, vx + length * 0.12, -vw);
+        cairo_move_to(cr, vx, 0);
+        cairo_line_to(cr, vx + length * 0.12, vw);
+    }
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
 // The background behind a machine's table (machine 0..3) or the menu (4).
 void PaintBackground(cairo_t* cr, int machine) {
     const Theme& t = Theme::ForMachine(machine);
@@ -58,16 +90,10 @@ void PaintBackground(cairo_t* cr, int machine) {
                     const double y = edge
                                          ? Paint::Hash(seed, static_cast<uint32_t>(k + 500)) * kH * 0.25
                                          : kH - Paint::Hash(seed, static_cast<uint32_t>(k + 900)) * kH * 0.22;
-                    cairo_save(cr);
-                    cairo_translate(cr, x, y);
-                    cairo_rotate(cr,
-                                 Paint::Hash(seed, static_cast<uint32_t>(k + 1300 + layer * 77)) * 2 * kPi);
-                    cairo_scale(cr, 1.0, 0.32);
-                    cairo_arc(cr, 0, 0, 60 + 40 * layer, 0, 2 * kPi);
-                    cairo_restore(cr);
-                    Paint::SetColor(
-                        cr, Color::Hex(layer == 0 ? 0x0b3a16 : (layer == 1 ? 0x15602a : 0x2f8a3c), 0.75));
-                    cairo_fill(cr);
+                    const double angle =
+                        Paint::Hash(seed, static_cast<uint32_t>(k + 1300 + layer * 77)) * 2 * kPi;
+                    const Color leaf = Color::Hex(layer == 0 ? 0x0b3a16 : (layer == 1 ? 0x15602a : 0x2f8a3c));
+                    PaintLeaf(cr, x, y, 90 + 50 * layer, angle, leaf);
                 }
             }
             break;
@@ -276,6 +302,22 @@ void PaintExit(cairo_t* cr, int machine, int w, int h) {
     IconArt::DrawEmoji(cr, 0x1F3E0, w / 2.0, h / 2.0 - 4, h * 0.5);
 }
 
+// The badge at the end of a pay line, where the table writes the line number.
+void PaintLineMarker(cairo_t* cr, int machine, double size) {
+    const Theme& t = Theme::ForMachine(machine);
+    cairo_arc(cr, size / 2, size / 2, size * 0.46, 0, 2 * kPi);
+    Paint::FillRadial(cr, size * 0.4, size * 0.35, size * 0.6, t.accent.Shade(0.5), t.rim.Shade(-0.2));
+    Paint::SetColor(cr, t.rimDark.Shade(-0.4));
+    cairo_set_line_width(cr, size * 0.06);
+    cairo_stroke(cr);
+}
+
+// A white bar with round, soft ends: scaled, turned and tinted by the table to draw pay lines.
+void PaintLineBar(cairo_t* cr, double w, double h) {
+    Paint::RoundRect(cr, 1, 1, w - 2, h - 2, h / 2);
+    Paint::FillVertical(cr, Color::Hex(0xffffff), Color::Hex(0xdddddd), 1, h - 1);
+}
+
 const std::array<const char*, 4> kPrefix = {"g1", "g2", "g3", "g4"};
 }  // namespace
 
@@ -295,6 +337,7 @@ void ScreenArt::AddJobs(std::vector<SpriteJob>& jobs) {
         jobs.push_back(
             {p + "ButtonMain", 0, 300, 130, [m](cairo_t* cr, int) { PaintButton(cr, m, 300, 130, true); }});
         jobs.push_back({p + "Exit", 0, 140, 110, [m](cairo_t* cr, int) { PaintExit(cr, m, 140, 110); }});
+        jobs.push_back({p + "LineMarker", 0, 64, 64, [m](cairo_t* cr, int) { PaintLineMarker(cr, m, 64); }});
         jobs.push_back({"menuTile" + std::to_string(m + 1), 0, 420, 560,
                         [m](cairo_t* cr, int) { PaintMenuTile(cr, m, 420, 560); }});
     }
@@ -302,6 +345,7 @@ void ScreenArt::AddJobs(std::vector<SpriteJob>& jobs) {
     jobs.push_back({"menuPanel", 0, 900, 320, [](cairo_t* cr, int) { PaintPanel(cr, 4, 900, 320); }});
     jobs.push_back({"menuButton", 0, 360, 120, [](cairo_t* cr, int) { PaintButton(cr, 4, 360, 120, true); }});
     jobs.push_back({"logo", 0, 1100, 240, [](cairo_t* cr, int) { PaintLogo(cr, 1100, 240); }});
+    jobs.push_back({"lineBar", 0, 64, 14, [](cairo_t* cr, int) { PaintLineBar(cr, 64, 14); }});
     jobs.push_back({"senaPlate", 0, 110, 110, [](cairo_t* cr, int) { PaintPlate(cr, 110, 110); }});
     jobs.push_back({"senaPanel", 0, 820, 190, [](cairo_t* cr, int) { PaintPanel(cr, 1, 820, 190); }});
 }

@@ -1,5 +1,6 @@
 #include "SpinArt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -29,7 +30,8 @@ void PaintStrip(cairo_t* cr, int machine, int p, int n, double blur) {
         cairo_surface_flush(tiles.back().surface());
     }
     const double shift = static_cast<double>(cycle) * cell * p / n;  // pixels moved so far
-    const int copies = 14;
+    // One copy every two pixels of travel: fewer leave visible steps in the blur.
+    const int copies = std::max(8, static_cast<int>(blur * cell / 2));
     cairo_push_group(cr);
     cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
     for (int k = 0; k < copies; ++k) {
