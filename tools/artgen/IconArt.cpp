@@ -287,7 +287,7 @@ void IconArt::PaintTile(cairo_t* cr, double size, int machine, bool jackpot, dou
 
 void IconArt::PaintIcon(cairo_t* cr, double size, int machine, int icon, double bounce, double shine,
                         double zoom) {
-    const Icon& spec = Icons(machine)[static_cast<size_t>(icon)];
+    const Icon& look = Icons(machine)[static_cast<size_t>(icon)];
     const bool jackpot = icon == 0;
     PaintTile(cr, size, machine, jackpot, shine);
     const double cx = size / 2;
@@ -302,13 +302,13 @@ void IconArt::PaintIcon(cairo_t* cr, double size, int machine, int icon, double 
     cairo_restore(cr);
     Paint::SetColor(cr, Color::Hex(0x000000, 0.25));
     cairo_fill(cr);
-    if (spec.emoji == 0) {
-        Paint::Text(cr, spec.text, cx, cy, art * 1.2, Color::Hex(0xe0101e), Color::Hex(0xffffff),
+    if (look.emoji == 0) {
+        Paint::Text(cr, look.text, cx, cy, art * 1.2, Color::Hex(0xe0101e), Color::Hex(0xffffff),
                     size * 0.05);
-        Paint::Text(cr, spec.text, cx, cy, art * 1.2, Color::Hex(0xe0101e), Color::Hex(0x7a0000),
+        Paint::Text(cr, look.text, cx, cy, art * 1.2, Color::Hex(0xe0101e), Color::Hex(0x7a0000),
                     size * 0.018);
     } else {
-        DrawEmoji(cr, spec.emoji, cx, cy, art, 1.0, spec.text);
+        DrawEmoji(cr, look.emoji, cx, cy, art, 1.0, look.text);
     }
     if (jackpot) {
         // Ribbon with the word.

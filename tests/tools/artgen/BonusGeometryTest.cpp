@@ -1,7 +1,9 @@
 // The dice and roulette pictures must agree with where the bonus screens expect faces and numbers.
 #include <gtest/gtest.h>
 
+#include "Canvas.h"
 #include "DiceArt.h"
+#include "IconArt.h"
 #include "RouletteArt.h"
 
 TEST(DiceArt, ShowsEachFaceSquareOnAtThePicturesTheDiceScreenLandsOn) {
@@ -34,4 +36,19 @@ TEST(RouletteArt, FieldsAreFifteenDegreesAndNeighboursDiffer) {
             EXPECT_DOUBLE_EQ(gap, 15.0) << machine << " " << v;
         }
     }
+}
+
+TEST(IconArt, AGlyphTheFontLacksIsDrawnAsAStandIn) {
+    // A private-use code point no emoji font has: the cell must still show a picture.
+    Canvas canvas(120, 120);
+    IconArt::DrawEmoji(canvas.cr(), 0xF8FF0, 60, 60, 100, 1.0, "X");
+    cairo_surface_flush(canvas.surface());
+    const unsigned char* data = cairo_image_surface_get_data(canvas.surface());
+    const int stride = cairo_image_surface_get_stride(canvas.surface());
+    int opaque = 0;
+    for (int y = 0; y < 120; ++y) {
+        for (int x = 0; x < 120; ++x)
+            opaque += data[y * stride + x * 4 + 3] > 200 ? 1 : 0;
+    }
+    EXPECT_GT(opaque, 120 * 120 / 5);
 }
