@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "LetteringFont.h"
+
 void Paint::SetColor(cairo_t* cr, const Color& c) {
     cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
 }
@@ -78,8 +80,7 @@ void Paint::Sparkle(cairo_t* cr, double cx, double cy, double size, const Color&
 void Paint::Text(cairo_t* cr, const std::string& text, double cx, double cy, double size, const Color& fill,
                  const Color& outline, double outlineWidth, bool bold) {
     cairo_save(cr);
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL,
-                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    LetteringFont::Instance().Use(cr, bold);
     cairo_set_font_size(cr, size);
     cairo_text_extents_t ext;
     cairo_text_extents(cr, text.c_str(), &ext);
@@ -102,7 +103,7 @@ void Paint::Text(cairo_t* cr, const std::string& text, double cx, double cy, dou
 void Paint::TextFit(cairo_t* cr, const std::string& text, double cx, double cy, double size, double maxWidth,
                     const Color& fill, const Color& outline, double outlineWidth) {
     cairo_save(cr);
-    cairo_select_font_face(cr, "DejaVu Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    LetteringFont::Instance().Use(cr, true);
     cairo_set_font_size(cr, size);
     cairo_text_extents_t ext;
     cairo_text_extents(cr, text.c_str(), &ext);
