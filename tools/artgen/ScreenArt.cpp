@@ -205,10 +205,18 @@ void PaintReelFrame(cairo_t* cr, int machine, int w, int h) {
     }
     Paint::SetColor(cr, Color::Hex(0x000000, 0.35));
     cairo_fill(cr);
+    // The machine's emblem on the four corners.
+    static const std::array<char32_t, 4> emblems = {0x2B50, 0x1F33F, 0x1F987, 0x1F40E};
+    const char32_t emblem = emblems[static_cast<size_t>(std::clamp(machine, 0, 3))];
+    for (int k = 0; k < 4; ++k) {
+        const double ex = (k % 2 == 0) ? b / 2 + 4 : w - b / 2 - 4, ey = (k < 2) ? b / 2 + 4 : h - b / 2 - 4;
+        Paint::Glow(cr, ex, ey, b * 0.8, t.accent.WithAlpha(0.5));
+        IconArt::DrawEmoji(cr, emblem, ex, ey, b * 1.1);
+    }
     // Lights along the frame.
     for (int k = 0; k < 14; ++k) {
         for (double y : {b / 2, h - b / 2}) {
-            const double x = 70 + k * (w - 140) / 13.0;
+            const double x = 110 + k * (w - 220) / 13.0;
             Paint::Glow(cr, x, y, 14, t.accent.WithAlpha(0.9));
             cairo_arc(cr, x, y, 5, 0, 2 * kPi);
             Paint::SetColor(cr, Color::Hex(0xffffff));
