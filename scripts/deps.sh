@@ -11,6 +11,12 @@ REELHOUSE_GAME_PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libfontconfig-dev fonts-dejavu-core
 )
 
+# The art and sound generators run at build time: cairo and FreeType paint, Noto Color Emoji and
+# DejaVu provide the pictures and lettering.
+REELHOUSE_ART_PACKAGES=(
+  libcairo2-dev libfreetype-dev fonts-noto-color-emoji fonts-dejavu-core
+)
+
 ensure_packages() {
   local missing=()
   local pkg
