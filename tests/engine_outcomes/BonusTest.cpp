@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <random>
 #include <tuple>
 #include <vector>
 
@@ -143,6 +144,48 @@ TEST_F(BonusTest, Bonus01FirstTwoBoxesNeverEndTheGame) {
     EXPECT_EQ(Data().creditOutBonus[0], 7);
     EXPECT_EQ(StoredCredit(), 8007);
     EXPECT_EQ(script.Remaining(), 0u);
+}
+
+// Seeded: whatever the order of the picks, the first two boxes opened hold credits. With a difficulty
+// the second box may still turn into the end box after a box of 50 or more, so there only the first
+// box is safe.
+TEST_F(BonusTest, Bonus01OpeningBoxesAreSafeInEveryGame) {
+    for (const auto& [difficulty, safeBoxes] : {std::pair{uint16_t{0}, 2}, std::pair{uint16_t{15}, 1}}) {
+        SCOPED_TRACE(difficulty);
+        Rig fresh(11);
+        fresh.wallet.Init();
+        SlotConfig conf = QuietConfig();
+        conf.bonusDificulty = {difficulty};
+        TestMachine m(fresh.random);
+        ASSERT_EQ(m.Load(fresh.wallet, conf), 0);
+        std::mt19937 order(3);
+        int secondBoxEnded = 0;
+        for (int game = 0; game < 2000; ++game) {
+            m.GetResult().Clear();
+            m.GetResult().bonusMultiplier = 1;
+            m.SetStateBonus(1);
+            std::array<int32_t, 12> boxes = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+            std::shuffle(boxes.begin(), boxes.end(), order);
+            int opened = 0;
+            int32_t sum = 0;
+            for (int32_t box : boxes) {
+                ASSERT_EQ(m.Bonus01Pick(box), 0);
+                const int32_t value = m.GetData().bonusValues[static_cast<std::size_t>(box)];
+                ++opened;
+                if (opened <= safeBoxes) {
+                    ASSERT_GT(value, 0) << "game " << game;
+                }
+                if (opened == 2 && value < 0) ++secondBoxEnded;
+                if (value > 0) sum += value;
+                if (m.GetData().state == SlotState::BET) break;
+            }
+            ASSERT_EQ(m.GetData().state, SlotState::BET);
+            EXPECT_EQ(m.GetResult().bonusPrize, static_cast<uint32_t>(sum));
+        }
+        if (difficulty != 0) {
+            EXPECT_GT(secondBoxEnded, 0);
+        }
+    }
 }
 
 TEST_F(BonusTest, Bonus01ProtectionGivesUpAfter101FailedAttempts) {
@@ -549,6 +592,7 @@ TEST_F(BonusTest, Bonus06DigitsNeverShowATensZero) {
     };
     for (const Case& c : {Case{{}, {19, 5, 3, 4}, 6, {5, 3, 4}}, Case{{}, {20, 3, 0, 1, 0, 7}, 4, {3, 7, 1}},
                           Case{{}, {49, 0, 9, 9}, 4, {0, 9, 9}}, Case{{}, {50, 0, 1, 0}, 3, {1, 1, 0}},
+                          Case{{}, {19, 5, 9, 9}, 6, {5, 9, 9}}, Case{{}, {20, 0, 0, 0, 1}, 4, {0, 1, 0}},
                           Case{{0, 0, 0, 0, 0, 25}, {0, 4, 5, 5, 24}, 6, {2, 5, 5}},
                           Case{{0, 0, 0, 0, 0, 25}, {0, 1, 5, 5, 24}, 6, {0, 5, 5}},
                           Case{{0, 0, 0, 0, 0, 25}, {0, 2, 0, 5, 24, 3}, 6, {0, 3, 5}},

@@ -31,6 +31,15 @@ TEST_F(SlotAmazTest, QuietGridsPayOnlyTheirLine) {
     EXPECT_EQ(twentyFive.slotPrize, 25u);
 }
 
+TEST_F(SlotAmazTest, LotteryIsOpenFromBetOneWithAllTwentyFiveLines) {
+    EXPECT_TRUE(rig.machine.IsSenaOpen());
+    rig.Data().lines = 24;
+    EXPECT_FALSE(rig.machine.IsSenaOpen());
+    rig.Data().lines = 25;
+    rig.Data().bet = 10;
+    EXPECT_TRUE(rig.machine.IsSenaOpen());
+}
+
 TEST_F(SlotAmazTest, ThreeIconOneOnLineFiveStartsTheRoulette) {
     rig.Data().bet = 4;
     ScriptedRandom script(rig.random);
@@ -46,6 +55,7 @@ TEST_F(SlotAmazTest, ThreeIconOneOnLineFiveStartsTheRoulette) {
     EXPECT_EQ(res.bonusMultiplier, 1);
     EXPECT_EQ(rig.Data().state, SlotState::BONUS4);
     EXPECT_EQ(rig.wallet.credit, 8000u - 100u);
+    EXPECT_EQ(rig.store.GetInt("G02SENANUM5", 0), rig.Data().senaNumber[5]);
 
     script.Push({0, 9});  // the roulette shows 10
     ASSERT_EQ(rig.machine.Bonus04Pick(), 0);
