@@ -467,8 +467,11 @@ TEST_F(BonusTest, Bonus04RepeatTakesThePrizeBackAndTheSecondSpinShowsSixOrMore) 
     EXPECT_EQ(Prize(), 210u);
     EXPECT_EQ(rig.wallet.credit, 8210u);
     const int64_t outAfterSpin = Data().creditOut;
+    const std::size_t writes = rig.store.Writes();
 
     ASSERT_EQ(machine.RepeatBonus4(), 0);
+    EXPECT_EQ(rig.store.Writes(), writes);  // the next spin stores the outcome
+    EXPECT_EQ(StoredCredit(), 8210);
     EXPECT_EQ(Data().state, SlotState::BONUS4);
     EXPECT_EQ(rig.wallet.credit, 8000u);
     EXPECT_EQ(Data().creditOutBonus[3], 0);
