@@ -124,7 +124,8 @@ void MenuCtrl::Build(Node& root, SceneManager& manager) {
     Node& freeBox = Picture(mc, "freeBox", {-470, -110}, {900, 500}, panel);
     Translated(freeBox, "heading", {0, 170}, {840, 70}, "FREE CREDITS|CRÉDITOS GRÁTIS|CRÉDITOS GRATIS", 52.0f,
                kGold);
-    Label(freeBox, "icon", {0, 92}, {120, 70}, "⏰", 52.0f);
+    Label(freeBox, "amount", {0, 92}, {600, 80}, "+" + std::to_string(SlotCredit::freeCreditToAdd), 70.0f,
+          kGold);
     ctrl.txtFreeCredit = &Label(freeBox, "message", {0, 10}, {860, 90}, "", 32.0f);
     ctrl.btFreeCredit = &MenuButton(freeBox, "button", {0, -150}, {400, 124}, button, "", 46.0f);
     ctrl.btFreeCredit->Bind(ctrl, &MenuCtrl::OnFreeCreditClick);
@@ -134,7 +135,8 @@ void MenuCtrl::Build(Node& root, SceneManager& manager) {
     ctrl.videoBox = &video;
     Translated(video, "heading", {0, 170}, {840, 70}, "VIDEO CREDITS|CRÉDITOS POR VÍDEO|CRÉDITOS POR VIDEO",
                52.0f, kGold);
-    Label(video, "icon", {0, 92}, {120, 70}, "🎬", 52.0f);
+    Label(video, "amount", {0, 92}, {600, 80}, "+" + std::to_string(SlotCredit::videoRewardCreditToAdd),
+          70.0f, kGold);
     ctrl.txtVideoCredit = &Label(video, "message", {0, 10}, {860, 90}, "", 32.0f);
     ctrl.btVideoCredit = &MenuButton(video, "button", {0, -150}, {400, 124}, button, "", 46.0f);
     ctrl.btVideoCredit->Bind(ctrl, &MenuCtrl::OnWatchVideoClick);
