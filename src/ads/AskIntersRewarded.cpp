@@ -8,6 +8,8 @@
 #include "scene/Button.h"
 #include "scene/Image.h"
 #include "scene/Node.h"
+#include "scene/SceneManager.h"
+#include "scene/SpriteStore.h"
 #include "scene/Text.h"
 #include "shell/TextLang.h"
 
@@ -30,6 +32,40 @@ Node& Solid(Node& parent, const std::string& name, Vec2 at, Vec2 size, Color col
     return n;
 }
 
+constexpr float kMessageWidth = 1060.0f;
+constexpr float kMessageFont = 46.0f;
+// Average advance of a bold capital, in font sizes: what the line breaking below plans with.
+constexpr float kCharWidth = 0.68f;
+
+// Labels do not wrap by themselves: breaks a long message into lines at blanks so it fits `width`.
+std::string FitToWidth(const std::string& text, float width, float fontSize) {
+    if (text.find('\n') != std::string::npos) return text;
+    const auto perLine = static_cast<std::size_t>(width / (fontSize * kCharWidth));
+    std::string out;
+    std::size_t lineChars = 0;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find(' ', start);
+        if (end == std::string::npos) end = text.size();
+        const std::string word = text.substr(start, end - start);
+        // Count characters, not bytes (the texts carry accented letters).
+        std::size_t chars = 0;
+        for (const char ch : word)
+            if ((static_cast<unsigned char>(ch) & 0xC0u) != 0x80u) ++chars;
+        if (lineChars > 0 && lineChars + 1 + chars > perLine) {
+            out += '\n';
+            lineChars = 0;
+        } else if (lineChars > 0) {
+            out += ' ';
+            ++lineChars;
+        }
+        out += word;
+        lineChars += chars;
+        start = end + 1;
+    }
+    return out;
+}
+
 Text& Label(Node& parent, const std::string& name, Vec2 at, Vec2 size, const std::string& text,
             float fontSize, Color color = {}) {
     Node& n = parent.AddChild(name);
@@ -40,17 +76,35 @@ Text& Label(Node& parent, const std::string& name, Vec2 at, Vec2 size, const std
 }  // namespace
 
 AskIntersRewarded& AskIntersRewarded::Build(Node& parent) {
+    // The menu's panel and button art when the sprites are at hand, plain panels otherwise.
+    SceneManager* manager = parent.Manager();
+    const Sprite panelArt = manager ? manager->Sprites().One("menuPanel") : Sprite{};
+    const Sprite buttonArt = manager ? manager->Sprites().One("menuButton") : Sprite{};
+    auto decorate = [](Node& n, Sprite art, Color tint) {
+        if (art.Empty()) return;
+        auto* image = n.GetComponent<Image>();
+        image->solid = false;
+        image->sprite = art;
+        image->color = tint;
+    };
+
     Node& root = Solid(parent, "askIntersRewarded", {}, {1920, 1080}, kShield);
     auto& ctrl = root.AddComponent<AskIntersRewarded>();
     Node& frame = Solid(root, "frame", {0, 20}, {1180, 600}, kFrame);
     Node& panel = Solid(frame, "panel", {}, {1164, 584}, kPanel);
-    ctrl.textMessage = &Label(panel, "message", {0, 130}, {1060, 220}, "", 46.0f);
-    ctrl.buttonTimer = &Label(panel, "timer", {0, -30}, {1060, 70}, "", 44.0f, kTimer);
-    Node& yes = Solid(panel, "yes", {-220, -190}, {340, 110}, kYes);
-    Label(yes, "label", {}, {340, 110}, "YES|SIM|SÍ", 50.0f).GetNode().AddComponent<TextLang>();
+    if (!panelArt.Empty()) {
+        frame.GetComponent<Image>()->color.a = 0.0f;
+        decorate(panel, panelArt, {});
+    }
+    ctrl.textMessage = &Label(panel, "message", {0, 120}, {kMessageWidth, 240}, "", kMessageFont);
+    ctrl.buttonTimer = &Label(panel, "timer", {0, -40}, {1060, 70}, "", 44.0f, kTimer);
+    Node& yes = Solid(panel, "yes", {-230, -190}, {360, 120}, kYes);
+    decorate(yes, buttonArt, {});
+    Label(yes, "label", {0, 4}, {360, 120}, "YES|SIM|SÍ", 50.0f).GetNode().AddComponent<TextLang>();
     yes.AddComponent<Button>().Bind(ctrl, &AskIntersRewarded::OnYesClick);
-    Node& no = Solid(panel, "no", {220, -190}, {340, 110}, kNo);
-    Label(no, "label", {}, {340, 110}, "NO|NÃO|NO", 50.0f).GetNode().AddComponent<TextLang>();
+    Node& no = Solid(panel, "no", {230, -190}, {360, 120}, kNo);
+    decorate(no, buttonArt, {1.0f, 0.42f, 0.40f, 1.0f});
+    Label(no, "label", {0, 4}, {360, 120}, "NO|NÃO|NO", 50.0f).GetNode().AddComponent<TextLang>();
     no.AddComponent<Button>().Bind(ctrl, &AskIntersRewarded::OnNoClick);
     root.SetActive(false);
     return ctrl;
@@ -71,7 +125,7 @@ bool AskIntersRewarded::CheckCredit(const SlotMachine& slot) {
 
 void AskIntersRewarded::Show(const std::string& message, AskIRCallBack onAnswer) {
     alreadyAsk = true;
-    if (textMessage) textMessage->text = message;
+    if (textMessage) textMessage->text = FitToWidth(message, kMessageWidth, kMessageFont);
     callBack = std::move(onAnswer);
     clickedButton = 0;
     const std::string base = TextLang::TranslateText("VIDEO STARTS IN |VÍDEO COMEÇA EM |VIDEO COMIENZA EN ");

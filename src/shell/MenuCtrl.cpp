@@ -69,6 +69,9 @@ Text& CreditPanel(Node& parent, Vec2 at, Sprite panel) {
 void SetEnabled(Text& caption, Button& button, bool enabled) {
     caption.color = {1.0f, 1.0f, 1.0f, enabled ? kEnabledAlpha : kDisabledAlpha};
     button.interactable = enabled;
+    // The button's own picture greys out too, so a closed box reads as closed at a glance.
+    if (auto* image = button.GetComponent<Image>())
+        image->color = enabled ? Color{} : Color{0.5f, 0.5f, 0.56f, 1.0f};
 }
 }  // namespace
 
@@ -127,7 +130,7 @@ void MenuCtrl::Build(Node& root, SceneManager& manager) {
     Label(freeBox, "amount", {0, 92}, {600, 80}, "+" + std::to_string(SlotCredit::freeCreditToAdd), 70.0f,
           kGold);
     ctrl.txtFreeCredit = &Label(freeBox, "message", {0, 10}, {860, 90}, "", 32.0f);
-    ctrl.btFreeCredit = &MenuButton(freeBox, "button", {0, -150}, {400, 124}, button, "", 46.0f);
+    ctrl.btFreeCredit = &MenuButton(freeBox, "button", {0, -150}, {480, 124}, button, "", 42.0f);
     ctrl.btFreeCredit->Bind(ctrl, &MenuCtrl::OnFreeCreditClick);
     ctrl.lblFreeCredit = ctrl.btFreeCredit->GetNode().Child(0).GetComponent<Text>();
 
@@ -138,7 +141,7 @@ void MenuCtrl::Build(Node& root, SceneManager& manager) {
     Label(video, "amount", {0, 92}, {600, 80}, "+" + std::to_string(SlotCredit::videoRewardCreditToAdd),
           70.0f, kGold);
     ctrl.txtVideoCredit = &Label(video, "message", {0, 10}, {860, 90}, "", 32.0f);
-    ctrl.btVideoCredit = &MenuButton(video, "button", {0, -150}, {400, 124}, button, "", 46.0f);
+    ctrl.btVideoCredit = &MenuButton(video, "button", {0, -150}, {480, 124}, button, "", 42.0f);
     ctrl.btVideoCredit->Bind(ctrl, &MenuCtrl::OnWatchVideoClick);
     ctrl.lblVideoCredit = ctrl.btVideoCredit->GetNode().Child(0).GetComponent<Text>();
     mc.SetActive(false);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -178,6 +179,28 @@ TEST_F(AskIntersRewardedTest, ACallbackThatOpensTheNextOfferKeepsTheDialogOpen) 
     Wait(34);
     EXPECT_EQ(outcomes, (std::vector<std::pair<bool, bool>>{{false, false}, {true, false}}));
     EXPECT_FALSE(Open());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AskIntersRewardedTest, ALongMessageIsBrokenIntoLinesThatFitThePanel) {
+    const std::string message =
+        "VOCÊ ESTÁ COM POUCOS CRÉDITOS. GANHE 4000 CRÉDITOS GRÁTIS ASSISTINDO A UM VÍDEO";
+    ask->Show(message, {});
+    const std::string shown = ask->textMessage->text;
+    std::string joined = shown;
+    std::replace(joined.begin(), joined.end(), '\n', ' ');
+    EXPECT_EQ(joined, message) << "only blanks become line breaks";
+    EXPECT_GE(std::count(shown.begin(), shown.end(), '\n'), 1);
+    std::size_t start = 0;
+    while (start < shown.size()) {
+        std::size_t end = shown.find('\n', start);
+        if (end == std::string::npos) end = shown.size();
+        EXPECT_LE(end - start, 40u) << shown.substr(start, end - start);
+        start = end + 1;
+    }
 }
 
 }  // namespace
