@@ -19,6 +19,14 @@ class Text;
 // The one place that talks to the ads SDK and keeps the game's advertising rules: which ads are loaded
 // and when, the hand counter that makes an interstitial due, the rewarded flows and the app-open ad on
 // coming back to the game. Everything is static and lives for the run; all of it runs on the main thread.
+//
+// What a game table does with it: on a play press while idle, first the low-credit offer
+// (AskIntersRewarded::CheckCredit / Show, then ShowInterstitialRewarded on acceptance); otherwise, when
+// CanShowInterstitial(), a 3-2-1 countdown and ShowInterstitial(true) instead of the hand; after a hand
+// that started, InterstitialAdd(1). On the exit button: when interstitialOnExitGameToChange and
+// HasInterstitial(), log "Show I", set interstitialOnExitGameToChangeShow and clear the change flag;
+// otherwise set the change flag. A reward callback that points into a scene must not outlive it (the
+// menu guards its own with a weak token).
 class MyAds {
   public:
     MyAds() = delete;
