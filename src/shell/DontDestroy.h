@@ -4,11 +4,11 @@
 #include <memory>
 
 #include "engine/SlotCredit.h"
-#include "platform/SettingsStore.h"
 #include "machines/SlotAmaz.h"
 #include "machines/SlotGame01.h"
 #include "machines/SlotHalloEX2.h"
 #include "machines/SlotTurfe.h"
+#include "platform/SettingsStore.h"
 #include "scene/Behaviour.h"
 #include "shell/ResourcesCtrl.h"
 
