@@ -9,9 +9,11 @@
 
 #include "platform/DataPaths.h"
 #include "platform/Log.h"
+#include "platform/SqliteSettingsStore.h"
 #include "scene/SceneManager.h"
 #include "sdl/SdlApp.h"
 #include "shell/AppOptions.h"
+#include "shell/DontDestroy.h"
 #include "shell/GalleryCtrl.h"
 #include "shell/Language.h"
 
@@ -59,6 +61,10 @@ int main(int argc, char** argv) {
     Log::SetVerbose(options->verbose);
     Log::OpenFile(DataPaths::LogFile());
     if (options->language >= 0) Language::SetOverride(options->language);
+
+    // Wallet and machines are stored here, one transaction per saved hand.
+    SqliteSettingsStore settings(DataPaths::SettingsFile());
+    DontDestroy::settingsStore = &settings;
 
     const fs::path assets = FindAssets(*options);
     SdlApp app(*options, assets, started);

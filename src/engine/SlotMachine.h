@@ -148,6 +148,7 @@ class SlotMachine {
     void ShuffleBonusValues(int32_t count);
     void EndBonus(int32_t bonusIndex);
     void LoadBonus8Table(int32_t pass);
+    int32_t RepeatBonus(uint32_t bonusId);
     void PrepareKeys();
 
     SlotCredit* credit = nullptr;

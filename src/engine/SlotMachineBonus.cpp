@@ -351,22 +351,21 @@ int32_t SlotMachine::Bonus08Pick() {
     return 0;
 }
 
-int32_t SlotMachine::RepeatBonus4() {
-    data.state = SlotState::BONUS4;
+// Takes a finished roulette or die result back so that bonus `bonusId` can be played once more.
+int32_t SlotMachine::RepeatBonus(uint32_t bonusId) {
+    data.state = BonusState(bonusId);
     SlotResult& res = GetResult();
-    data.creditOutBonus[3] -= res.bonusPrize;
+    data.creditOutBonus[bonusId - 1] -= res.bonusPrize;
     UnPayCredit(res.bonusPrize);
     res.bonusPrize = 0;
     data.repetingBonus = true;
     return 0;
 }
 
+int32_t SlotMachine::RepeatBonus4() {
+    return RepeatBonus(4);
+}
+
 int32_t SlotMachine::RepeatBonus5() {
-    data.state = SlotState::BONUS5;
-    SlotResult& res = GetResult();
-    data.creditOutBonus[4] -= res.bonusPrize;
-    UnPayCredit(res.bonusPrize);
-    res.bonusPrize = 0;
-    data.repetingBonus = true;
-    return 0;
+    return RepeatBonus(5);
 }

@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/SlotMachine.h"
+#include "machines/MachineDefinition.h"
 
 // The Amazon jungle machine: ten icons, twenty pay lines plus five vertical lines, two jackpots,
 // bonus games 1, 2, 4, 7 and a random bonus 5, and the sena lottery.
-class SlotAmaz : public SlotMachine {
+class SlotAmaz : public MachineDefinition {
   public:
-    using SlotMachine::SlotMachine;
+    using MachineDefinition::MachineDefinition;
 
     // The twenty pay lines (also the Halloween machine's).
     static const std::vector<SlotConfig::Line>& PayLines();
@@ -17,7 +17,4 @@ class SlotAmaz : public SlotMachine {
     void Init(SlotCredit& sc, const std::string& gameID);
     // The standard evaluation, then a chance of bonus 5 for a plain hand worth 25 units or more.
     SlotResult& CheckPrizes() override;
-    uint32_t PrizeItem(uint32_t value, uint8_t bonusID, uint8_t multiply) const {
-        return SlotConfig::PrizeItem(value, bonusID, multiply);
-    }
 };

@@ -2,17 +2,13 @@
 
 #include <string>
 
-#include "engine/SlotMachine.h"
+#include "machines/MachineDefinition.h"
 
 // The Halloween machine: ten icons, twenty pay lines plus five vertical lines, three jackpots,
 // anywhere and center-three prizes, bonus games 1, 2, 4 and 5.
-class SlotHalloEX2 : public SlotMachine {
+class SlotHalloEX2 : public MachineDefinition {
   public:
-    using SlotMachine::SlotMachine;
+    using MachineDefinition::MachineDefinition;
 
     void Init(SlotCredit& sc, const std::string& gameID);
-    SlotResult& CheckPrizes() override { return CheckPrizesDefault(); }
-    uint32_t PrizeItem(uint32_t value, uint8_t bonusID, uint8_t multiply) const {
-        return SlotConfig::PrizeItem(value, bonusID, multiply);
-    }
 };
