@@ -16,6 +16,7 @@
 #include "shell/DontDestroy.h"
 #include "shell/GalleryCtrl.h"
 #include "shell/Language.h"
+#include "table/GameClassicScene.h"
 
 namespace fs = std::filesystem;
 
@@ -42,6 +43,7 @@ void RegisterScenes(SceneManager& manager, const fs::path& assets) {
     GalleryCtrl::Register(manager, assets.filename() == "assets"
                                        ? assets.parent_path().filename().string() + "/assets"
                                        : assets.filename().string());
+    GameClassicScene::Register(manager);
 }
 }  // namespace
 
