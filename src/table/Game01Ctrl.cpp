@@ -26,8 +26,8 @@ SoundPlayer& Game01Ctrl::Audio() {
 
 GameTableCtrl::Clips Game01Ctrl::SequenceClips() {
     const Game01Audio& a = *audioCtrl;
-    return {a.sndSpin, a.sndRolStop, a.sndPay, a.sndBnJackpotWin, a.sndNoCredit,
-            a.sndHelp, a.sndBet,     a.sndBetMax, a.sndLine,     a.sndCashIn};
+    return {a.sndSpin, a.sndRolStop, a.sndPay,    a.sndBnJackpotWin, a.sndNoCredit,
+            a.sndHelp, a.sndBet,     a.sndBetMax, a.sndLine,         a.sndCashIn};
 }
 
 Sound Game01Ctrl::PrizeClip(const SlotResult& result) {

@@ -74,7 +74,8 @@ void GameClassicScene::Build(SceneManager& manager, Node& root) {
     const Vec2 side{300.0f, 100.0f};
     kit.DisplayPanel(panels, display, captions, "credit", {-620, 470}, top, "CREDIT|CRÉDITO|CRÉDITO");
     kit.DisplayPanel(panels, display, captions, "prize", {620, 470}, top, "PRIZE|PRÊMIO|PREMIO");
-    kit.DisplayPanel(panels, display, captions, "betTotal", {-790, -80}, side, "TOTAL BET|APOSTA TOTAL|APUESTA TOTAL");
+    kit.DisplayPanel(panels, display, captions, "betTotal", {-790, -80}, side,
+                     "TOTAL BET|APOSTA TOTAL|APUESTA TOTAL");
     kit.DisplayPanel(panels, display, captions, "bet", {-790, 120}, side, "BET|APOSTA|APUESTA");
     kit.DisplayPanel(panels, display, captions, "paid", {790, 20}, side, "");
     Text& jackpot = kit.DisplayPanel(panels, display, captions, "jackpot", {0, 470}, {520, 110},
@@ -98,7 +99,8 @@ void GameClassicScene::Build(SceneManager& manager, Node& root) {
         Node& line = betIcons.AddChild("line" + std::to_string(i));
         const Vec2 marker = ReelWindow::MarkerPosition(std::min(i, lineCount - 1), lineCount, lineCount);
         const Color color = ReelWindow::LineColor(i);
-        Kit::Label(line, "left", {kReels.x + marker.x - 72.0f, kReels.y + marker.y}, {64, 50}, "", 34.0f, color);
+        Kit::Label(line, "left", {kReels.x + marker.x - 72.0f, kReels.y + marker.y}, {64, 50}, "", 34.0f,
+                   color);
         Kit::Label(line, "right", {kReels.x - marker.x, kReels.y + marker.y}, {64, 50}, "", 34.0f, color);
     }
 
@@ -129,10 +131,13 @@ void GameClassicScene::Build(SceneManager& manager, Node& root) {
     helpStyle.jackpotRule =
         "FIVE 7s ON A LINE WIN THE JACKPOT SHOWN AT THE TOP\nWHEN THE BET IS " + bet + " ON ALL " + lines +
         " LINES: PRESS BET MAX.\nWITH A SMALLER BET THE JACKPOT IS DIMMED AND THE LINE PAYS ITS PRIZE.\n"
-        "EVERY HAND MAKES THE JACKPOT GROW.|CINCO 7 NUMA LINHA GANHAM O ACUMULADO MOSTRADO NO ALTO\nCOM APOSTA " +
+        "EVERY HAND MAKES THE JACKPOT GROW.|CINCO 7 NUMA LINHA GANHAM O ACUMULADO MOSTRADO NO ALTO\nCOM "
+        "APOSTA " +
         bet + " NAS " + lines +
-        " LINHAS: TOQUE EM APOSTA MÁXIMA.\nCOM APOSTA MENOR O ACUMULADO FICA APAGADO E A LINHA PAGA SEU PRÊMIO.\n"
-        "CADA JOGADA FAZ O ACUMULADO CRESCER.|CINCO 7 EN UNA LÍNEA GANAN EL ACUMULADO DE ARRIBA\nCON APUESTA " +
+        " LINHAS: TOQUE EM APOSTA MÁXIMA.\nCOM APOSTA MENOR O ACUMULADO FICA APAGADO E A LINHA PAGA SEU "
+        "PRÊMIO.\n"
+        "CADA JOGADA FAZ O ACUMULADO CRESCER.|CINCO 7 EN UNA LÍNEA GANAN EL ACUMULADO DE ARRIBA\nCON "
+        "APUESTA " +
         bet + " EN LAS " + lines +
         " LÍNEAS: TOQUE APUESTA MAXIMA.\nCON APUESTA MENOR EL ACUMULADO SE APAGA Y LA LÍNEA PAGA SU PREMIO.\n"
         "CADA JUGADA HACE CRECER EL ACUMULADO.";

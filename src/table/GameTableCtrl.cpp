@@ -206,13 +206,26 @@ void GameTableCtrl::OnButtonClick(int32_t id) {
         return;
     }
     switch (id) {
-        case ID_HELP: OnHelpClick(); break;
-        case ID_BET_MAX: OnBetMaxClick(); break;
-        case ID_BET: OnBetUpClick(-1); break;
-        case ID_LINES: OnPlayLineUp(); break;
-        case ID_PLAY: OnPlayClick(); break;
-        case ButtonsCtrl::EXIT_ID: OnExitClick(); break;
-        default: break;
+        case ID_HELP:
+            OnHelpClick();
+            break;
+        case ID_BET_MAX:
+            OnBetMaxClick();
+            break;
+        case ID_BET:
+            OnBetUpClick(-1);
+            break;
+        case ID_LINES:
+            OnPlayLineUp();
+            break;
+        case ID_PLAY:
+            OnPlayClick();
+            break;
+        case ButtonsCtrl::EXIT_ID:
+            OnExitClick();
+            break;
+        default:
+            break;
     }
 }
 

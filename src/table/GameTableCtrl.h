@@ -49,20 +49,20 @@ class GameTableCtrl : public Behaviour {
     static inline std::function<void(GameTableCtrl&)> onHandPlayed;
 
     // ---- Scene references (set by the scene builder) ------------------------------------------
-    Sprite noLabels;                   // background without painted labels (English)
-    Image* backImage = nullptr;        // the table background
-    Node* labels = nullptr;            // overlay with English labels
-    Node* display = nullptr;           // children 0..5: credit, prize, total bet, bet, paid, jackpot
-    Node* helpPagesObj = nullptr;      // children: the help pages in order
-    Node* jackpotWinObj = nullptr;     // jackpot-win panel; child 0 its amount
-    Node* bonusHolder = nullptr;       // children: the bonus screens
-    Node* simulator = nullptr;         // active only for the hidden simulator mode; child 0's child 0 text
-    SlotCtrl* slotCtrl = nullptr;      // reel window
+    Sprite noLabels;                // background without painted labels (English)
+    Image* backImage = nullptr;     // the table background
+    Node* labels = nullptr;         // overlay with English labels
+    Node* display = nullptr;        // children 0..5: credit, prize, total bet, bet, paid, jackpot
+    Node* helpPagesObj = nullptr;   // children: the help pages in order
+    Node* jackpotWinObj = nullptr;  // jackpot-win panel; child 0 its amount
+    Node* bonusHolder = nullptr;    // children: the bonus screens
+    Node* simulator = nullptr;      // active only for the hidden simulator mode; child 0's child 0 text
+    SlotCtrl* slotCtrl = nullptr;   // reel window
     ButtonsCtrl* buttonsCtrl = nullptr;
-    Node* betIconHold = nullptr;       // per pay line two texts (children 0, 1) with that line's bet
-    Node* msgHowBet = nullptr;         // hint: child 0 image, child 1 image whose child 0 is a text
-    Node* interstitialObj = nullptr;   // interstitial countdown panel; child 3 its text
-    Node* askIntersRewarded = nullptr; // the rewarded-interstitial offer dialog
+    Node* betIconHold = nullptr;        // per pay line two texts (children 0, 1) with that line's bet
+    Node* msgHowBet = nullptr;          // hint: child 0 image, child 1 image whose child 0 is a text
+    Node* interstitialObj = nullptr;    // interstitial countdown panel; child 3 its text
+    Node* askIntersRewarded = nullptr;  // the rewarded-interstitial offer dialog
     const Node* dontDestroyTemplate = nullptr;
 
     // ---- State (read by the ad breaks and by tests) --------------------------------------------

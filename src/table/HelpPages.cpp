@@ -14,9 +14,10 @@ namespace {
 constexpr Color kGold{1.0f, 0.86f, 0.45f, 1.0f};
 constexpr Color kWhite{1, 1, 1, 1};
 
-Node& Page(Node& holder, const HelpPages::Style& style, int32_t number, int32_t pages, const std::string& title) {
-    Node& page = TableSceneKit::Picture(holder, "page" + std::to_string(number), {0, 60}, {1600, 820},
-                                        style.pageBack);
+Node& Page(Node& holder, const HelpPages::Style& style, int32_t number, int32_t pages,
+           const std::string& title) {
+    Node& page =
+        TableSceneKit::Picture(holder, "page" + std::to_string(number), {0, 60}, {1600, 820}, style.pageBack);
     TableSceneKit::Label(page, "title", {0, 350}, {1400, 70}, title, 52.0f, kGold);
     TableSceneKit::Label(page, "pageNumber", {700, -375}, {160, 40},
                          std::to_string(number + 1) + " / " + std::to_string(pages), 26.0f, kWhite);
@@ -38,7 +39,8 @@ void PaytablePage(Node& holder, const SlotConfig& config, const HelpPages::Style
     const std::size_t icons = table.size();
     // Two columns of icons, each row: picture, then the 5, 4 and 3 (and less) of a kind.
     const std::size_t perColumn = (icons + 1) / 2;
-    const float rowHeight = std::min(160.0f, 560.0f / static_cast<float>(std::max<std::size_t>(perColumn, 1)));
+    const float rowHeight =
+        std::min(160.0f, 560.0f / static_cast<float>(std::max<std::size_t>(perColumn, 1)));
     for (std::size_t icon = 0; icon < icons; ++icon) {
         const std::size_t column = icon / perColumn;
         const std::size_t rowIndex = icon % perColumn;
@@ -72,22 +74,24 @@ void LinesPage(Node& holder, const SlotConfig& config, const HelpPages::Style& s
     const float boxW = cell * 5.0f + 20.0f;
     const float boxH = cell * 3.0f + 50.0f;
     for (std::size_t i = 0; i < count; ++i) {
-        const float x = (static_cast<float>(i % perRow) - static_cast<float>(perRow - 1) / 2.0f) * (boxW + 30.0f);
-        const float y = 130.0f - static_cast<float>(i / perRow) * (boxH + 12.0f) +
-                        (rows <= 1 ? -40.0f : 0.0f);
+        const float x =
+            (static_cast<float>(i % perRow) - static_cast<float>(perRow - 1) / 2.0f) * (boxW + 30.0f);
+        const float y =
+            130.0f - static_cast<float>(i / perRow) * (boxH + 12.0f) + (rows <= 1 ? -40.0f : 0.0f);
         Node& box = TableSceneKit::Picture(page, "line" + std::to_string(i), {x, y}, {boxW, boxH}, Sprite{},
                                            {0, 0, 0, 0.45f}, true);
         const Color color = ReelWindow::LineColor(static_cast<int32_t>(i));
         for (int32_t r = 0; r < 5; ++r) {
             for (int32_t w = 0; w < 3; ++w) {
                 const bool on = config.lines[i][static_cast<std::size_t>(r)] == w;
-                TableSceneKit::Picture(box, "c", {(static_cast<float>(r) - 2.0f) * cell, (1.0f - static_cast<float>(w)) * cell - 12.0f},
-                                       {cell - 4.0f, cell - 4.0f}, Sprite{},
-                                       on ? color : Color{1, 1, 1, 0.12f}, true);
+                TableSceneKit::Picture(
+                    box, "c",
+                    {(static_cast<float>(r) - 2.0f) * cell, (1.0f - static_cast<float>(w)) * cell - 12.0f},
+                    {cell - 4.0f, cell - 4.0f}, Sprite{}, on ? color : Color{1, 1, 1, 0.12f}, true);
             }
         }
-        TableSceneKit::Label(box, "number", {0, boxH / 2.0f - 18.0f}, {boxW, 30}, std::to_string(i + 1), 26.0f,
-                             color);
+        TableSceneKit::Label(box, "number", {0, boxH / 2.0f - 18.0f}, {boxW, 30}, std::to_string(i + 1),
+                             26.0f, color);
     }
     if (config.verticalLinesStart >= 0) {
         TableSceneKit::Label(page, "columns", {0, -320}, {1400, 40},

@@ -76,10 +76,10 @@ Text& TableSceneKit::DisplayPanel(Node& panels, Node& texts, Node& captions, con
     Picture(panels, name + "Panel", at, size, Art("Panel"));
     const bool titled = !caption.empty();
     if (titled)
-        Label(captions, name + "Caption", {at.x, at.y + size.y * 0.28f}, {size.x - 40.0f, size.y * 0.3f}, caption,
-              size.y * 0.2f, {1.0f, 0.86f, 0.45f, 1.0f});
-    return Label(texts, name, {at.x, at.y - (titled ? size.y * 0.12f : 0.0f)}, {size.x - 40.0f, size.y * 0.6f},
-                 "", size.y * (titled ? 0.44f : 0.4f));
+        Label(captions, name + "Caption", {at.x, at.y + size.y * 0.28f}, {size.x - 40.0f, size.y * 0.3f},
+              caption, size.y * 0.2f, {1.0f, 0.86f, 0.45f, 1.0f});
+    return Label(texts, name, {at.x, at.y - (titled ? size.y * 0.12f : 0.0f)},
+                 {size.x - 40.0f, size.y * 0.6f}, "", size.y * (titled ? 0.44f : 0.4f));
 }
 
 Node& TableSceneKit::InterstitialPanel(Node& parent) {
@@ -89,8 +89,8 @@ Node& TableSceneKit::InterstitialPanel(Node& parent) {
     shade.solid = true;  // shields the table while the countdown runs
     Picture(panel, "box", {0, 0}, {620, 360}, Sprite{}, {0.12f, 0.1f, 0.16f, 0.95f}, true);
     Label(panel, "title", {0, 110}, {600, 60}, "ADVERTISING IN|PUBLICIDADE EM|PUBLICIDAD EN", 44.0f);
-    Label(panel, "note", {0, -130}, {600, 40}, "THANK YOU FOR PLAYING|OBRIGADO POR JOGAR|GRACIAS POR JUGAR", 26.0f,
-          {0.8f, 0.8f, 0.8f, 1.0f});
+    Label(panel, "note", {0, -130}, {600, 40}, "THANK YOU FOR PLAYING|OBRIGADO POR JOGAR|GRACIAS POR JUGAR",
+          26.0f, {0.8f, 0.8f, 0.8f, 1.0f});
     Label(panel, "count", {0, -10}, {300, 160}, "3", 140.0f, {1.0f, 0.85f, 0.2f, 1.0f});
     panel.SetActive(false);
     return panel;
