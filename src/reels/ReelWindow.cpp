@@ -28,22 +28,36 @@ float ReelWindow::MarkerSize(int32_t lineCount) {
     return lineCount <= kOneSideMax ? 64.0f : 44.0f;
 }
 
-Vec2 ReelWindow::MarkerPosition(int32_t line, int32_t lineCount, int32_t payLineCount) {
-    if (line >= payLineCount) {
-        // Column lines: a badge above each reel.
-        const int32_t reel = line - payLineCount;
-        return {CellCentre(reel, 0).x, HEIGHT / 2.0f + MarkerSize(lineCount) / 2.0f + 4.0f};
-    }
+std::vector<Vec2> ReelWindow::MarkerPositions(const std::vector<std::array<uint8_t, 5>>& payLines,
+                                              bool verticalLines) {
+    const auto payLineCount = static_cast<int32_t>(payLines.size());
+    const int32_t lineCount = payLineCount + (verticalLines ? 5 : 0);
+    std::vector<Vec2> out(static_cast<std::size_t>(lineCount));
     const int32_t left = LeftCount(payLineCount);
-    const bool onLeft = line < left;
-    const int32_t index = onLeft ? line : line - left;
-    const int32_t count = onLeft ? left : payLineCount - left;
-    const float span = HEIGHT - 40.0f;
-    const float step = count > 1 ? span / static_cast<float>(count - 1) : 0.0f;
-    const float y = count > 1 ? span / 2.0f - step * static_cast<float>(index) : 0.0f;
-    const float x = WIDTH / 2.0f + 26.0f;
-    // A short column would spread its badges to the frame's corners: keep it nearer the middle.
-    return {onLeft ? -x : x, count <= 5 ? y * 0.8f : y};
+    for (int32_t side = 0; side < 2; ++side) {
+        const int32_t first = side == 0 ? 0 : left;
+        const int32_t last = side == 0 ? left : payLineCount;
+        const std::size_t endReel = side == 0 ? 0 : 4;
+        std::vector<int32_t> order;
+        for (int32_t i = first; i < last; ++i)
+            order.push_back(i);
+        std::stable_sort(order.begin(), order.end(), [&](int32_t a, int32_t b) {
+            return payLines[static_cast<std::size_t>(a)][endReel] <
+                   payLines[static_cast<std::size_t>(b)][endReel];
+        });
+        const auto count = static_cast<int32_t>(order.size());
+        const float span = count <= 5 ? 460.0f : HEIGHT - 40.0f;
+        const float step = count > 1 ? span / static_cast<float>(count - 1) : 0.0f;
+        const float x = WIDTH / 2.0f + 26.0f;
+        for (int32_t k = 0; k < count; ++k) {
+            const float y = count > 1 ? span / 2.0f - step * static_cast<float>(k) : 0.0f;
+            out[static_cast<std::size_t>(order[static_cast<std::size_t>(k)])] = {side == 0 ? -x : x, y};
+        }
+    }
+    for (int32_t reel = 0; reel < lineCount - payLineCount; ++reel)
+        out[static_cast<std::size_t>(payLineCount + reel)] = {
+            CellCentre(reel, 0).x, HEIGHT / 2.0f + MarkerSize(lineCount) / 2.0f + 4.0f};
+    return out;
 }
 
 Color ReelWindow::LineColor(int32_t line) {
@@ -131,6 +145,7 @@ SlotCtrl& ReelWindow::Build(Node& parent, Vec2 at, const Style& style) {
     const auto payLines = static_cast<int32_t>(style.payLines.size());
     const int32_t lineCount = payLines + (style.verticalLines ? 5 : 0);
     const float markerSize = MarkerSize(lineCount);
+    const std::vector<Vec2> markerAt = MarkerPositions(style.payLines, style.verticalLines);
 
     Node& lines = window.AddChild("lines");
     ctrl.linesObj = &lines;
@@ -142,7 +157,7 @@ SlotCtrl& ReelWindow::Build(Node& parent, Vec2 at, const Style& style) {
             // Parallel lines over the same cells would hide each other: shift each a few units.
             const float shift = static_cast<float>((i % 5) - 2) * 5.0f;
             const auto& rows = style.payLines[static_cast<std::size_t>(i)];
-            const Vec2 marker = MarkerPosition(i, lineCount, payLines);
+            const Vec2 marker = markerAt[static_cast<std::size_t>(i)];
             const bool fromLeft = marker.x < 0.0f;
             const Vec2 first = CellCentre(0, rows[0]);
             const Vec2 last = CellCentre(4, rows[4]);
@@ -154,7 +169,7 @@ SlotCtrl& ReelWindow::Build(Node& parent, Vec2 at, const Style& style) {
             points.push_back(fromLeft ? Vec2{WIDTH / 2.0f, last.y + shift} : marker);
         } else {
             const float x = CellCentre(i - payLines, 0).x;
-            points.push_back(MarkerPosition(i, lineCount, payLines));
+            points.push_back(markerAt[static_cast<std::size_t>(i)]);
             points.push_back({x, -HEIGHT / 2.0f});
         }
         for (std::size_t p = 0; p + 1 < points.size(); ++p) {
@@ -170,7 +185,7 @@ SlotCtrl& ReelWindow::Build(Node& parent, Vec2 at, const Style& style) {
     ctrl.betIconsObj = &markers;
     for (int32_t i = 0; i < lineCount; ++i) {
         Node& marker = markers.AddChild("bet" + std::to_string(i));
-        marker.localPosition = MarkerPosition(i, lineCount, payLines);
+        marker.localPosition = markerAt[static_cast<std::size_t>(i)];
         marker.size = {markerSize, markerSize};
         auto& badge = marker.AddComponent<Image>(style.marker, LineColor(i));
         badge.raycastTarget = false;

@@ -41,8 +41,11 @@ class ReelWindow {
 
     // Builds the window under `parent`, centred at `at`; returns its controller (not yet initialised).
     static SlotCtrl& Build(Node& parent, Vec2 at, const Style& style);
-    // Where bet marker `line` of `lineCount` sits, relative to the window's centre.
-    static Vec2 MarkerPosition(int32_t line, int32_t lineCount, int32_t payLineCount);
+    // Where each bet marker sits, relative to the window's centre: pay lines down the left side (the
+    // right side takes half of them when there are more than ten), each side ordered by the row its
+    // lines start on so a marker sits next to its line's first cell; column lines above the reels.
+    static std::vector<Vec2> MarkerPositions(const std::vector<std::array<uint8_t, 5>>& payLines,
+                                             bool verticalLines);
     // The marker badge's side length for a window with `lineCount` lines.
     static float MarkerSize(int32_t lineCount);
     // A distinct colour per pay line, bright enough to read over the icons.

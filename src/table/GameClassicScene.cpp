@@ -94,10 +94,10 @@ void GameClassicScene::Build(SceneManager& manager, Node& root) {
     // Each line's bet beside its marker on the left, and again on the right where the line ends.
     Node& betIcons = table.AddChild("betIconHold");
     ctrl.betIconHold = &betIcons;
-    const auto lineCount = static_cast<int32_t>(config.lines.size());
+    const std::vector<Vec2> markers = ReelWindow::MarkerPositions(style.payLines, false);
     for (int32_t i = 0; i < 5; ++i) {
         Node& line = betIcons.AddChild("line" + std::to_string(i));
-        const Vec2 marker = ReelWindow::MarkerPosition(std::min(i, lineCount - 1), lineCount, lineCount);
+        const Vec2 marker = markers[std::min<std::size_t>(static_cast<std::size_t>(i), markers.size() - 1)];
         const Color color = ReelWindow::LineColor(i);
         Kit::Label(line, "left", {kReels.x + marker.x - 72.0f, kReels.y + marker.y}, {64, 50}, "", 34.0f,
                    color);
@@ -107,12 +107,13 @@ void GameClassicScene::Build(SceneManager& manager, Node& root) {
     Node& hint = table.AddChild("msgHowBet");
     ctrl.msgHowBet = &hint;
     hint.localPosition = {0, -250};
-    Kit::Picture(hint, "box", {0, 0}, {1000, 92}, kit.SpriteNamed("lineBar"), {1, 1, 0, 1});
-    Node& strip = Kit::Picture(hint, "strip", {0, 0}, {960, 70}, kit.SpriteNamed("lineBar"), {1, 1, 0, 1});
-    Kit::Label(strip, "text", {0, 0}, {940, 66},
-               "LINES CHOOSES THE PAY LINES, BET RAISES EVERY LINE|LINHAS ESCOLHE AS LINHAS, APOSTA AUMENTA "
-               "TODAS|LINEAS ELIGE LAS LÍNEAS, APUESTA SUBE TODAS",
-               34.0f, {0, 0, 0, 1});
+    // Plain boxes: the table tints them yellow and fades them.
+    Kit::Picture(hint, "box", {0, 0}, {1040, 84}, Sprite{}, {1, 1, 0, 1}, true);
+    Node& strip = Kit::Picture(hint, "strip", {0, 0}, {1020, 64}, Sprite{}, {1, 1, 0, 1}, true);
+    Kit::Label(strip, "text", {0, 0}, {1000, 60},
+               "LINES: HOW MANY LINES PLAY - BET: RAISES EVERY LINE|LINHAS: QUANTAS LINHAS - APOSTA: "
+               "AUMENTA TODAS|LINEAS: CUÁNTAS LÍNEAS - APUESTA: SUBE TODAS",
+               30.0f, {0, 0, 0, 1});
 
     Node& jackpotWin = Kit::Picture(table, "jackpotWin", kReels, {900, 320}, kit.Art("JackpotPanel"));
     ctrl.jackpotWinObj = &jackpotWin;

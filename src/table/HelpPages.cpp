@@ -70,7 +70,7 @@ void LinesPage(Node& holder, const SlotConfig& config, const HelpPages::Style& s
     const std::size_t count = config.lines.size();
     const std::size_t perRow = std::min<std::size_t>(count, 5);
     const std::size_t rows = (count + perRow - 1) / perRow;
-    const float cell = rows <= 1 ? 48.0f : std::min(40.0f, 520.0f / static_cast<float>(rows) / 3.6f);
+    const float cell = rows <= 1 ? 52.0f : std::min(40.0f, 520.0f / static_cast<float>(rows) / 3.6f);
     const float boxW = cell * 5.0f + 20.0f;
     const float boxH = cell * 3.0f + 50.0f;
     for (std::size_t i = 0; i < count; ++i) {
@@ -93,6 +93,11 @@ void LinesPage(Node& holder, const SlotConfig& config, const HelpPages::Style& s
         TableSceneKit::Label(box, "number", {0, boxH / 2.0f - 18.0f}, {boxW, 30}, std::to_string(i + 1),
                              26.0f, color);
     }
+    TableSceneKit::Label(page, "bet", {0, -200}, {1400, 90},
+                         "ONLY THE LINES BET ON PAY: LINES CHOOSES HOW MANY, BET RAISES THEIR BET|"
+                         "SÓ PAGAM AS LINHAS APOSTADAS: LINHAS ESCOLHE QUANTAS, APOSTA AUMENTA A APOSTA|"
+                         "SOLO PAGAN LAS LÍNEAS APOSTADAS: LINEAS ELIGE CUÁNTAS, APUESTA SUBE LA APUESTA",
+                         30.0f, kWhite);
     if (config.verticalLinesStart >= 0) {
         TableSceneKit::Label(page, "columns", {0, -320}, {1400, 40},
                              "THE FIVE REEL COLUMNS PAY TOO|AS CINCO COLUNAS TAMBÉM PAGAM|"
@@ -117,7 +122,7 @@ void JackpotPage(Node& holder, const SlotConfig& config, const HelpPages::Style&
         }
         break;
     }
-    Text& rule = TableSceneKit::Label(page, "rule", {0, -110}, {1400, 300}, style.jackpotRule, 36.0f, kWhite);
+    Text& rule = TableSceneKit::Label(page, "rule", {0, -110}, {1400, 300}, style.jackpotRule, 32.0f, kWhite);
     (void)rule;
 }
 }  // namespace
