@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -86,6 +87,30 @@ int main(int argc, char** argv) {
         auto press = [&](int32_t id) { table->OnButtonClick(id); };
 
         shot("rest");
+        // What a spinning frame costs: the scene's frame (input, updates, routines) plus collecting
+        // the draw items, and the software painter as an upper bound for the drawing.
+        {
+            const Rows any = {{{0, 1, 2, 3, 4}, {3, 4, 5, 0, 1}, {5, 0, 1, 2, 3}}};
+            ScriptGrid(script, slot.GetConfig(), any);
+            press(4);
+            using Clock = std::chrono::steady_clock;
+            std::chrono::duration<double, std::milli> scene{0}, paint{0};
+            int32_t measured = 0;
+            while (table->slotCtrl->IsSpinning()) {
+                const auto t0 = Clock::now();
+                manager.Tick();
+                items.clear();
+                manager.CollectDrawItems(items);
+                const auto t1 = Clock::now();
+                painter.Draw(items);
+                paint += Clock::now() - t1;
+                scene += t1 - t0;
+                ++measured;
+            }
+            std::printf("spinning: %d frames, %.3f ms scene + %.3f ms software painting per frame, %zu draw items\n",
+                        measured, scene.count() / measured, paint.count() / measured, items.size());
+            frames(200);
+        }
         const Rows lose = {{{0, 1, 2, 3, 4}, {3, 4, 5, 0, 1}, {5, 0, 1, 2, 3}}};
         Rows win = lose;
         win[1] = {2, 2, 2, 2, 0};
