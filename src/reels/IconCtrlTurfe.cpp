@@ -2,6 +2,7 @@
 
 #include "reels/SlotCtrlConfig.h"
 #include "scene/Image.h"
+#include "scene/Node.h"
 
 void IconCtrlTurfe::Init(const SlotCtrlConfig& conf) {
     icons = conf.icons2D;

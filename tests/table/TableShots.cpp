@@ -1,6 +1,6 @@
 // Renders the classic table in the moments a player sees (at rest, spinning, a prize, the jackpot
 // count, a help page) into PNG files, for looking at the screen without playing it by hand:
-//   reelhouse_table_shots ASSET_DIR OUT_DIR [en|pt|es]
+//   reelhouse_table_shots ASSET_DIR OUT_DIR [en|pt|es] [WIDTHxHEIGHT]
 // The hands are scripted, so the same pictures come out every time.
 #include <SDL.h>
 #include <SDL_image.h>
@@ -44,7 +44,10 @@ int main(int argc, char** argv) {
     Language::SetOverride(Language::FromCode(lang));
 
     TTF_Init();
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1920, 1080, 32, SDL_PIXELFORMAT_ARGB8888);
+    int width = 1920;
+    int height = 1080;
+    if (argc > 4) std::sscanf(argv[4], "%dx%d", &width, &height);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     {
         SdlTextures textures(renderer);
