@@ -350,6 +350,36 @@ TEST_F(Game01CtrlTest, AdBreakHookTakesThePressAndEveryPlayedHandIsCounted) {
     GameTableCtrl::onHandPlayed = nullptr;
 }
 
+TEST(Game01CtrlRestart, CreditAndJackpotPaidByTheEngineSurviveARestart) {
+    MemorySettingsStore disk;
+    uint32_t credit = 0;
+    uint32_t jackpot = 0;
+    {
+        TableRig first(&disk);
+        GameClassicScene::Register(first.driver.Manager());
+        first.driver.Load("GameClassic");
+        first.driver.Step();
+        auto* table = first.driver.Root().GetComponentInChildren<Game01Ctrl>();
+        ScriptedRandom script(first.random);
+        Rows win = kLosing;
+        win[1] = {2, 2, 2, 2, 0};
+        ScriptGrid(script, table->slot->GetConfig(), win);
+        ASSERT_TRUE(first.driver.Press("table/buttons/button4"));
+        first.driver.Step(30, kFrame);  // the game is killed mid-spin, long before the payment count
+        credit = table->slot->GetCredit();
+        jackpot = table->slot->GetData().jackpot[0];
+        ASSERT_EQ(credit, 8000u - 5u + 75u);
+    }
+    TableRig second(&disk);
+    GameClassicScene::Register(second.driver.Manager());
+    second.driver.Load("GameClassic");
+    second.driver.Step();
+    auto* table = second.driver.Root().GetComponentInChildren<Game01Ctrl>();
+    EXPECT_EQ(table->txtCredit->text, std::to_string(credit));
+    EXPECT_EQ(table->slot->GetData().jackpot[0], jackpot);
+    EXPECT_EQ(table->txtJackpot->text, table->JackpotString(jackpot / 100));
+}
+
 TEST(JackpotString, TwoDecimalsWithTheLanguagesSeparator) {
     Game01Ctrl ctrl;
     const std::pair<uint32_t, const char*> cases[] = {{0, "0.00"},         {100, "1.00"},

@@ -14,10 +14,11 @@
 // A headless classic table: a scene driver on a small asset folder holding the classic clips, a
 // memory store for the wallet and machines, and a seeded generator that tests can script.
 struct TableRig {
-    TableRig() : random(7) {
+    // `shared`: a store that outlives the rig (a second run of the game on the same data).
+    explicit TableRig(SettingsStore* shared = nullptr) : random(7) {
         Language::SetOverride(0);
         DontDestroy::ResetForTests();
-        DontDestroy::settingsStore = &store;
+        DontDestroy::settingsStore = shared ? shared : &store;
         DontDestroy::random = &random;
         for (const char* clip :
              {"sndMenuButton", "sndPay", "sndSpin", "sndRolStop", "sndLine", "sndBet", "sndBetMax", "sndHelp",

@@ -110,8 +110,9 @@ int main(int argc, char** argv) {
                 scene += t1 - t0;
                 ++measured;
             }
-            std::printf("spinning: %d frames, %.3f ms scene + %.3f ms software painting per frame, %zu draw items\n",
-                        measured, scene.count() / measured, paint.count() / measured, items.size());
+            std::printf(
+                "spinning: %d frames, %.3f ms scene + %.3f ms software painting per frame, %zu draw items\n",
+                measured, scene.count() / measured, paint.count() / measured, items.size());
             frames(200);
         }
         const Rows lose = {{{0, 1, 2, 3, 4}, {3, 4, 5, 0, 1}, {5, 0, 1, 2, 3}}};
