@@ -76,7 +76,7 @@ Text& TableSceneKit::DisplayPanel(Node& panels, Node& texts, Node& captions, con
     Picture(panels, name + "Panel", at, size, Art("Panel"));
     const bool titled = !caption.empty();
     if (titled)
-        Label(captions, name + "Caption", {at.x, at.y + size.y * 0.28f}, {size.x - 40.0f, size.y * 0.3f},
+        Label(captions, name + "Caption", {at.x, at.y + size.y * 0.27f}, {size.x - 40.0f, size.y * 0.42f},
               caption, size.y * 0.2f, {1.0f, 0.86f, 0.45f, 1.0f});
     return Label(texts, name, {at.x, at.y - (titled ? size.y * 0.12f : 0.0f)},
                  {size.x - 40.0f, size.y * 0.6f}, "", size.y * (titled ? 0.44f : 0.4f));
