@@ -322,6 +322,10 @@ void GameTableCtrl::OnPlayLineUp() {
     UpdateBetDisplay();
 }
 
+void GameTableCtrl::PlayCashIn() {
+    Audio().PlayClip(SequenceClips().cashIn);
+}
+
 void GameTableCtrl::OnSPinStopRol(int32_t rolId) {
     if (rolId == 4) Audio().StopLoop();
     Audio().PlayClip(SequenceClips().rolStop, rolId == 4 ? 1.0f : 0.35f);

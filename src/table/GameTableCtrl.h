@@ -125,6 +125,9 @@ class GameTableCtrl : public Behaviour {
     void SetButtonsJackpot();
     void ShowHowBet();
 
+    // Credits were added by a reward (the ad breaks' rewarded interstitial): its sound.
+    void PlayCashIn();
+
     // The translated texts of the bar.
     static std::string Tr(const char* text);
 

@@ -200,6 +200,24 @@ TEST_F(Game01CtrlTest, PressingDuringThePrizeDisplayMovesOnAtTheNextTick) {
     EXPECT_FALSE(table->animating);
 }
 
+TEST_F(Game01CtrlTest, APrizeBelowTheStepIsPaidInOneStep) {
+    ASSERT_TRUE(Press(1));   // bet 10: payment steps of 10 credits
+    table->OnBetUpClick(1);  // a control for one line: 10 wraps to 0, then 1
+    table->OnBetUpClick(1);
+    ASSERT_EQ(slot->GetData().lineBet[1], 1);
+    EXPECT_EQ(table->txtBetLine[2]->text, "1");
+    EXPECT_EQ(table->txtBetTotal->text, "41");
+    Rows win = kLosing;
+    win[0] = {5, 5, 5, 0, 1};  // three of icon 5 on the top line (line 2): 2 x its bet of 1
+    Spin(win);
+    ASSERT_EQ(slot->GetResult().GetPrize(), 2u);
+    StepUntil([&] { return Label(4) == "TAKE"; }, 1.5f);
+    EXPECT_EQ(Credit(), std::to_string(slot->GetCredit()));  // all of it in the first step
+    EXPECT_EQ(table->txtPaid->text, "PAID: 2");
+    const float end = StepUntil([&] { return !table->animating; }, 1.0f);
+    EXPECT_LE(end, 0.04f + kFrame / 2);
+}
+
 TEST_F(Game01CtrlTest, JackpotCountsInGrowingStepsAndCannotBeHurriedBeforeItsFortiethStep) {
     ASSERT_TRUE(Press(1));  // bet max opens the jackpot
     EXPECT_FLOAT_EQ(table->txtJackpot->color.a, 1.0f);
