@@ -145,6 +145,8 @@ TEST_F(Game01CtrlTest, MashingPlayFastStopsThenHurriesButNeverPlaysTwice) {
     };
     ASSERT_TRUE(Press(4));  // fast stop
     for (int32_t f = 0; f < 1000 && table->animating; ++f) {
+        for (int32_t id = 0; id < 4; ++id)
+            EXPECT_FALSE(Press(id)) << "button " << id << " live during a hand";
         Press(4);  // every frame, through spin, prize display and payment
         rig.driver.Step(1, kFrame);
     }
@@ -153,6 +155,8 @@ TEST_F(Game01CtrlTest, MashingPlayFastStopsThenHurriesButNeverPlaysTwice) {
     EXPECT_FALSE(table->animating);
     EXPECT_EQ(Credit(), std::to_string(slot->GetCredit()));
     EXPECT_EQ(Label(4), "PLAY");
+    for (int32_t id = 0; id < 5; ++id)
+        EXPECT_TRUE(Enabled(id));
 }
 
 TEST_F(Game01CtrlTest, APrizeIsShownThenCountedOneBetAtATimeAndTakeMovesTheRest) {
@@ -366,6 +370,24 @@ TEST_F(Game01CtrlTest, AdBreakHookTakesThePressAndEveryPlayedHandIsCounted) {
     EXPECT_EQ(counted, 1);
     GameTableCtrl::adBreakBeforeHand = nullptr;
     GameTableCtrl::onHandPlayed = nullptr;
+}
+
+TEST(Game01CtrlSimulator, AnActiveSimulatorNodeSwitchesTheTableToTheSimulatorBar) {
+    TableRig rig;
+    GameClassicScene::Register(rig.driver.Manager());
+    rig.driver.Load("GameClassic");
+    rig.driver.Root().Find("table/simulator")->SetActive(true);
+    rig.driver.Step();
+    auto* table = rig.driver.Root().GetComponentInChildren<Game01Ctrl>();
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(table->slot->IsSimulator());
+    EXPECT_EQ(table->txtSimulator->text, "SUMULATOR.");
+    EXPECT_EQ(table->buttonsCtrl->btLabels[4]->text, "START");
+    EXPECT_EQ(table->buttonsCtrl->btLabels[2]->text, "Clear");
+    EXPECT_FALSE(table->buttonsCtrl->btList[3]->interactable);
+    EXPECT_FALSE(table->buttonsCtrl->btList[0]->interactable);
+    table->OnButtonClick(GameTableCtrl::ID_BET_MAX);  // the normal handlers are out of the way
+    EXPECT_EQ(table->slot->GetData().bet, 1);
 }
 
 TEST(Game01CtrlRestart, CreditAndJackpotPaidByTheEngineSurviveARestart) {
