@@ -234,7 +234,7 @@ void GameTableCtrl::OnExitClick() {
 }
 
 void GameTableCtrl::OnPlayClick() {
-    if (isHelping) return;
+    if (isHelping || !slot) return;
     if (slotCtrl->IsSpinning()) {
         Audio().PlayButton(Sound{}, 1.0f);
         slotCtrl->FastStop();
@@ -263,6 +263,7 @@ void GameTableCtrl::PlayHand() {
 }
 
 void GameTableCtrl::OnHelpClick() {
+    if (!slot) return;
     UpdateDisplay();
     slotCtrl->AnimePrizeStop();
     Audio().PlayClip(SequenceClips().help);
@@ -286,7 +287,7 @@ void GameTableCtrl::OnHelpClick() {
 }
 
 void GameTableCtrl::OnBetMaxClick() {
-    if (animating) return;
+    if (animating || !slot) return;
     ShowHowBet();
     Audio().PlayClip(SequenceClips().betMax);
     UpdateDisplay();
@@ -297,7 +298,7 @@ void GameTableCtrl::OnBetMaxClick() {
 }
 
 void GameTableCtrl::OnBetUpClick(int32_t line) {
-    if (animating) return;
+    if (animating || !slot) return;
     Audio().PlayClip(SequenceClips().bet);
     UpdateDisplay();
     slotCtrl->AnimePrizeStop();
@@ -311,7 +312,7 @@ void GameTableCtrl::OnBetUpClick(int32_t line) {
 }
 
 void GameTableCtrl::OnPlayLineUp() {
-    if (animating) return;
+    if (animating || !slot) return;
     Audio().PlayClip(SequenceClips().line);
     UpdateDisplay();
     slotCtrl->AnimePrizeStop();
