@@ -7,6 +7,8 @@
 #include <system_error>
 #include <vector>
 
+#include "ads/HouseAds.h"
+#include "ads/MyAds.h"
 #include "platform/DataPaths.h"
 #include "platform/Log.h"
 #include "platform/SqliteSettingsStore.h"
@@ -16,6 +18,7 @@
 #include "shell/DontDestroy.h"
 #include "shell/GalleryCtrl.h"
 #include "shell/Language.h"
+#include "shell/MenuCtrl.h"
 #include "table/GameClassicScene.h"
 
 namespace fs = std::filesystem;
@@ -40,6 +43,7 @@ fs::path FindAssets(const AppOptions& options) {
 
 // Every scene the game has; later screens register theirs here.
 void RegisterScenes(SceneManager& manager, const fs::path& assets) {
+    MenuCtrl::Register(manager);
     GalleryCtrl::Register(manager, assets.filename() == "assets"
                                        ? assets.parent_path().filename().string() + "/assets"
                                        : assets.filename().string());
@@ -76,11 +80,17 @@ int main(int argc, char** argv) {
         return 1;
     }
     RegisterScenes(app.Manager(), assets);
+    // The ads this build serves: our own house ads, on an overlay above every scene. Declared after the
+    // window so that it goes before the scene manager it draws into.
+    HouseAds houseAds(app.Manager(), HouseAds::ModeFromName(options->ads).value_or(HouseAds::Mode::House));
+    MyAds::sdk = &houseAds;
     std::string scene = options->scene;
     if (scene.empty()) scene = app.Manager().HasScene("MainMenu") ? "MainMenu" : "Gallery";
     if (!app.Manager().HasScene(scene)) {
         std::cerr << "reelhouse: no scene named " << scene << "\n";
         return 2;
     }
-    return app.Run(scene);
+    const int code = app.Run(scene);
+    MyAds::sdk = nullptr;
+    return code;
 }

@@ -31,6 +31,7 @@ int32_t SlotMachine::Load(SlotCredit& cred, SlotConfig conf) {
     config = std::move(conf);
     loaded = true;
     PrepareKeys();
+    PrepareLosingHandShortcut();
 
     const SettingsStore& store = credit->Store();
     const int32_t slots = config.JackpotSlots();
@@ -489,59 +490,90 @@ std::string SlotMachine::DebugResult(const SlotResult& res) const {
 
 // ---- Payout control ----------------------------------------------------------------------------
 
-const std::vector<SlotConfig::RemoveRow>& SlotMachine::RemoveTable() const {
+std::size_t SlotMachine::RemoveTableIndex() const {
     const uint32_t wallet = GetCredit();
-    const std::vector<SlotConfig::RemoveRow>* table = &config.prizeRemove;
-    if (wallet >= config.creditForHeavy && !config.prizeRemoveHeavy.empty()) table = &config.prizeRemoveHeavy;
-    if (wallet <= config.creditForEasy && !config.prizeRemoveEasy.empty()) table = &config.prizeRemoveEasy;
-    return *table;
+    std::size_t which = 0;
+    if (wallet >= config.creditForHeavy && !config.prizeRemoveHeavy.empty()) which = 2;
+    if (wallet <= config.creditForEasy && !config.prizeRemoveEasy.empty()) which = 1;
+    return which;
+}
+
+const std::vector<SlotConfig::RemoveRow>& SlotMachine::RemoveTable(std::size_t which) const {
+    return which == 2 ? config.prizeRemoveHeavy : which == 1 ? config.prizeRemoveEasy : config.prizeRemove;
+}
+
+void SlotMachine::PrepareLosingHandShortcut() {
+    SlotResult losing;
+    losing.Clear();
+    for (std::size_t which = 0; which < losingHandsPass.size(); ++which) {
+        bool untouched = true;
+        for (const SlotConfig::RemoveRow& row : RemoveTable(which)) {
+            untouched = untouched && JudgeRow(row, losing) == RowVerdict::NEXT;
+        }
+        losingHandsPass[which] = untouched;
+    }
 }
 
 bool SlotMachine::DecideByChance(uint32_t pct) {
     return random.Below(100) >= pct;
 }
 
-bool SlotMachine::CheckPrizeRemove(const SlotResult& res) {
-    const std::vector<SlotConfig::RemoveRow>& table = RemoveTable();
+// What one payout-control row says about a hand, before any draw.
+SlotMachine::RowVerdict SlotMachine::JudgeRow(const SlotConfig::RemoveRow& row, const SlotResult& res) const {
+    const uint32_t pattern = row[0];
+    const uint32_t pct = row[1];
+    const uint32_t b = pattern >> 24;
+    const uint32_t v = pattern & 0xFFFFu;
+    const uint32_t m = (pattern >> 16) & 0xFFu;
     const int64_t window = config.jackpotCount;
-    for (const SlotConfig::RemoveRow& row : table) {
-        const uint32_t pattern = row[0];
-        const uint32_t pct = row[1];
-        const uint32_t b = pattern >> 24;
-        const uint32_t v = pattern & 0xFFFFu;
-        const uint32_t m = (pattern >> 16) & 0xFFu;
-        if (pattern == 0) {
-            if (res.slotPrize != 0 || res.bonusId != 0 || res.jackpotPrizeId != 0) continue;
-            return pct == 0 || DecideByChance(pct);
+    if (pattern == 0) {
+        if (res.slotPrize != 0 || res.bonusId != 0 || res.jackpotPrizeId != 0) return RowVerdict::NEXT;
+        return pct == 0 ? RowVerdict::ACCEPT : RowVerdict::CHANCE;
+    }
+    if (b >= 101 && b <= 110) {
+        const int64_t offset = static_cast<int64_t>(b - 100) - res.jackpotPrizeId;
+        return offset >= 0 && offset < window ? RowVerdict::CHANCE : RowVerdict::NEXT;
+    }
+    if (b == SlotConfig::PRIZE_ANY_VERT) {
+        if (config.verticalLinesStart < 0) return RowVerdict::NEXT;
+        uint32_t vertical = 0;
+        for (int32_t reel = 0; reel < 5; ++reel) {
+            const int32_t slot = config.verticalLinesStart + reel;
+            if (slot >= SlotConfig::LINE_MAX) break;
+            const SlotResultLine& line = res.lines[static_cast<std::size_t>(slot)];
+            if (line.hasPrize) vertical += static_cast<uint32_t>(line.value);
         }
-        if (b >= 101 && b <= 110) {
-            const int64_t offset = static_cast<int64_t>(b - 100) - res.jackpotPrizeId;
-            if (offset >= 0 && offset < window) return DecideByChance(pct);
-            continue;
+        return vertical < v ? RowVerdict::NEXT : RowVerdict::VERTICAL;
+    }
+    if (b != 0) {
+        const int64_t offset = static_cast<int64_t>(b) - res.bonusId;
+        if (offset < 0 || offset >= window) return RowVerdict::NEXT;
+        if (v != 0 && res.slotPrize < v) return RowVerdict::ACCEPT;
+        if (m != 0 && res.bonusMultiplier < m) return RowVerdict::ACCEPT;
+        return RowVerdict::CHANCE;
+    }
+    if (v == 0 || res.slotPrize == 0 || res.jackpotPrizeId != 0 || res.slotPrize < v || res.bonusId != 0)
+        return RowVerdict::NEXT;
+    return RowVerdict::CHANCE;
+}
+
+bool SlotMachine::CheckPrizeRemove(const SlotResult& res) {
+    const std::size_t which = RemoveTableIndex();
+    // Most hands win nothing; on most tables no row is about them, and then no row needs reading.
+    if (losingHandsPass[which] && res.slotPrize == 0 && res.bonusId == 0 && res.jackpotPrizeId == 0)
+        return true;
+    for (const SlotConfig::RemoveRow& row : RemoveTable(which)) {
+        switch (JudgeRow(row, res)) {
+            case RowVerdict::NEXT:
+                break;
+            case RowVerdict::ACCEPT:
+                return true;
+            case RowVerdict::CHANCE:
+                return DecideByChance(row[1]);
+            case RowVerdict::VERTICAL:
+                if (random.Below(100) < row[1]) return false;
+                break;
         }
-        if (b == SlotConfig::PRIZE_ANY_VERT) {
-            if (config.verticalLinesStart < 0) continue;
-            uint32_t vertical = 0;
-            for (int32_t reel = 0; reel < 5; ++reel) {
-                const int32_t slot = config.verticalLinesStart + reel;
-                if (slot >= SlotConfig::LINE_MAX) break;
-                const SlotResultLine& line = res.lines[static_cast<std::size_t>(slot)];
-                if (line.hasPrize) vertical += static_cast<uint32_t>(line.value);
-            }
-            if (vertical < v) continue;
-            if (random.Below(100) < pct) return false;
-            continue;
-        }
-        if (b != 0) {
-            const int64_t offset = static_cast<int64_t>(b) - res.bonusId;
-            if (offset < 0 || offset >= window) continue;
-            if (v != 0 && res.slotPrize < v) return true;
-            if (m != 0 && res.bonusMultiplier < m) return true;
-            return DecideByChance(pct);
-        }
-        if (v == 0 || res.slotPrize == 0 || res.jackpotPrizeId != 0 || res.slotPrize < v || res.bonusId != 0)
-            continue;
-        return DecideByChance(pct);
     }
     return true;
 }

@@ -134,7 +134,12 @@ class SlotMachine {
 
     SlotResult& DrawBuffer() { return results[1 - current]; }
     void AcceptDraw() { current = 1 - current; }
-    const std::vector<SlotConfig::RemoveRow>& RemoveTable() const;
+    enum class RowVerdict { NEXT, ACCEPT, CHANCE, VERTICAL };
+    // 0 normal, 1 easy, 2 heavy: the payout-control table for the wallet's credit now.
+    std::size_t RemoveTableIndex() const;
+    const std::vector<SlotConfig::RemoveRow>& RemoveTable(std::size_t which) const;
+    RowVerdict JudgeRow(const SlotConfig::RemoveRow& row, const SlotResult& res) const;
+    void PrepareLosingHandShortcut();
     bool DecideByChance(uint32_t pct);
     void PrepareResult(SlotResult& res) const;
     bool GridIsValid() const;
@@ -161,6 +166,8 @@ class SlotMachine {
     Random& random;
     std::vector<LineCells> lineCells;
     LineOutcomeTable lineTable;
+    // Per payout-control table: no row is about a hand that wins nothing.
+    std::array<bool, 3> losingHandsPass{};
     uint32_t evaluations = 0;
     std::array<std::string, SlotConfig::JACKPOT_COUNT_MAX> jackpotKeys;
     std::string senaKey, senaMaskKey;

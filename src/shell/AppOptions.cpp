@@ -34,6 +34,13 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
                 return std::nullopt;
             }
             options.language = Language::FromCode(v);
+        } else if (arg == "--ads") {
+            if (!value(v)) return std::nullopt;
+            if (v != "house" && v != "none" && v != "flaky") {
+                error = "--ads takes house, none or flaky, not " + v;
+                return std::nullopt;
+            }
+            options.ads = v;
         } else if (arg == "--data-dir" || arg == "--assets" || arg == "--screenshot") {
             if (!value(v)) return std::nullopt;
             if (v.empty()) {
@@ -82,6 +89,7 @@ std::string AppOptions::Usage() {
     return "Usage: reelhouse [options]\n"
            "  --scene NAME        first scene (Gallery shows every sprite and sound)\n"
            "  --lang en|pt|es     language for this run instead of the system's\n"
+           "  --ads MODE          house ads: house (default), none (every load fails), flaky (some fail)\n"
            "  --data-dir DIR      folder of the settings file\n"
            "  --assets DIR        asset folder (sprites/, sounds/)\n"
            "  --screenshot FILE   write a PNG of the last frame and quit\n"

@@ -9,6 +9,7 @@
 // The game's command line:
 //   --scene NAME        first scene (default: the main menu when the game has one, else Gallery)
 //   --lang en|pt|es     language for this run instead of the system's
+//   --ads house|none|flaky  the house ads as shipped; every load failing; some loads and shows failing
 //   --data-dir DIR      where the settings file lives
 //   --assets DIR        the asset folder (default: next to the program, then the build's folder)
 //   --screenshot FILE   write a PNG of the last frame and quit (after --frames, default 60)
@@ -20,6 +21,8 @@
 struct AppOptions {
     std::string scene;
     int32_t language = -1;
+    // How the house ads behave: "house", "none" or "flaky".
+    std::string ads = "house";
     std::filesystem::path dataDir;
     std::filesystem::path assets;
     std::filesystem::path screenshot;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/SlotCredit.h"
+#include "platform/SettingsStore.h"
 #include "machines/SlotAmaz.h"
 #include "machines/SlotGame01.h"
 #include "machines/SlotHalloEX2.h"
@@ -13,7 +14,6 @@
 
 class Node;
 class Random;
-class SettingsStore;
 
 // The one object that lives for the whole run and survives every scene change: it owns the wallet,
 // the four machines ("G01".."G04", all on that wallet) and the sprite sets. Whichever scene starts

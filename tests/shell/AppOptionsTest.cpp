@@ -8,7 +8,7 @@ TEST(AppOptionsTest, ReadsEveryOption) {
     std::string error;
     const auto o = AppOptions::Parse(
         {"--scene", "Gallery", "--lang", "pt", "--data-dir", "/tmp/d", "--assets", "a", "--screenshot",
-         "shot.png", "--frames", "120", "--size", "800x600", "--fullscreen", "--verbose"},
+         "shot.png", "--frames", "120", "--size", "800x600", "--fullscreen", "--verbose", "--ads", "flaky"},
         error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->scene, "Gallery");
@@ -21,6 +21,7 @@ TEST(AppOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(o->height, 600);
     EXPECT_TRUE(o->fullscreen);
     EXPECT_TRUE(o->verbose);
+    EXPECT_EQ(o->ads, "flaky");
 }
 
 TEST(AppOptionsTest, Defaults) {
@@ -28,6 +29,7 @@ TEST(AppOptionsTest, Defaults) {
     auto o = AppOptions::Parse({}, error);
     ASSERT_TRUE(o);
     EXPECT_EQ(o->language, -1);
+    EXPECT_EQ(o->ads, "house");
     EXPECT_EQ(o->frames, 0);
     EXPECT_EQ(o->width, 1280);
     o = AppOptions::Parse({"--screenshot", "x.png"}, error);
@@ -45,7 +47,9 @@ TEST(AppOptionsTest, RejectsBadCommandLines) {
                                                  {"--size", "800"},
                                                  {"--size", "10x10"},
                                                  {"--bogus"},
-                                                 {"--assets", ""}}) {
+                                                 {"--assets", ""},
+                                                 {"--ads", "admob"},
+                                                 {"--ads"}}) {
         std::string error;
         EXPECT_FALSE(AppOptions::Parse(args, error)) << args[0];
         EXPECT_FALSE(error.empty());

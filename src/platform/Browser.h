@@ -1,0 +1,15 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+// Opens web pages in the player's browser.
+class Browser {
+  public:
+    // Who really opens a page; tests replace it. Null: the system browser through xdg-open.
+    static inline std::function<bool(const std::string& address)> opener;
+
+    // Opens `address` (http or https only; anything else is refused and logged). True when a browser
+    // was started. Never runs a shell: xdg-open gets the address as its one argument.
+    static bool Open(const std::string& address);
+};

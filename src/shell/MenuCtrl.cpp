@@ -1,0 +1,339 @@
+#include "shell/MenuCtrl.h"
+
+#include <string_view>
+#include <utility>
+
+#include "ads/GameVersion.h"
+#include "ads/MyAds.h"
+#include "engine/SlotCredit.h"
+#include "platform/Browser.h"
+#include "platform/Log.h"
+#include "platform/SettingsStore.h"  // DontDestroy.h needs it complete
+#include "scene/AudioSource.h"
+#include "scene/Button.h"
+#include "scene/Image.h"
+#include "scene/Node.h"
+#include "scene/SceneManager.h"
+#include "scene/SoundBank.h"
+#include "scene/SpriteStore.h"
+#include "scene/Text.h"
+#include "shell/DontDestroy.h"
+#include "shell/Language.h"
+#include "shell/TextLang.h"
+
+namespace {
+constexpr Color kGold{1.0f, 0.84f, 0.30f, 1.0f};
+constexpr Color kSoft{0.88f, 0.88f, 0.96f, 1.0f};
+constexpr float kEnabledAlpha = 1.0f;
+constexpr float kDisabledAlpha = 0.3f;
+
+Node& Picture(Node& parent, const std::string& name, Vec2 at, Vec2 size, Sprite sprite) {
+    Node& n = parent.AddChild(name);
+    n.localPosition = at;
+    n.size = size;
+    n.AddComponent<Image>(sprite);
+    return n;
+}
+
+Text& Label(Node& parent, const std::string& name, Vec2 at, Vec2 size, const std::string& text,
+            float fontSize, Color color = {}) {
+    Node& n = parent.AddChild(name);
+    n.localPosition = at;
+    n.size = size;
+    return n.AddComponent<Text>(text, fontSize, color);
+}
+
+// A label whose three-language text is cut to the player's language when the screen starts.
+Text& Translated(Node& parent, const std::string& name, Vec2 at, Vec2 size, const std::string& text,
+                 float fontSize, Color color = {}) {
+    Text& label = Label(parent, name, at, size, text, fontSize, color);
+    label.GetNode().AddComponent<TextLang>();
+    return label;
+}
+
+// A menuButton with a caption (child 0 "label").
+Button& MenuButton(Node& parent, const std::string& name, Vec2 at, Vec2 size, Sprite sprite,
+                   const std::string& caption, float fontSize) {
+    Node& n = Picture(parent, name, at, size, sprite);
+    Translated(n, "label", {0, 4}, size, caption, fontSize);
+    return n.AddComponent<Button>();
+}
+
+// The credit read-out: a panel with a small caption over the number.
+Text& CreditPanel(Node& parent, Vec2 at, Sprite panel) {
+    Node& box = Picture(parent, "credit", at, {440, 130}, panel);
+    Translated(box, "caption", {0, 32}, {400, 40}, "CREDIT|CRÉDITO|CRÉDITO", 28.0f, kSoft);
+    return Label(box, "value", {0, -16}, {400, 70}, "0", 58.0f, kGold);
+}
+
+void SetEnabled(Text& caption, Button& button, bool enabled) {
+    caption.color = {1.0f, 1.0f, 1.0f, enabled ? kEnabledAlpha : kDisabledAlpha};
+    button.interactable = enabled;
+    // The button's own picture greys out too, so a closed box reads as closed at a glance.
+    if (auto* image = button.GetComponent<Image>())
+        image->color = enabled ? Color{} : Color{0.5f, 0.5f, 0.56f, 1.0f};
+}
+}  // namespace
+
+void MenuCtrl::Register(SceneManager& manager) {
+    manager.RegisterBuilder(SCENE, [&manager](Node& root) { Build(root, manager); });
+}
+
+void MenuCtrl::Build(Node& root, SceneManager& manager) {
+    SpriteStore& sprites = manager.Sprites();
+    SoundBank& sounds = manager.Sounds();
+    const Sprite panel = sprites.One("menuPanel");
+    const Sprite button = sprites.One("menuButton");
+
+    Picture(root, "background", {}, {1920, 1080}, sprites.One("menuBack"));
+    Node& menu = root.AddChild("menu");
+    auto& ctrl = menu.AddComponent<MenuCtrl>();
+    ctrl.dontDestroyTemplate = &DontDestroy::Template();
+    ctrl.audioCtrl = &menu.AddComponent<AudioSource>();
+    ctrl.sndMenuButton = sounds.Get("menu_sndMenuButton");
+    ctrl.sndPay = sounds.Get("menu_sndPay");
+
+    // The main menu: logo, credit, the four machines as big tiles, and the row of buttons above the
+    // banner strip (which takes the bottom 96 units).
+    Node& mm = menu.AddChild("mainMenu");
+    ctrl.scrMainMenu = &mm;
+    Picture(mm, "logo", {0, 418}, {800, 175}, sprites.One("logo"));
+    ctrl.txtCreditMM = &CreditPanel(mm, {690, 420}, panel);
+    Node& games = mm.AddChild("games");
+    for (int32_t id = 0; id < 4; ++id) {
+        const Vec2 at{-690.0f + 460.0f * static_cast<float>(id), 28.0f};
+        Node& tile = Picture(games, "game" + std::to_string(id), at, {420, 560},
+                             sprites.One("menuTile" + std::to_string(id + 1)));
+        tile.AddComponent<Button>().Bind(ctrl, &MenuCtrl::OnGameClick, id);
+    }
+    Node& bar = mm.AddChild("buttons");
+    MenuButton(bar, "moreGames", {-580, -352}, {360, 120}, button, "MORE GAMES|MAIS JOGOS|MÁS JUEGOS", 38.0f)
+        .Bind(ctrl, &MenuCtrl::OnMoreGamesClick);
+    MenuButton(bar, "moreCredit", {0, -352}, {480, 130}, button, "MORE CREDITS|MAIS CRÉDITOS|MÁS CRÉDITOS",
+               44.0f)
+        .Bind(ctrl, &MenuCtrl::OnMoreCreditClick);
+    MenuButton(bar, "facebook", {580, -352}, {360, 120}, button, "FACEBOOK", 38.0f)
+        .Bind(ctrl, &MenuCtrl::OnFacebookClick);
+
+    // The more-credit screen: the free gift box and the video box side by side.
+    Node& mc = menu.AddChild("moreCredit");
+    ctrl.scrMoreCredit = &mc;
+    Translated(mc, "title", {0, 440}, {1200, 100}, "MORE CREDITS|MAIS CRÉDITOS|MÁS CRÉDITOS", 84.0f, kGold);
+    MenuButton(mc, "back", {-740, 440}, {320, 110}, button, "BACK|VOLTAR|VOLVER", 40.0f).onClick =
+        [&ctrl](int32_t) { ctrl.OnMainMenuClick(true); };
+    ctrl.txtCreditMC = &CreditPanel(mc, {0, 310}, panel);
+    ctrl.lblFreeMessage = &Label(mc, "freeMessage", {0, 200}, {1860, 50}, "", 30.0f, kSoft);
+
+    Node& freeBox = Picture(mc, "freeBox", {-470, -110}, {900, 500}, panel);
+    Translated(freeBox, "heading", {0, 170}, {840, 70}, "FREE CREDITS|CRÉDITOS GRÁTIS|CRÉDITOS GRATIS", 52.0f,
+               kGold);
+    Label(freeBox, "amount", {0, 92}, {600, 80}, "+" + std::to_string(SlotCredit::freeCreditToAdd), 70.0f,
+          kGold);
+    ctrl.txtFreeCredit = &Label(freeBox, "message", {0, 10}, {860, 90}, "", 32.0f);
+    ctrl.btFreeCredit = &MenuButton(freeBox, "button", {0, -150}, {480, 124}, button, "", 42.0f);
+    ctrl.btFreeCredit->Bind(ctrl, &MenuCtrl::OnFreeCreditClick);
+    ctrl.lblFreeCredit = ctrl.btFreeCredit->GetNode().Child(0).GetComponent<Text>();
+
+    Node& video = Picture(mc, "videoBox", {470, -110}, {900, 500}, panel);
+    ctrl.videoBox = &video;
+    Translated(video, "heading", {0, 170}, {840, 70}, "VIDEO CREDITS|CRÉDITOS POR VÍDEO|CRÉDITOS POR VIDEO",
+               52.0f, kGold);
+    Label(video, "amount", {0, 92}, {600, 80}, "+" + std::to_string(SlotCredit::videoRewardCreditToAdd),
+          70.0f, kGold);
+    ctrl.txtVideoCredit = &Label(video, "message", {0, 10}, {860, 90}, "", 32.0f);
+    ctrl.btVideoCredit = &MenuButton(video, "button", {0, -150}, {480, 124}, button, "", 42.0f);
+    ctrl.btVideoCredit->Bind(ctrl, &MenuCtrl::OnWatchVideoClick);
+    ctrl.lblVideoCredit = ctrl.btVideoCredit->GetNode().Child(0).GetComponent<Text>();
+    mc.SetActive(false);
+
+    // Diagnostic labels (the ad manager's trace); kept off screen in the shipped game.
+    Node& debug = menu.AddChild("debug");
+    ctrl.lblDebug = &Label(debug, "lblDebug", {-600, 0}, {600, 800}, "", 20.0f);
+    ctrl.txtDebugAd = &Label(debug, "txtDebugAd", {600, 0}, {600, 800}, "", 20.0f);
+    debug.SetActive(false);
+}
+
+std::string MenuCtrl::secsToTimeStr(int64_t time) {
+    if (time < 0) time = 0;
+    auto twoDigits = [](int64_t v) { return (v < 10 ? "0" : "") + std::to_string(v); };
+    std::string result = twoDigits((time % 3600) / 60) + "m" + twoDigits(time % 60) + "s";
+    if (time >= 3600) result = std::to_string(time / 3600) + "h" + result;
+    return result;
+}
+
+MenuCtrl::MenuCtrl() : alive_(std::make_shared<bool>(true)) {}
+
+MenuCtrl::~MenuCtrl() {
+    // The ad manager outlives the menu: it must not write into our label once it is gone.
+    if (MyAds::debugAds2 != nullptr && MyAds::debugAds2 == txtDebugAd) MyAds::debugAds2 = nullptr;
+}
+
+void MenuCtrl::Start() {
+    MyAds::debugAds2 = txtDebugAd;
+    StartRoutine(InitAd());
+    dontDestroy = DontDestroy::Get(dontDestroyTemplate);
+    OnMainMenuClick(false);
+}
+
+Routine MenuCtrl::InitAd() {
+    co_await WaitSeconds(AD_START_DELAY);
+    MyAds::Init();
+    if (MyAds::interstitialOnExitGameToChangeShow) {
+        Log::Write("Show I 2");
+        MyAds::interstitialOnExitGameToChangeShow = false;
+        StartRoutine(ShowInterBack());
+    }
+    MyAds::ShowBanner();
+}
+
+Routine MenuCtrl::ShowInterBack() {
+    co_await WaitSeconds(AD_START_DELAY);
+    Log::Write("Show I 3");
+    MyAds::ShowInterstitial(false);
+}
+
+void MenuCtrl::Update(float dt) {
+    if (!scrMoreCredit || !scrMoreCredit->ActiveSelf()) return;
+    updateTimer += dt;
+    if (updateTimer > FREE_BOX_REFRESH) {
+        updateTimer = 0.0f;
+        UpdateFreeBox();
+    }
+}
+
+uint32_t MenuCtrl::Credit() const {
+    return dontDestroy && dontDestroy->slotCredit ? dontDestroy->slotCredit->credit : 0;
+}
+
+void MenuCtrl::PlayButton(float volume) {
+    if (audioCtrl) audioCtrl->PlayOneShot(sndMenuButton, volume);
+}
+
+void MenuCtrl::PlayPay() {
+    if (audioCtrl) audioCtrl->PlayOneShot(sndPay, 1.0f);
+}
+
+void MenuCtrl::OnMainMenuClick(bool sound) {
+    if (sound) PlayButton(0.5f);
+    scrMainMenu->SetActive(true);
+    scrMoreCredit->SetActive(false);
+    txtCreditMM->text = std::to_string(Credit());
+}
+
+void MenuCtrl::OnMoreCreditClick() {
+    lblDebug->text.clear();
+    PlayButton(0.5f);
+    scrMainMenu->SetActive(false);
+    scrMoreCredit->SetActive(true);
+    UpdateMoreCreditScreen();
+}
+
+void MenuCtrl::UpdateMoreCreditScreen() {
+    txtCreditMC->text = std::to_string(Credit());
+    UpdateFreeBox();
+    UpdateVideoBox();
+}
+
+void MenuCtrl::UpdateFreeBox() {
+    if (!dontDestroy || !dontDestroy->slotCredit) return;
+    const int64_t wait = dontDestroy->slotCredit->FreeCreditWait();
+    const std::string min = std::to_string(SlotCredit::minCreditToFreeAdd);
+    const std::string free = std::to_string(SlotCredit::freeCreditToAdd);
+    std::string message;
+    std::string caption = "Wait|Aguarde|Espere";
+    bool open = false;
+    if (Credit() >= SlotCredit::minCreditToFreeAdd) {
+        message = "Only when less than " + min + "." + "|Somente quando menor que " + min + "." +
+                  "|Solo cuando menos que " + min + ".";
+    } else if (wait <= 0) {
+        message = "Take " + free + " free credits." + "|Pegue " + free + " créditos grátis." + "|Tomar " +
+                  free + " creditos gratis.";
+        caption = "Take|Resgatar|Tomar";
+        open = true;
+    } else {
+        const std::string t = secsToTimeStr(wait);
+        message = "Please, wait " + t + "|Por favor, aguarde " + t + "|Por favor, espere " + t;
+    }
+    const int32_t id = Language::GetLanguageId();
+    lblFreeMessage->text = TextLang::TranslateText(
+        "You can get free credits each 12 hours.See how long to wait for more:"
+        "|Você pode solicitar crédito grátis a cada 12 horas.Veja quanto tempo você precisa esperar:"
+        "|Puedes solicitar crédito gratis cada 12 horas.Vea cuánto tiempo debe esperar:",
+        id);
+    txtFreeCredit->text = TextLang::TranslateText(message, id);
+    lblFreeCredit->text = TextLang::TranslateText(caption, id);
+    SetEnabled(*lblFreeCredit, *btFreeCredit, open);
+}
+
+void MenuCtrl::UpdateVideoBox() {
+    const std::string min = std::to_string(SlotCredit::minCreditToFreeAdd);
+    const std::string video = std::to_string(SlotCredit::videoRewardCreditToAdd);
+    std::string message;
+    std::string caption = "Wait|Aguarde|Espere";
+    bool open = false;
+    if (Credit() >= SlotCredit::minCreditToFreeAdd) {
+        message = "Only when less than " + min + "." + "|Somente quando menor que " + min + "." +
+                  "|Solo cuando menos que " + min + ".";
+    } else if (MyAds::HasVideoRewarded()) {
+        message = "Watch a video for " + video + " free credits." + "|Assista um vídeo para " + video +
+                  " créditos grátis." + "|Ver un video para " + video + " creditos gratis.";
+        caption = "Watch|Assista|Ver";
+        open = true;
+    } else {
+        message = std::string("No video available.") + "|Sem vídeo disponível." + "|No hay vídeo disponible.";
+        caption = "Try Later|Tente mais tarde|Tente mais tarde";
+    }
+    const int32_t id = Language::GetLanguageId();
+    txtVideoCredit->text = TextLang::TranslateText(message, id);
+    lblVideoCredit->text = TextLang::TranslateText(caption, id);
+    SetEnabled(*lblVideoCredit, *btVideoCredit, open);
+}
+
+void MenuCtrl::OnFreeCreditClick() {
+    if (!dontDestroy || !dontDestroy->slotCredit) return;
+    SlotCredit& wallet = *dontDestroy->slotCredit;
+    if (wallet.FreeCreditWait() != 0 || wallet.credit >= SlotCredit::minCreditToFreeAdd) return;
+    PlayPay();
+    wallet.AddFreeCredit();
+    UpdateMoreCreditScreen();
+}
+
+void MenuCtrl::OnWatchVideoClick() {
+    if (!MyAds::HasVideoRewarded() || Credit() >= SlotCredit::minCreditToFreeAdd) return;
+    PlayButton(0.5f);
+    MyAds::ShowVideoReward([this, alive = std::weak_ptr<bool>(alive_)](bool rewared) {
+        if (alive.lock()) OnVideoRewardEnd(rewared);
+    });
+    UpdateFreeBox();
+}
+
+void MenuCtrl::OnVideoRewardEnd(bool rewared) {
+    Log::Write(std::string("Rewarded ") + (rewared ? "True" : "False"));
+    if (!rewared || !dontDestroy || !dontDestroy->slotCredit) return;
+    PlayPay();
+    dontDestroy->slotCredit->AddRewardCredit();
+    UpdateMoreCreditScreen();
+}
+
+void MenuCtrl::OnGameClick(int32_t id) {
+    if (id < 0 || id >= static_cast<int32_t>(GAME_SCENES.size())) return;
+    PlayButton(0.5f);
+    const std::string_view scene = GAME_SCENES[static_cast<std::size_t>(id)];
+    SceneManager* manager = GetNode().Manager();
+    // A machine whose scene this build does not have yet: say so and stay, banner and all.
+    if (manager == nullptr || !manager->HasScene(scene)) {
+        Log::Write("MainMenu: no scene " + std::string(scene) + " for machine " + std::to_string(id));
+        return;
+    }
+    MyAds::HideBanner();
+    manager->LoadScene(scene);
+}
+
+void MenuCtrl::OnMoreGamesClick() {
+    PlayButton(1.0f);
+    Browser::Open(GameVersion::storePageAddress);
+}
+
+void MenuCtrl::OnFacebookClick() {
+    PlayButton(1.0f);
+}
