@@ -1,8 +1,6 @@
 #include "table/Game01Ctrl.h"
 
 #include "engine/SlotResult.h"
-// DontDestroy owns a store by unique_ptr; its inline copy constructor needs the complete type.
-#include "platform/SettingsStore.h"
 #include "shell/DontDestroy.h"
 #include "table/Game01Audio.h"
 

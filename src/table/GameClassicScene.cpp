@@ -15,8 +15,6 @@
 #include "scene/SceneManager.h"
 #include "scene/SoundBank.h"
 #include "scene/Text.h"
-// DontDestroy owns a store by unique_ptr; its inline copy constructor needs the complete type.
-#include "platform/SettingsStore.h"
 #include "shell/DontDestroy.h"
 #include "shell/Language.h"
 #include "table/ButtonsCtrl.h"

@@ -8,8 +8,6 @@
 #include "scene/Image.h"
 #include "scene/Node.h"
 #include "scene/Text.h"
-// DontDestroy owns a store by unique_ptr; its inline copy constructor needs the complete type.
-#include "platform/SettingsStore.h"
 #include "shell/DontDestroy.h"
 #include "shell/Language.h"
 #include "shell/TextLang.h"
