@@ -19,6 +19,7 @@
 #include "shell/GalleryCtrl.h"
 #include "shell/Language.h"
 #include "shell/MenuCtrl.h"
+#include "table/GameClassicScene.h"
 
 namespace fs = std::filesystem;
 
@@ -46,6 +47,7 @@ void RegisterScenes(SceneManager& manager, const fs::path& assets) {
     GalleryCtrl::Register(manager, assets.filename() == "assets"
                                        ? assets.parent_path().filename().string() + "/assets"
                                        : assets.filename().string());
+    GameClassicScene::Register(manager);
 }
 }  // namespace
 

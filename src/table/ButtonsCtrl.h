@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "scene/Component.h"
+
+class Button;
+class Text;
+
+// Where bar presses go: the button id (0..4 left to right, EXIT_ID for the exit to the main menu).
+using ButtonCallBack = std::function<void(int32_t)>;
+
+// The bottom bar of a machine screen: five buttons and the exit to the main menu. It knows nothing of
+// the game: presses go by id to whichever callback is installed (the table, or a bonus screen while
+// one is open).
+//
+// Layout read by Init on its own node: child 0 is the exit button (its child 0 the label), children
+// 1..5 the bar buttons with ids 0..4 (each with its label as child 0). The builder binds each bar
+// button to OnButtonClick with its id and the exit button to OnMainMenuClick.
+class ButtonsCtrl : public Component {
+  public:
+    static constexpr int32_t EXIT_ID = 9999;
+    static constexpr float DIMMED_ALPHA = 0.4f;
+
+    // The ad breaks' say on leaving a table (whether the main menu should show an interstitial on
+    // arrival). Set once by the advertising code; runs before the table hears the exit.
+    static inline std::function<void()> exitAdCheck;
+
+    // Binds buttons and labels; called by the table at start-up.
+    void Init();
+    // Forwards a bar press to the callback, if any.
+    void OnButtonClick(int32_t id);
+    // The exit button: the ad check, the callback with EXIT_ID, then the main menu.
+    void OnMainMenuClick();
+    void SetCallBack(ButtonCallBack callback) { onButtonClick = std::move(callback); }
+    const ButtonCallBack& GetCallback() const { return onButtonClick; }
+    // Label text, then the enabled state.
+    void SetButtonState(int32_t id, const std::string& label, bool on);
+    // Enabled (interactable, white label) or dimmed (not interactable, label at DIMMED_ALPHA).
+    void SetButtonState(int32_t id, bool on);
+    void SetExitState(bool on);
+    void SetTextScale(int32_t id, float scaleX, float scaleY);
+
+    // Declared for the scenes; not used.
+    Button* btMenu = nullptr;
+    std::array<Button*, 5> btList{};
+    std::array<Text*, 5> btLabels{};
+    Button* btExit = nullptr;
+    Text* lbExit = nullptr;
+    ButtonCallBack onButtonClick;
+};

@@ -1,0 +1,42 @@
+#include "table/Game01Ctrl.h"
+
+#include "engine/SlotResult.h"
+#include "shell/DontDestroy.h"
+#include "table/Game01Audio.h"
+
+SlotMachine* Game01Ctrl::Machine(DontDestroy& persistent) {
+    return persistent.slotGame01.get();
+}
+
+SlotCtrlConfig Game01Ctrl::ReelConfig(ResourcesCtrl& resources) {
+    SlotCtrlConfig conf;
+    const ResourceGame1& set = *resources.game01;
+    conf.icons.assign(set.icons.begin(), set.icons.end());
+    conf.backsBlink.assign(set.backsBlink.begin(), set.backsBlink.end());
+    conf.spins.assign(set.spins.begin(), set.spins.end());
+    conf.spinsSlow.assign(set.spins2.begin(), set.spins2.end());
+    return conf;
+}
+
+SoundPlayer& Game01Ctrl::Audio() {
+    return *audioCtrl;
+}
+
+GameTableCtrl::Clips Game01Ctrl::SequenceClips() {
+    const Game01Audio& a = *audioCtrl;
+    return {a.sndSpin, a.sndRolStop, a.sndPay,    a.sndBnJackpotWin, a.sndNoCredit,
+            a.sndHelp, a.sndBet,     a.sndBetMax, a.sndLine,         a.sndCashIn};
+}
+
+Sound Game01Ctrl::PrizeClip(const SlotResult& result) {
+    const auto& prizes = audioCtrl->sndPrizes;
+    std::size_t which = 2;
+    if (result.bonusId != 0) {
+        which = 3;
+    } else if (result.slotPrize < 75) {
+        which = 0;
+    } else if (result.slotPrize < 500) {
+        which = 1;
+    }
+    return which < prizes.size() ? prizes[which] : Sound{};
+}

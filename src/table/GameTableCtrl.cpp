@@ -1,0 +1,484 @@
+#include "table/GameTableCtrl.h"
+
+#include <string>
+
+#include "engine/SlotMachine.h"
+#include "platform/Log.h"
+#include "reels/SlotCtrl.h"
+#include "scene/Image.h"
+#include "scene/Node.h"
+#include "scene/Text.h"
+#include "shell/DontDestroy.h"
+#include "shell/Language.h"
+#include "shell/TextLang.h"
+#include "table/ButtonsCtrl.h"
+#include "table/SoundPlayer.h"
+
+namespace {
+const char* const kCommonLabels[4] = {
+    "TABLE|TABELA|TABELA",
+    "BET\nMAX|APOSTA\nMÁXIMA|APUESTA\nMAXIMA",
+    "BET|APOSTA|APUESTA",
+    "LINES|LINHAS|LINEAS",
+};
+
+Text* TextOf(Node* node) {
+    return node ? node->GetComponent<Text>() : nullptr;
+}
+Text* TextOfChild(Node* node, int32_t index) {
+    return node && node->ChildCount() > index ? TextOf(&node->Child(index)) : nullptr;
+}
+void SetText(Text* text, const std::string& value) {
+    if (text) text->text = value;
+}
+}  // namespace
+
+std::string GameTableCtrl::Tr(const char* text) {
+    return TextLang::TranslateText(text);
+}
+
+// ---- Start-up ------------------------------------------------------------------------------------
+
+void GameTableCtrl::Start() {
+    if (askIntersRewarded) askIntersRewarded->SetActive(false);
+    ApplyLanguage();
+    GetObjects();
+    dontDestroy = DontDestroy::Get(dontDestroyTemplate);
+    slot = dontDestroy ? Machine(*dontDestroy) : nullptr;
+    if (!slot || !slotCtrl || !buttonsCtrl) {
+        Log::Write("Table has no machine");
+        return;
+    }
+    buttonsCtrl->Init();
+    buttonsCtrl->SetCallBack([this](int32_t id) { OnButtonClick(id); });
+    if (simulator && simulator->ActiveSelf()) {
+        SetButtonSimulator(false);
+        slot->SetSimulator(true);
+    } else {
+        SetButtonsBet();
+    }
+    const SlotData& data = slot->GetData();
+    slotCtrl->Init(ReelConfig(*dontDestroy->resources), slot->GetConfig().GetLineMax());
+    slotCtrl->SetIcons(data.slot);
+    slotCtrl->ClearIconsState();
+    slotCtrl->SetLineCount(data.lines, 0.0f);
+    GetBonus();
+    UpdateDisplay();
+}
+
+void GameTableCtrl::ApplyLanguage() {
+    if (Language::GetLanguageId() != 0) {
+        if (labels) labels->SetActive(false);
+        commaChar = ",";
+    } else {
+        if (backImage) backImage->sprite = noLabels;
+        if (labels) labels->SetActive(true);
+    }
+}
+
+void GameTableCtrl::GetObjects() {
+    if (display) {
+        Text** texts[6] = {&txtCredit, &txtPrize, &txtBetTotal, &txtBet, &txtPaid, &txtJackpot};
+        for (int32_t i = 0; i < 6; ++i)
+            *texts[i] = TextOfChild(display, i);
+    }
+    helpPages.clear();
+    if (helpPagesObj) {
+        for (int32_t i = 0; i < helpPagesObj->ChildCount(); ++i) {
+            helpPages.push_back(&helpPagesObj->Child(i));
+            helpPages.back()->SetActive(false);
+        }
+    }
+    if (jackpotWinObj) {
+        jackpotWinObj->SetActive(false);
+        txtJackpotWin = TextOfChild(jackpotWinObj, 0);
+    }
+    if (simulator && simulator->ChildCount() > 0) {
+        txtSimulator = TextOfChild(&simulator->Child(0), 0);
+        if (simulator->ActiveSelf()) SetText(txtSimulator, "SUMULATOR.");
+    }
+    if (interstitialObj) {
+        txtInterstitial = TextOfChild(interstitialObj, 3);
+        interstitialObj->SetActive(false);
+    }
+    if (betIconHold) {
+        for (int32_t i = 0; i < 5 && i < betIconHold->ChildCount(); ++i) {
+            Node& line = betIconHold->Child(i);
+            txtBetLine[static_cast<std::size_t>(2 * i)] = TextOfChild(&line, 0);
+            txtBetLine[static_cast<std::size_t>(2 * i + 1)] = TextOfChild(&line, 1);
+        }
+    }
+    if (msgHowBet) {
+        msgHowBet->SetActive(false);
+        if (msgHowBet->ChildCount() > 1) {
+            msgHowBetImg01 = msgHowBet->Child(0).GetComponent<Image>();
+            msgHowBetImg02 = msgHowBet->Child(1).GetComponent<Image>();
+            msgHowBetText = TextOfChild(&msgHowBet->Child(1), 0);
+        }
+    }
+}
+
+// ---- Displays ------------------------------------------------------------------------------------
+
+void GameTableCtrl::UpdateDisplay() {
+    if (!slot) return;
+    UpdateCreditAndPaid(slot->GetCredit(), 0, 0);
+    SetText(txtPrize, "");
+    UpdateJackpotDisplay();
+    UpdateBetDisplay();
+}
+
+void GameTableCtrl::UpdateCreditAndPaid(uint32_t credit, uint32_t paid, uint32_t prize) {
+    SetText(txtCredit, std::to_string(credit));
+    SetText(txtPrize, std::to_string(prize));
+    SetText(txtPaid, paid == 0 ? std::string() : Tr("PAID: |PAGO :|PAGO: ") + std::to_string(paid));
+}
+
+void GameTableCtrl::UpdateBetDisplay() {
+    const SlotData& data = slot->GetData();
+    SetText(txtBet, std::to_string(data.bet));
+    SetText(txtBetTotal, std::to_string(slot->GetPrice()));
+    for (std::size_t i = 0; i < 5; ++i) {
+        const std::string bet = std::to_string(data.lineBet[i]);
+        SetText(txtBetLine[2 * i], bet);
+        SetText(txtBetLine[2 * i + 1], bet);
+    }
+    UpdateJackpotOpen();
+}
+
+void GameTableCtrl::UpdateJackpotOpen() {
+    if (!txtJackpot) return;
+    txtJackpot->color = slot->IsJackpotOpen() ? Color{1, 1, 1, 1} : Color{0.7f, 0.7f, 0.7f, 0.56f};
+}
+
+void GameTableCtrl::UpdateJackpotDisplay() {
+    SetText(txtJackpot, JackpotString(slot->GetData().jackpot[0] / 100));
+}
+
+std::string GameTableCtrl::JackpotString(uint32_t value) const {
+    const uint32_t cents = value % 100;
+    return std::to_string(value / 100) + commaChar + (cents <= 9 ? "0" : "") + std::to_string(cents);
+}
+
+// ---- Button states -------------------------------------------------------------------------------
+
+void GameTableCtrl::SetButtonsCommon4(bool on) {
+    for (int32_t id = 0; id < 4; ++id)
+        buttonsCtrl->SetButtonState(id, Tr(kCommonLabels[id]), on);
+}
+
+void GameTableCtrl::SetButtonsBet() {
+    SetButtonsCommon4(true);
+    buttonsCtrl->SetButtonState(ID_PLAY, Tr("PLAY|JOGAR|JUGAR"), true);
+}
+
+void GameTableCtrl::SetButtonsStop() {
+    SetButtonsCommon4(false);
+    buttonsCtrl->SetButtonState(ID_PLAY, Tr("STOP|PARAR|PARAR"), true);
+}
+
+void GameTableCtrl::SetButtonsPay() {
+    SetButtonsCommon4(false);
+    buttonsCtrl->SetButtonState(ID_PLAY, Tr("TAKE|PAGAR|PAGAR"), true);
+}
+
+void GameTableCtrl::SetButtonsJackpot() {
+    SetButtonsCommon4(false);
+    buttonsCtrl->SetButtonState(ID_PLAY, Tr("WAIT|AGUARDE|ESPERE"), false);
+}
+
+void GameTableCtrl::SetButtonSimulator(bool running) {
+    buttonsCtrl->SetButtonState(0, " ", false);
+    buttonsCtrl->SetButtonState(1, " ", false);
+    buttonsCtrl->SetButtonState(2, "Clear", true);
+    buttonsCtrl->SetButtonState(3, "Pause\nUnpause", running);
+    buttonsCtrl->SetButtonState(4, running ? "STOP" : "START", true);
+}
+
+// ---- Presses -------------------------------------------------------------------------------------
+
+void GameTableCtrl::OnButtonClick(int32_t id) {
+    if (!slot) return;
+    if (slot->IsSimulator()) {
+        OnButtonClickSimulator(id);
+        return;
+    }
+    switch (id) {
+        case ID_HELP:
+            OnHelpClick();
+            break;
+        case ID_BET_MAX:
+            OnBetMaxClick();
+            break;
+        case ID_BET:
+            OnBetUpClick(-1);
+            break;
+        case ID_LINES:
+            OnPlayLineUp();
+            break;
+        case ID_PLAY:
+            OnPlayClick();
+            break;
+        case ButtonsCtrl::EXIT_ID:
+            OnExitClick();
+            break;
+        default:
+            break;
+    }
+}
+
+void GameTableCtrl::OnExitClick() {
+    Audio().PlayButton(Sound{}, 0.5f);
+}
+
+void GameTableCtrl::OnPlayClick() {
+    if (isHelping || !slot) return;
+    if (slotCtrl->IsSpinning()) {
+        Audio().PlayButton(Sound{}, 1.0f);
+        slotCtrl->FastStop();
+        return;
+    }
+    if (animating) {
+        Audio().PlayButton(Sound{}, 1.0f);
+        stopAnimating = true;
+        return;
+    }
+    if (adBreakBeforeHand && adBreakBeforeHand(*this)) return;
+    PlayHand();
+}
+
+void GameTableCtrl::PlayHand() {
+    Audio().PlayButton(Sound{}, 0.5f);
+    slotCtrl->AnimePrizeStop();
+    UpdateDisplay();
+    if (slot->Play() != 0) {
+        slotCtrl->SetIcons(slot->GetData().slot);
+        Audio().PlayClip(SequenceClips().noCredit);
+        return;
+    }
+    StartRoutine(SpinRoutine());
+    if (onHandPlayed) onHandPlayed(*this);
+}
+
+void GameTableCtrl::OnHelpClick() {
+    if (!slot) return;
+    UpdateDisplay();
+    slotCtrl->AnimePrizeStop();
+    Audio().PlayClip(SequenceClips().help);
+    for (std::size_t k = 0; k < helpPages.size(); ++k) {
+        if (!helpPages[k]->ActiveSelf()) continue;
+        helpPages[k]->SetActive(false);
+        if (k + 1 < helpPages.size()) {
+            helpPages[k + 1]->SetActive(true);
+            return;
+        }
+        isHelping = false;
+        for (int32_t id = 1; id <= 4; ++id)
+            buttonsCtrl->SetButtonState(id, true);
+        return;
+    }
+    if (helpPages.empty()) return;
+    isHelping = true;
+    for (int32_t id = 1; id <= 4; ++id)
+        buttonsCtrl->SetButtonState(id, false);
+    helpPages[0]->SetActive(true);
+}
+
+void GameTableCtrl::OnBetMaxClick() {
+    if (animating || !slot) return;
+    ShowHowBet();
+    Audio().PlayClip(SequenceClips().betMax);
+    UpdateDisplay();
+    slotCtrl->AnimePrizeStop();
+    slot->BetMax();
+    slotCtrl->SetLineCount(slot->GetData().lines, 1.5f);
+    UpdateBetDisplay();
+}
+
+void GameTableCtrl::OnBetUpClick(int32_t line) {
+    if (animating || !slot) return;
+    Audio().PlayClip(SequenceClips().bet);
+    UpdateDisplay();
+    slotCtrl->AnimePrizeStop();
+    if (line < 0) {
+        ShowHowBet();
+        slot->BetUp();
+    } else {
+        slot->BetUpLine(line);
+    }
+    UpdateBetDisplay();
+}
+
+void GameTableCtrl::OnPlayLineUp() {
+    if (animating || !slot) return;
+    Audio().PlayClip(SequenceClips().line);
+    UpdateDisplay();
+    slotCtrl->AnimePrizeStop();
+    SlotData& data = slot->GetData();
+    data.lines = static_cast<uint16_t>(data.lines + 1);
+    if (data.lines > slot->GetConfig().GetLineMax()) data.lines = 1;
+    slotCtrl->SetLineCount(data.lines, 1.5f);
+    UpdateBetDisplay();
+}
+
+void GameTableCtrl::PlayCashIn() {
+    Audio().PlayClip(SequenceClips().cashIn);
+}
+
+void GameTableCtrl::OnSPinStopRol(int32_t rolId) {
+    if (rolId == 4) Audio().StopLoop();
+    Audio().PlayClip(SequenceClips().rolStop, rolId == 4 ? 1.0f : 0.35f);
+}
+
+// ---- The how-to-bet hint -------------------------------------------------------------------------
+
+void GameTableCtrl::ShowHowBet() {
+    if (showHowBetCount > 5 || !msgHowBet) return;
+    msgHowBet->SetActive(true);
+    msgHowBetFade = 1.0f;
+    showHowBetCount += 1;
+}
+
+void GameTableCtrl::Update(float dt) {
+    if (!msgHowBet || !msgHowBet->ActiveSelf()) return;
+    const Color yellow{1, 1, 0, msgHowBetFade};
+    if (msgHowBetImg01) msgHowBetImg01->color = yellow;
+    if (msgHowBetImg02) msgHowBetImg02->color = yellow;
+    if (msgHowBetText) msgHowBetText->color = {0, 0, 0, msgHowBetFade};
+    msgHowBetFade -= dt * 0.5f;
+    if (msgHowBetFade < 0.5f) msgHowBet->SetActive(false);
+}
+
+// ---- A hand --------------------------------------------------------------------------------------
+
+std::vector<GameTableCtrl::PanelCount> GameTableCtrl::PanelCounts(const SlotResult& result) {
+    std::vector<PanelCount> counts;
+    if (result.jackpotPrizeId != 0) {
+        PanelCount jackpot;
+        jackpot.amount = result.jackpotPrize;
+        jackpot.firstStep = 7;
+        jackpot.growAfterWaits = 0;
+        jackpot.sound = SequenceClips().jackpotWin;
+        jackpot.kind = COUNT_JACKPOT;
+        counts.push_back(jackpot);
+    }
+    return counts;
+}
+
+void GameTableCtrl::OnPanelCountDone(const PanelCount& count) {
+    if (count.kind == COUNT_JACKPOT) UpdateJackpotDisplay();
+}
+
+void GameTableCtrl::GoToBonus(int32_t state) {
+    // No screen for this state (no machine enters one it has no screen for): pay what the hand won
+    // rather than leave the table stuck.
+    Log::Write("No bonus screen for state " + std::to_string(state));
+    StartRoutine(PayPrizeRoutine());
+}
+
+Routine GameTableCtrl::SpinRoutine() {
+    animating = true;
+    SlotData& data = slot->GetData();
+    slotCtrl->Spin(data.slot, [this](int32_t reel) { OnSPinStopRol(reel); });
+    SetText(txtCredit, std::to_string(data.creditNoPrize));
+    stopAnimating = false;
+    SetButtonsStop();
+    Audio().PlayLoop(SequenceClips().spin, 1.0f);
+    OnSpinStarted();
+    while (slotCtrl->IsSpinning())
+        co_await WaitSeconds(SPIN_POLL);
+
+    const SlotResult& result = slot->GetResult();
+    OnReelsStopped(result);
+    uint32_t cellMask = 0;
+    uint32_t lineMask = 0;
+    for (std::size_t i = 0; i < result.betLines && i < result.lines.size(); ++i) {
+        if (!result.lines[i].hasPrize) continue;
+        cellMask |= static_cast<uint32_t>(result.lines[i].mask);
+        lineMask |= 1u << i;
+    }
+    if (result.slotPrize != 0) SetText(txtPrize, std::to_string(result.GetSlotPrize()));
+    if (cellMask != 0 || lineMask != 0) {
+        Audio().PlayClip(PrizeClip(result), 1.0f);
+        SetButtonsStop();
+        slotCtrl->AnimatePrize(lineMask, cellMask, 0.5f, PrizeCellPeriod());
+        for (int32_t tick = 0; tick < 10; ++tick) {
+            co_await WaitSeconds(PRIZE_TICK);
+            if (stopAnimating) break;
+        }
+    }
+    stopAnimating = false;
+
+    for (const PanelCount& count : PanelCounts(result)) {
+        SetButtonsJackpot();
+        uint32_t credit = data.creditNoPrize;
+        uint32_t rest = count.amount;
+        uint32_t step = count.firstStep;
+        SetText(txtJackpotWin, JackpotString(rest));
+        if (jackpotWinObj) jackpotWinObj->SetActive(true);
+        OnPanelCountStart(count);
+        Audio().PlayClip(count.sound, 1.0f);
+        // The win is shown for 1.2 s whatever the player presses.
+        for (int32_t tick = 0; tick < 10; ++tick)
+            co_await WaitSeconds(PRIZE_TICK);
+        int32_t waits = 0;
+        while (rest > 0) {
+            if (rest >= step && !stopAnimating) {
+                credit += step;
+                rest -= step;
+            } else {
+                credit += rest;
+                rest = 0;
+            }
+            if (waits >= count.growAfterWaits) step += 3;
+            SetText(txtCredit, std::to_string(credit));
+            SetText(txtJackpotWin, JackpotString(rest));
+            co_await WaitSeconds(COUNT_TICK);
+            if (++waits == TAKE_AFTER_STEPS) SetButtonsPay();
+            Audio().PlayClip(SequenceClips().pay, 1.0f);
+        }
+        OnPanelCountDone(count);
+        stopAnimating = false;
+        if (jackpotWinObj) jackpotWinObj->SetActive(false);
+    }
+
+    if (data.state != SlotState::BET) {
+        GoToBonus(static_cast<int32_t>(data.state));
+    } else {
+        StartRoutine(PayPrizeRoutine());
+    }
+}
+
+Routine GameTableCtrl::PayPrizeRoutine() {
+    const SlotResult& result = slot->GetResult();
+    uint32_t prize = result.GetPrize();
+    const uint32_t step = slot->GetConfig().basePrice * result.bet;
+    uint32_t paid = 0;
+    uint32_t credit = slot->GetCredit() - prize;
+    if (prize == 0) {
+        SetButtonsBet();
+        animating = false;
+        co_return;
+    }
+    SetText(txtPrize, std::to_string(prize));
+    SetButtonsPay();
+    Audio().PlayLoop(SequenceClips().pay, 0.6f);
+    while (prize > 0) {
+        // A zero step (no bet recorded) would never finish: count it all at once.
+        if (prize < step || step == 0 || stopAnimating) {
+            credit += prize;
+            paid += prize;
+            prize = 0;
+        } else {
+            credit += step;
+            paid += step;
+            prize -= step;
+        }
+        UpdateCreditAndPaid(credit, paid, prize);
+        co_await WaitSeconds(COUNT_TICK);
+    }
+    Audio().StopLoop();
+    stopAnimating = false;
+    SetButtonsBet();
+    animating = false;
+}

@@ -1,0 +1,189 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "reels/SlotCtrlConfig.h"
+#include "scene/Behaviour.h"
+#include "scene/Sound.h"
+#include "scene/Sprite.h"
+
+class ButtonsCtrl;
+class DontDestroy;
+class Image;
+class Node;
+class ResourcesCtrl;
+class SlotCtrl;
+class SlotMachine;
+class SoundPlayer;
+class Text;
+struct SlotResult;
+
+// The sequence every machine table plays, written once: start-up, the displays, the bar buttons, a
+// hand (spin, prize display, panel counts such as the jackpot, bonus hand-over, payment), the help
+// pages and the how-to-bet hint. A machine's table (Game01Ctrl, and the Amazon, Halloween and Turf
+// tables) fills in its machine, sprites, sounds and the hooks below where it differs.
+class GameTableCtrl : public Behaviour {
+  public:
+    // Bar ids.
+    static constexpr int32_t ID_HELP = 0;
+    static constexpr int32_t ID_BET_MAX = 1;
+    static constexpr int32_t ID_BET = 2;
+    static constexpr int32_t ID_LINES = 3;
+    static constexpr int32_t ID_PLAY = 4;
+    // Seconds a winning hand is shown before it is counted (ten ticks of PRIZE_TICK).
+    static constexpr float PRIZE_TICK = 0.12f;
+    static constexpr float COUNT_TICK = 0.04f;
+    static constexpr float SPIN_POLL = 0.05f;
+    // A jackpot count cannot be hurried before this many steps.
+    static constexpr int32_t TAKE_AFTER_STEPS = 40;
+
+    // ---- Ad breaks (filled in by the advertising code; empty: no ad breaks) ------------------
+    // Runs on a play press that finds the table idle, before a hand: the low-credit offer or the
+    // interstitial countdown. Returns true when it took the press (no hand is played).
+    static inline std::function<bool(GameTableCtrl&)> adBreakBeforeHand;
+    // Told after every hand the machine accepted (the interstitial policy counts it).
+    static inline std::function<void(GameTableCtrl&)> onHandPlayed;
+
+    // ---- Scene references (set by the scene builder) ------------------------------------------
+    Sprite noLabels;                // background without painted labels (English)
+    Image* backImage = nullptr;     // the table background
+    Node* labels = nullptr;         // overlay with English labels
+    Node* display = nullptr;        // children 0..5: credit, prize, total bet, bet, paid, jackpot
+    Node* helpPagesObj = nullptr;   // children: the help pages in order
+    Node* jackpotWinObj = nullptr;  // jackpot-win panel; child 0 its amount
+    Node* bonusHolder = nullptr;    // children: the bonus screens
+    Node* simulator = nullptr;      // active only for the hidden simulator mode; child 0's child 0 text
+    SlotCtrl* slotCtrl = nullptr;   // reel window
+    ButtonsCtrl* buttonsCtrl = nullptr;
+    Node* betIconHold = nullptr;        // per pay line two texts (children 0, 1) with that line's bet
+    Node* msgHowBet = nullptr;          // hint: child 0 image, child 1 image whose child 0 is a text
+    Node* interstitialObj = nullptr;    // interstitial countdown panel; child 3 its text
+    Node* askIntersRewarded = nullptr;  // the rewarded-interstitial offer dialog
+    const Node* dontDestroyTemplate = nullptr;
+
+    // ---- State (read by the ad breaks and by tests) --------------------------------------------
+    DontDestroy* dontDestroy = nullptr;
+    SlotMachine* slot = nullptr;
+    Text* txtCredit = nullptr;
+    Text* txtPrize = nullptr;
+    Text* txtBetTotal = nullptr;
+    Text* txtBet = nullptr;
+    Text* txtPaid = nullptr;
+    Text* txtJackpot = nullptr;
+    Text* txtJackpotWin = nullptr;
+    Text* txtSimulator = nullptr;
+    bool simRunning = false;
+    bool simBreak = false;
+    bool simPause = false;
+    std::string commaChar = ".";
+    bool animating = false;
+    bool isHelping = false;
+    bool stopAnimating = false;
+    std::array<Text*, 10> txtBetLine{};
+    std::vector<Node*> helpPages;
+    // Bonus screens by slot (bonus state - 11); the classic machine registers none.
+    std::array<Behaviour*, 10> bonus{};
+    Text* txtInterstitial = nullptr;
+    Image* msgHowBetImg01 = nullptr;
+    Image* msgHowBetImg02 = nullptr;
+    Text* msgHowBetText = nullptr;
+    float msgHowBetFade = 1.0f;
+    float interSec = 0.75f;
+    int32_t showHowBetCount = 0;
+
+    void Start() override;
+    // The how-to-bet hint fades here.
+    void Update(float dt) override;
+
+    // The bar's callback.
+    void OnButtonClick(int32_t id);
+    void OnPlayClick();
+    void OnHelpClick();
+    virtual void OnBetMaxClick();
+    // line < 0: every line's bet (the bar); line >= 0: that line only (a control bound in the scene).
+    virtual void OnBetUpClick(int32_t line);
+    virtual void OnPlayLineUp();
+    // Reel `rolId` stopped.
+    void OnSPinStopRol(int32_t rolId);
+
+    void UpdateDisplay();
+    virtual void UpdateCreditAndPaid(uint32_t credit, uint32_t paid, uint32_t prize);
+    virtual void UpdateBetDisplay();
+    virtual void UpdateJackpotOpen();
+    virtual void UpdateJackpotDisplay();
+    // value / 100 with two decimals after commaChar (7 -> "0.07"); no thousands separators.
+    virtual std::string JackpotString(uint32_t value) const;
+
+    void SetButtonsCommon4(bool on);
+    void SetButtonsBet();
+    void SetButtonsStop();
+    void SetButtonsPay();
+    void SetButtonsJackpot();
+    void ShowHowBet();
+
+    // Credits were added by a reward (the ad breaks' rewarded interstitial): its sound.
+    void PlayCashIn();
+
+    // The translated texts of the bar.
+    static std::string Tr(const char* text);
+
+  protected:
+    // One amount counted from a panel into the credit display after the prize display (the jackpot;
+    // the Amazon table's lottery prize first).
+    struct PanelCount {
+        uint32_t amount = 0;
+        uint32_t firstStep = 7;
+        // Steps grow by 3 once this many count waits have passed (0: from the first step).
+        int32_t growAfterWaits = 0;
+        Sound sound;
+        int32_t kind = 0;
+    };
+    static constexpr int32_t COUNT_JACKPOT = 0;
+
+    // ---- What a machine's table supplies --------------------------------------------------------
+    virtual SlotMachine* Machine(DontDestroy& persistent) = 0;
+    virtual SlotCtrlConfig ReelConfig(ResourcesCtrl& resources) = 0;
+    virtual SoundPlayer& Audio() = 0;
+    // Clips the shared sequence plays.
+    struct Clips {
+        Sound spin, rolStop, pay, jackpotWin, noCredit, help, bet, betMax, line, cashIn;
+    };
+    virtual Clips SequenceClips() = 0;
+    // The prize sound of a winning hand.
+    virtual Sound PrizeClip(const SlotResult& result) = 0;
+
+    // ---- Hooks with the classic table's behaviour -----------------------------------------------
+    // Language: labels overlay and decimal separator.
+    virtual void ApplyLanguage();
+    // Binds the scene objects (display texts, help pages, panels, hint).
+    virtual void GetObjects();
+    // Registers the bonus screens (none on the classic table).
+    virtual void GetBonus() { bonus.fill(nullptr); }
+    // Opens the bonus screen of `state`; a state without one goes straight to the payment.
+    virtual void GoToBonus(int32_t state);
+    // The cell period of the prize animation (lines always blink every 0.5 s).
+    virtual float PrizeCellPeriod() const { return 0.5f; }
+    // Called when the reels start and when they have all stopped.
+    virtual void OnSpinStarted() {}
+    virtual void OnReelsStopped(const SlotResult& result) { (void)result; }
+    // The panel counts of a hand, in order.
+    virtual std::vector<PanelCount> PanelCounts(const SlotResult& result);
+    // A count is about to start (title, sound) / has reached 0.
+    virtual void OnPanelCountStart(const PanelCount& count) { (void)count; }
+    virtual void OnPanelCountDone(const PanelCount& count);
+    // The exit button's sound.
+    virtual void OnExitClick();
+    // Bar presses in the hidden simulator mode.
+    virtual void OnButtonClickSimulator(int32_t id) { (void)id; }
+    virtual void SetButtonSimulator(bool running);
+
+    Routine SpinRoutine();
+    Routine PayPrizeRoutine();
+
+  private:
+    void PlayHand();
+};

@@ -1,0 +1,151 @@
+#include "table/HelpPages.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/SlotConfig.h"
+#include "reels/ReelWindow.h"
+#include "scene/Node.h"
+#include "scene/Text.h"
+#include "shell/TextLang.h"
+#include "table/TableSceneKit.h"
+
+namespace {
+constexpr Color kGold{1.0f, 0.86f, 0.45f, 1.0f};
+constexpr Color kWhite{1, 1, 1, 1};
+
+Node& Page(Node& holder, const HelpPages::Style& style, int32_t number, int32_t pages,
+           const std::string& title) {
+    Node& page =
+        TableSceneKit::Picture(holder, "page" + std::to_string(number), {0, 60}, {1600, 820}, style.pageBack);
+    TableSceneKit::Label(page, "title", {0, 350}, {1400, 70}, title, 52.0f, kGold);
+    TableSceneKit::Label(page, "pageNumber", {700, -375}, {160, 40},
+                         std::to_string(number + 1) + " / " + std::to_string(pages), 26.0f, kWhite);
+    TableSceneKit::Label(page, "hint", {0, -375}, {1000, 40},
+                         "PRESS TABLE FOR THE NEXT PAGE|TOQUE EM TABELA PARA A PRÓXIMA PÁGINA|"
+                         "TOQUE TABELA PARA LA PRÓXIMA PÁGINA",
+                         24.0f, {0.85f, 0.85f, 0.85f, 1.0f});
+    return page;
+}
+
+void PaytablePage(Node& holder, const SlotConfig& config, const HelpPages::Style& style, int32_t pages) {
+    Node& page = Page(holder, style, 0, pages, "PRIZES|PRÊMIOS|PREMIOS");
+    TableSceneKit::Label(page, "note", {0, 290}, {1400, 40},
+                         "TIMES THE BET OF THE LINE, ICONS IN A ROW FROM THE LEFT OR FROM THE RIGHT|"
+                         "VEZES A APOSTA DA LINHA, FIGURAS SEGUIDAS DA ESQUERDA OU DA DIREITA|"
+                         "VECES LA APUESTA DE LA LÍNEA, FIGURAS SEGUIDAS DESDE LA IZQUIERDA O LA DERECHA",
+                         26.0f, kWhite);
+    const auto& table = config.GetPrizeTable();
+    const std::size_t icons = table.size();
+    // Two columns of icons, each row: picture, then the 5, 4 and 3 (and less) of a kind.
+    const std::size_t perColumn = (icons + 1) / 2;
+    const float rowHeight =
+        std::min(160.0f, 560.0f / static_cast<float>(std::max<std::size_t>(perColumn, 1)));
+    for (std::size_t icon = 0; icon < icons; ++icon) {
+        const std::size_t column = icon / perColumn;
+        const std::size_t rowIndex = icon % perColumn;
+        const float x = column == 0 ? -390.0f : 390.0f;
+        const float y = 200.0f - rowHeight * static_cast<float>(rowIndex);
+        Node& row = page.AddChild("icon" + std::to_string(icon));
+        row.localPosition = {x, y};
+        row.size = {740, rowHeight};
+        const float pic = rowHeight - 14.0f;
+        if (icon < style.icons.size())
+            TableSceneKit::Picture(row, "picture", {-290, 0}, {pic, pic}, style.icons[icon]);
+        std::string lines;
+        for (std::size_t count = 5; count >= 1; --count) {
+            const std::string prize = HelpPages::PrizeText(config, icon, count);
+            if (prize.empty()) continue;
+            if (!lines.empty()) lines += "\n";
+            lines += std::to_string(count) + "x  " + prize;
+        }
+        Text& text = TableSceneKit::Label(row, "prizes", {90, 0}, {500, rowHeight}, lines,
+                                          std::min(34.0f, rowHeight / 4.0f), kWhite);
+        text.alignment = TextAlign::Left;
+    }
+}
+
+void LinesPage(Node& holder, const SlotConfig& config, const HelpPages::Style& style, int32_t pages) {
+    Node& page = Page(holder, style, 1, pages, "PAY LINES|LINHAS DE PRÊMIO|LÍNEAS DE PREMIO");
+    const std::size_t count = config.lines.size();
+    const std::size_t perRow = std::min<std::size_t>(count, 5);
+    const std::size_t rows = (count + perRow - 1) / perRow;
+    const float cell = rows <= 1 ? 52.0f : std::min(40.0f, 520.0f / static_cast<float>(rows) / 3.6f);
+    const float boxW = cell * 5.0f + 20.0f;
+    const float boxH = cell * 3.0f + 50.0f;
+    for (std::size_t i = 0; i < count; ++i) {
+        const float x =
+            (static_cast<float>(i % perRow) - static_cast<float>(perRow - 1) / 2.0f) * (boxW + 30.0f);
+        const float y =
+            130.0f - static_cast<float>(i / perRow) * (boxH + 12.0f) + (rows <= 1 ? -40.0f : 0.0f);
+        Node& box = TableSceneKit::Picture(page, "line" + std::to_string(i), {x, y}, {boxW, boxH}, Sprite{},
+                                           {0, 0, 0, 0.45f}, true);
+        const Color color = ReelWindow::LineColor(static_cast<int32_t>(i));
+        for (int32_t r = 0; r < 5; ++r) {
+            for (int32_t w = 0; w < 3; ++w) {
+                const bool on = config.lines[i][static_cast<std::size_t>(r)] == w;
+                TableSceneKit::Picture(
+                    box, "c",
+                    {(static_cast<float>(r) - 2.0f) * cell, (1.0f - static_cast<float>(w)) * cell - 12.0f},
+                    {cell - 4.0f, cell - 4.0f}, Sprite{}, on ? color : Color{1, 1, 1, 0.12f}, true);
+            }
+        }
+        TableSceneKit::Label(box, "number", {0, boxH / 2.0f - 18.0f}, {boxW, 30}, std::to_string(i + 1),
+                             26.0f, color);
+    }
+    TableSceneKit::Label(page, "bet", {0, -200}, {1400, 90},
+                         "ONLY THE LINES BET ON PAY: LINES CHOOSES HOW MANY, BET RAISES THEIR BET|"
+                         "SÓ PAGAM AS LINHAS APOSTADAS: LINHAS ESCOLHE QUANTAS, APOSTA AUMENTA A APOSTA|"
+                         "SOLO PAGAN LAS LÍNEAS APOSTADAS: LINEAS ELIGE CUÁNTAS, APUESTA SUBE LA APUESTA",
+                         30.0f, kWhite);
+    if (config.verticalLinesStart >= 0) {
+        TableSceneKit::Label(page, "columns", {0, -320}, {1400, 40},
+                             "THE FIVE REEL COLUMNS PAY TOO|AS CINCO COLUNAS TAMBÉM PAGAM|"
+                             "LAS CINCO COLUMNAS TAMBIÉN PAGAN",
+                             28.0f, kGold);
+    }
+}
+
+void JackpotPage(Node& holder, const SlotConfig& config, const HelpPages::Style& style, int32_t pages) {
+    Node& page = Page(holder, style, 2, pages, "JACKPOT|ACUMULADO|ACUMULADO");
+    // The icon whose full line carries a jackpot marker.
+    const auto& table = config.GetPrizeTable();
+    for (std::size_t icon = 0; icon < table.size(); ++icon) {
+        const uint32_t item = table[icon][4];
+        const uint32_t id = item >> 24;
+        if (id < 101 || id > 110) continue;
+        for (int32_t k = 0; k < 5; ++k) {
+            if (icon < style.icons.size())
+                TableSceneKit::Picture(page, "icon" + std::to_string(k),
+                                       {-360.0f + 180.0f * static_cast<float>(k), 140.0f}, {160, 160},
+                                       style.icons[icon]);
+        }
+        break;
+    }
+    Text& rule = TableSceneKit::Label(page, "rule", {0, -110}, {1400, 300}, style.jackpotRule, 32.0f, kWhite);
+    (void)rule;
+}
+}  // namespace
+
+std::string HelpPages::PrizeText(const SlotConfig& config, std::size_t icon, std::size_t count) {
+    const auto& table = config.GetPrizeTable();
+    if (icon >= table.size() || count < 1 || count > 5) return {};
+    const uint32_t item = table[icon][count - 1];
+    const uint32_t value = item & 0xFFFFu;
+    const uint32_t id = item >> 24;
+    std::string text = value != 0 ? std::to_string(value) : std::string();
+    if (id >= 101 && id <= 110) {
+        text += TextLang::TranslateText(text.empty() ? "JACKPOT|ACUMULADO|ACUMULADO"
+                                                     : " + JACKPOT| + ACUMULADO| + ACUMULADO");
+    } else if (id != 0) {
+        text += TextLang::TranslateText(text.empty() ? "BONUS|BÔNUS|BONO" : " + BONUS| + BÔNUS| + BONO");
+    }
+    return text;
+}
+
+void HelpPages::Build(Node& holder, const SlotConfig& config, const Style& style) {
+    const int32_t pages = config.jackpotCount > 0 ? 3 : 2;
+    PaytablePage(holder, config, style, pages);
+    LinesPage(holder, config, style, pages);
+    if (pages == 3) JackpotPage(holder, config, style, pages);
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "scene/Sprite.h"
+
+class Node;
+class SlotConfig;
+
+// The help pages of a machine table, drawn from the machine's own configuration so they can never
+// disagree with what it pays: the prize table with the icon pictures, the pay lines, the jackpot rule.
+// Built at design time as the children of the table's help holder, in paging order.
+class HelpPages {
+  public:
+    struct Style {
+        Sprite pageBack;            // 1600 x 820 page background
+        std::vector<Sprite> icons;  // by icon id
+        Sprite lineBar;             // white bar for the line diagrams
+        // "EN|PT|ES" texts of the jackpot page: how the jackpot is opened on this machine.
+        std::string jackpotRule;
+    };
+
+    static void Build(Node& holder, const SlotConfig& config, const Style& style);
+    // The prize of a run of `count` icons (1..5) of `icon` in bet units, and the jackpot marker.
+    static std::string PrizeText(const SlotConfig& config, std::size_t icon, std::size_t count);
+};

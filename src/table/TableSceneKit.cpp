@@ -1,0 +1,114 @@
+#include "table/TableSceneKit.h"
+
+#include "scene/Button.h"
+#include "scene/Image.h"
+#include "scene/Node.h"
+#include "scene/SceneManager.h"
+#include "scene/SpriteStore.h"
+#include "scene/Text.h"
+#include "shell/TextLang.h"
+#include "table/ButtonsCtrl.h"
+
+TableSceneKit::TableSceneKit(SceneManager& manager, std::string artPrefix)
+    : manager_(manager), prefix_(std::move(artPrefix)) {}
+
+Sprite TableSceneKit::Art(const std::string& suffix) const {
+    return manager_.Sprites().One(prefix_ + suffix);
+}
+
+Sprite TableSceneKit::SpriteNamed(const std::string& name) const {
+    return manager_.Sprites().One(name);
+}
+
+Node& TableSceneKit::Picture(Node& parent, const std::string& name, Vec2 at, Vec2 size, Sprite sprite,
+                             Color color, bool solid) {
+    Node& n = parent.AddChild(name);
+    n.localPosition = at;
+    n.size = size;
+    auto& image = n.AddComponent<Image>(sprite, color);
+    image.solid = solid;
+    image.raycastTarget = false;
+    return n;
+}
+
+Text& TableSceneKit::Label(Node& parent, const std::string& name, Vec2 at, Vec2 size, const std::string& text,
+                           float fontSize, Color color) {
+    Node& n = parent.AddChild(name);
+    n.localPosition = at;
+    n.size = size;
+    return n.AddComponent<Text>(TextLang::TranslateText(text), fontSize, color);
+}
+
+ButtonsCtrl& TableSceneKit::ButtonBar(Node& parent, float y) const {
+    Node& bar = parent.AddChild("buttons");
+    bar.localPosition = {0.0f, y};
+    bar.size = {1920.0f, 140.0f};
+    auto& ctrl = bar.AddComponent<ButtonsCtrl>();
+
+    Node& exit = bar.AddChild("exit");
+    exit.localPosition = {-850.0f, 0.0f};
+    exit.size = {140.0f, 110.0f};
+    exit.AddComponent<Image>(Art("Exit"));
+    Label(exit, "label", {0.0f, -70.0f}, {160.0f, 30.0f}, "", 20.0f);
+    auto& exitButton = exit.AddComponent<Button>();
+    exitButton.Bind(ctrl, &ButtonsCtrl::OnMainMenuClick);
+    exitButton.keys = {Key::Escape};
+
+    const Key keys[5] = {Key::Digit1, Key::Digit2, Key::Digit3, Key::Digit4, Key::Digit5};
+    for (int32_t id = 0; id < 5; ++id) {
+        const bool main = id == 4;
+        Node& button = bar.AddChild("button" + std::to_string(id));
+        button.localPosition = {main ? 650.0f : -560.0f + 290.0f * static_cast<float>(id), 0.0f};
+        button.size = main ? Vec2{300.0f, 130.0f} : Vec2{260.0f, 120.0f};
+        button.AddComponent<Image>(Art(main ? "ButtonMain" : "Button"));
+        Text& label = Label(button, "label", {}, button.size, "", main ? 46.0f : 34.0f);
+        label.bold = true;
+        auto& press = button.AddComponent<Button>();
+        press.Bind(ctrl, &ButtonsCtrl::OnButtonClick, id);
+        press.keys = {keys[id]};
+        if (main) press.keys = {Key::Digit5, Key::Space, Key::Enter};
+    }
+    return ctrl;
+}
+
+Text& TableSceneKit::DisplayPanel(Node& panels, Node& texts, Node& captions, const std::string& name, Vec2 at,
+                                  Vec2 size, const std::string& caption) const {
+    Picture(panels, name + "Panel", at, size, Art("Panel"));
+    const bool titled = !caption.empty();
+    if (titled)
+        Label(captions, name + "Caption", {at.x, at.y + size.y * 0.27f}, {size.x - 40.0f, size.y * 0.42f},
+              caption, size.y * 0.2f, {1.0f, 0.86f, 0.45f, 1.0f});
+    return Label(texts, name, {at.x, at.y - (titled ? size.y * 0.12f : 0.0f)},
+                 {size.x - 40.0f, size.y * 0.6f}, "", size.y * (titled ? 0.44f : 0.4f));
+}
+
+Node& TableSceneKit::InterstitialPanel(Node& parent) {
+    Node& panel = parent.AddChild("interstitial");
+    panel.size = {1920.0f, 1080.0f};
+    auto& shade = panel.AddComponent<Image>(Sprite{}, Color{0, 0, 0, 0.6f});
+    shade.solid = true;  // shields the table while the countdown runs
+    Picture(panel, "box", {0, 0}, {620, 360}, Sprite{}, {0.12f, 0.1f, 0.16f, 0.95f}, true);
+    Label(panel, "title", {0, 110}, {600, 60}, "ADVERTISING IN|PUBLICIDADE EM|PUBLICIDAD EN", 44.0f);
+    Label(panel, "note", {0, -130}, {600, 40}, "THANK YOU FOR PLAYING|OBRIGADO POR JOGAR|GRACIAS POR JUGAR",
+          26.0f, {0.8f, 0.8f, 0.8f, 1.0f});
+    Label(panel, "count", {0, -10}, {300, 160}, "3", 140.0f, {1.0f, 0.85f, 0.2f, 1.0f});
+    panel.SetActive(false);
+    return panel;
+}
+
+Node& TableSceneKit::OfferDialog(Node& parent) {
+    Node& dialog = parent.AddChild("askIntersRewarded");
+    dialog.size = {1920.0f, 1080.0f};
+    dialog.SetActive(false);
+    return dialog;
+}
+
+Node& TableSceneKit::SimulatorScreen(Node& parent) {
+    Node& sim = parent.AddChild("simulator");
+    sim.size = {1920.0f, 1080.0f};
+    Node& panel = Picture(sim, "panel", {0, 60}, {1600, 820}, Sprite{}, {0, 0, 0, 0.85f}, true);
+    Text& text = Label(panel, "text", {0, 0}, {1560, 780}, "", 26.0f);
+    text.alignment = TextAlign::Left;
+    sim.SetActive(false);
+    return sim;
+}
