@@ -20,6 +20,7 @@
 #include "shell/Language.h"
 #include "shell/MenuCtrl.h"
 #include "table/GameClassicScene.h"
+#include "table/GameTableCtrl.h"
 
 namespace fs = std::filesystem;
 
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
     Log::SetVerbose(options->verbose);
     Log::OpenFile(DataPaths::LogFile());
     if (options->language >= 0) Language::SetOverride(options->language);
+    GameTableCtrl::simulatorOption = options->simulator;
 
     // Wallet and machines are stored here, one transaction per saved hand.
     SqliteSettingsStore settings(DataPaths::SettingsFile());

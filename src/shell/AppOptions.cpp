@@ -67,6 +67,8 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
             }
         } else if (arg == "--fullscreen") {
             options.fullscreen = true;
+        } else if (arg == "--simulator") {
+            options.simulator = true;
         } else if (arg == "--verbose") {
             options.verbose = true;
         } else if (arg == "--help" || arg == "-h") {
@@ -96,5 +98,7 @@ std::string AppOptions::Usage() {
            "  --frames N          run N frames and quit (default 60 with --screenshot)\n"
            "  --size WxH          window size in pixels (default 1280x720, 1920x1080 with --screenshot)\n"
            "  --fullscreen        start in fullscreen (F11 toggles)\n"
+           "  --simulator         tables start in their simulator mode (plays millions of hands, prints the "
+           "return)\n"
            "  --verbose           log on stderr, with start-up and frame timings\n";
 }

@@ -16,6 +16,7 @@
 //   --frames N          run N frames and quit
 //   --size WxH          window size in pixels (default 1280x720; 1920x1080 with --screenshot)
 //   --fullscreen        start in fullscreen (F11 toggles)
+//   --simulator         tables start in their hidden simulator mode
 //   --verbose           mirror the log on stderr, with start-up and frame timings at the end
 //   --help
 struct AppOptions {
@@ -30,6 +31,7 @@ struct AppOptions {
     int32_t width = 0;
     int32_t height = 0;
     bool fullscreen = false;
+    bool simulator = false;
     bool verbose = false;
     bool help = false;
 

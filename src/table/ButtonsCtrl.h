@@ -26,8 +26,6 @@ class ButtonsCtrl : public Component {
     static constexpr float DIMMED_ALPHA = 0.4f;
 
     // The ad breaks' say on leaving a table (whether the main menu should show an interstitial on
-    // arrival). Set once by the advertising code; runs before the table hears the exit.
-    static inline std::function<void()> exitAdCheck;
 
     // Binds buttons and labels; called by the table at start-up.
     void Init();

@@ -1,5 +1,7 @@
 #include "table/GameClassicScene.h"
 
+#include "ads/AskIntersRewarded.h"
+
 #include <string>
 
 #include "engine/SlotCredit.h"
@@ -146,7 +148,7 @@ void GameClassicScene::Build(SceneManager& manager, Node& root) {
     ctrl.buttonsCtrl = &kit.ButtonBar(table, -420.0f);
     ctrl.simulator = &Kit::SimulatorScreen(table);
     ctrl.interstitialObj = &Kit::InterstitialPanel(table);
-    ctrl.askIntersRewarded = &Kit::OfferDialog(table);
+    ctrl.askIntersRewarded = &AskIntersRewarded::Build(table);
 
     Node& audio = table.AddChild("audio");
     auto& player = audio.AddComponent<Game01Audio>();

@@ -3,14 +3,18 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "machines/SimReport.h"
 #include "reels/SlotCtrlConfig.h"
 #include "scene/Behaviour.h"
 #include "scene/Sound.h"
 #include "scene/Sprite.h"
 
+class AskIntersRewarded;
 class ButtonsCtrl;
 class DontDestroy;
 class Image;
@@ -41,12 +45,10 @@ class GameTableCtrl : public Behaviour {
     // A jackpot count cannot be hurried before this many steps.
     static constexpr int32_t TAKE_AFTER_STEPS = 40;
 
-    // ---- Ad breaks (filled in by the advertising code; empty: no ad breaks) ------------------
-    // Runs on a play press that finds the table idle, before a hand: the low-credit offer or the
-    // interstitial countdown. Returns true when it took the press (no hand is played).
-    static inline std::function<bool(GameTableCtrl&)> adBreakBeforeHand;
-    // Told after every hand the machine accepted (the interstitial policy counts it).
-    static inline std::function<void(GameTableCtrl&)> onHandPlayed;
+    // Tables start with their simulator node active (the --simulator option).
+    static inline bool simulatorOption = false;
+    // Longest stretch of simulator hands per frame, seconds (keeps the screen and the bar responsive).
+    static inline double simFrameBudget = 0.012;
 
     // ---- Scene references (set by the scene builder) ------------------------------------------
     Sprite noLabels;                // background without painted labels (English)
@@ -59,10 +61,10 @@ class GameTableCtrl : public Behaviour {
     Node* simulator = nullptr;      // active only for the hidden simulator mode; child 0's child 0 text
     SlotCtrl* slotCtrl = nullptr;   // reel window
     ButtonsCtrl* buttonsCtrl = nullptr;
-    Node* betIconHold = nullptr;        // per pay line two texts (children 0, 1) with that line's bet
-    Node* msgHowBet = nullptr;          // hint: child 0 image, child 1 image whose child 0 is a text
-    Node* interstitialObj = nullptr;    // interstitial countdown panel; child 3 its text
-    Node* askIntersRewarded = nullptr;  // the rewarded-interstitial offer dialog
+    Node* betIconHold = nullptr;      // per pay line two texts (children 0, 1) with that line's bet
+    Node* msgHowBet = nullptr;        // hint: child 0 image, child 1 image whose child 0 is a text
+    Node* interstitialObj = nullptr;  // interstitial countdown panel; child 3 its text
+    AskIntersRewarded* askIntersRewarded = nullptr;  // the rewarded-interstitial offer dialog
     const Node* dontDestroyTemplate = nullptr;
 
     // ---- State (read by the ad breaks and by tests) --------------------------------------------
@@ -93,6 +95,8 @@ class GameTableCtrl : public Behaviour {
     Text* msgHowBetText = nullptr;
     float msgHowBetFade = 1.0f;
     float interSec = 0.75f;
+    // Seconds per countdown digit after the first countdown of a visit.
+    float interSecAfter = 0.7f;
     int32_t showHowBetCount = 0;
 
     void Start() override;
@@ -127,6 +131,18 @@ class GameTableCtrl : public Behaviour {
 
     // Credits were added by a reward (the ad breaks' rewarded interstitial): its sound.
     void PlayCashIn();
+
+    // ---- Ad breaks ------------------------------------------------------------------------------
+    // On a play press that finds the table idle, before a hand: the low-credit offer, else a due
+    // interstitial's countdown. True when it took the press (no hand is played, none is counted).
+    bool AdBreakBeforeHand();
+    // The offer dialog's answer / the rewarded interstitial's outcome.
+    void OnIRCredit(bool yes, bool clicked);
+    void OnIRRewarded(bool gain);
+    Routine InterstitialRoutine();
+
+    // ---- The hidden simulator mode --------------------------------------------------------------
+    Routine SimulatorRoutine();
 
     // The translated texts of the bar.
     static std::string Tr(const char* text);
@@ -177,8 +193,8 @@ class GameTableCtrl : public Behaviour {
     virtual void OnPanelCountDone(const PanelCount& count);
     // The exit button's sound.
     virtual void OnExitClick();
-    // Bar presses in the hidden simulator mode.
-    virtual void OnButtonClickSimulator(int32_t id) { (void)id; }
+    // Bar presses in the hidden simulator mode: 4 start/stop, 3 pause, 2 clear.
+    virtual void OnButtonClickSimulator(int32_t id);
     virtual void SetButtonSimulator(bool running);
 
     Routine SpinRoutine();
@@ -186,4 +202,9 @@ class GameTableCtrl : public Behaviour {
 
   private:
     void PlayHand();
+    void ShowSimulatorText();
+
+    std::optional<SimReport> simReport_;
+    // Reward callbacks can outlive the scene: they hold a weak reference to this and check it.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

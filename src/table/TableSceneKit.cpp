@@ -96,13 +96,6 @@ Node& TableSceneKit::InterstitialPanel(Node& parent) {
     return panel;
 }
 
-Node& TableSceneKit::OfferDialog(Node& parent) {
-    Node& dialog = parent.AddChild("askIntersRewarded");
-    dialog.size = {1920.0f, 1080.0f};
-    dialog.SetActive(false);
-    return dialog;
-}
-
 Node& TableSceneKit::SimulatorScreen(Node& parent) {
     Node& sim = parent.AddChild("simulator");
     sim.size = {1920.0f, 1080.0f};

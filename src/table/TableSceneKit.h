@@ -38,8 +38,6 @@ class TableSceneKit {
                        const std::string& caption) const;
     // The interstitial countdown panel (inactive; child 3 is the countdown text).
     static Node& InterstitialPanel(Node& parent);
-    // The rewarded-interstitial offer dialog's place (inactive; the advertising code fills it).
-    static Node& OfferDialog(Node& parent);
     // The hidden simulator screen (inactive; child 0's child 0 is the output text).
     static Node& SimulatorScreen(Node& parent);
 

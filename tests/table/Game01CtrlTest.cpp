@@ -15,6 +15,10 @@
 #include "table/ButtonsCtrl.h"
 #include "table/Game01Audio.h"
 #include "table/Game01Ctrl.h"
+
+#include "ads/AskIntersRewarded.h"
+#include "ads/MyAds.h"
+#include "ads/ScriptedAdsSdk.h"
 #include "table/GameClassicScene.h"
 
 namespace {
@@ -100,7 +104,7 @@ TEST_F(Game01CtrlTest, StartsInBettingWithTheDisplaysAndTheLastGrid) {
     EXPECT_FALSE(table->jackpotWinObj->ActiveSelf());
     EXPECT_FALSE(table->simulator->ActiveSelf());
     EXPECT_FALSE(table->interstitialObj->ActiveSelf());
-    EXPECT_FALSE(table->askIntersRewarded->ActiveSelf());
+    EXPECT_FALSE(table->askIntersRewarded->GetNode().ActiveSelf());
     EXPECT_EQ(table->helpPages.size(), 3u);
     for (std::size_t i = 0; i < 5; ++i)
         EXPECT_TRUE(table->slotCtrl->betIcons[i]->ActiveSelf());
@@ -355,21 +359,100 @@ TEST_F(Game01CtrlTest, ARefusedHandSoundsNoCreditAndStaysInBetting) {
     EXPECT_EQ(slot->GetData().hands, 0);
 }
 
-TEST_F(Game01CtrlTest, AdBreakHookTakesThePressAndEveryPlayedHandIsCounted) {
-    int32_t counted = 0;
-    bool takePress = true;
-    GameTableCtrl::adBreakBeforeHand = [&](GameTableCtrl&) { return takePress; };
-    GameTableCtrl::onHandPlayed = [&](GameTableCtrl&) { ++counted; };
+// The ad breaks, on a scripted ads SDK.
+class Game01CtrlAdsTest : public Game01CtrlTest {
+  protected:
+    void SetUp() override {
+        MyAds::ResetForTests();
+        MyAds::sdk = &sdk;
+        Game01CtrlTest::SetUp();
+    }
+    void TearDown() override {
+        MyAds::ResetForTests();
+        MyAds::sdk = nullptr;
+    }
+    ScriptedAdsSdk sdk;
+};
+
+TEST_F(Game01CtrlAdsTest, LowCreditOfferTakesThePressAndAcceptingItPaysTheReward) {
+    MyAds::RequestIntersRewarded();
+    ASSERT_TRUE(sdk.CompleteLoad(AdKind::RewardedInterstitial));
+    slot->GetSlotCredit()->credit = 1000;
+    const int32_t counted = MyAds::handsPlayedSinceInterstitial;
+    ASSERT_TRUE(Press(4));
+    Node& dialog = table->askIntersRewarded->GetNode();
+    EXPECT_TRUE(dialog.ActiveSelf());
+    std::string message = table->askIntersRewarded->textMessage->text;
+    std::replace(message.begin(), message.end(), '\n', ' ');  // the dialog breaks long lines
+    EXPECT_EQ(message, "YOUR CREDITS ARE RUNNING LOW. GET 4000 FREE CREDITS WATCHING A VIDEO");
+    EXPECT_EQ(slot->GetData().hands, 0);
+    EXPECT_EQ(MyAds::handsPlayedSinceInterstitial, counted);
+    EXPECT_FALSE(table->slotCtrl->IsSpinning());
+
+    ASSERT_TRUE(rig.driver.Press(*dialog.Find("frame/panel/yes")));
+    rig.driver.StepSeconds(0.3f, kFrame);
+    EXPECT_FALSE(dialog.ActiveSelf());
+    ASSERT_EQ(sdk.ShowingKind(), AdKind::RewardedInterstitial);
+    ASSERT_TRUE(sdk.Earn());
+    ASSERT_TRUE(sdk.Close());
+    rig.driver.Step(2, kFrame);
+    EXPECT_EQ(slot->GetCredit(), 5000u);
+    EXPECT_EQ(Credit(), "5000");
+    EXPECT_EQ(rig.store.GetInt("PCREDIT", 0), 5000);
+}
+
+TEST_F(Game01CtrlAdsTest, DecliningTheOfferChangesNothingAndTheNextPressPlays) {
+    MyAds::RequestIntersRewarded();
+    ASSERT_TRUE(sdk.CompleteLoad(AdKind::RewardedInterstitial));
+    slot->GetSlotCredit()->credit = 1000;
+    ASSERT_TRUE(Press(4));
+    ASSERT_TRUE(rig.driver.Press(*table->askIntersRewarded->GetNode().Find("frame/panel/no")));
+    rig.driver.StepSeconds(0.3f, kFrame);
+    EXPECT_FALSE(sdk.Showing());
+    EXPECT_EQ(slot->GetCredit(), 1000u);
+    Spin(kLosing);  // the offer is made once per low-credit spell
+    EXPECT_EQ(slot->GetData().hands, 1);
+}
+
+TEST_F(Game01CtrlAdsTest, DueInterstitialCountsDownThreeTwoOneInsteadOfAHand) {
+    MyAds::RequestInterstitial();
+    ASSERT_TRUE(sdk.CompleteLoad(AdKind::Interstitial));
+    MyAds::handsPlayedSinceInterstitial = MyAds::GetHandsNeedToInterstitial();
+    ASSERT_TRUE(MyAds::CanShowInterstitial());
     ASSERT_TRUE(Press(4));
     EXPECT_EQ(slot->GetData().hands, 0);
-    EXPECT_EQ(counted, 0);
-    takePress = false;
-    ScriptGrid(*script, slot->GetConfig(), kLosing);
-    ASSERT_TRUE(Press(4));
-    EXPECT_EQ(slot->GetData().hands, 1);
-    EXPECT_EQ(counted, 1);
-    GameTableCtrl::adBreakBeforeHand = nullptr;
-    GameTableCtrl::onHandPlayed = nullptr;
+    EXPECT_TRUE(table->interstitialObj->ActiveSelf());
+    // Digits at 0.75 s each on the first countdown of a visit, then "0" for 0.2 s.
+    std::vector<std::pair<float, std::string>> seen{{0.0f, table->txtInterstitial->text}};
+    float t = 0.0f;
+    while (table->interstitialObj->ActiveSelf() && t < 5.0f) {
+        rig.driver.Step(1, kFrame);
+        t += kFrame;
+        if (table->txtInterstitial->text != seen.back().second)
+            seen.emplace_back(t, table->txtInterstitial->text);
+    }
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_EQ(seen[0].second, "3");
+    EXPECT_EQ(seen[1].second, "2");
+    EXPECT_NEAR(seen[1].first, 0.75f, 0.02f);
+    EXPECT_EQ(seen[2].second, "1");
+    EXPECT_NEAR(seen[2].first, 1.50f, 0.03f);
+    EXPECT_EQ(seen[3].second, "0");
+    EXPECT_NEAR(seen[3].first, 2.25f, 0.04f);
+    EXPECT_NEAR(t, 2.25f + 0.2f + 0.05f, 0.06f);
+    EXPECT_EQ(sdk.ShowingKind(), AdKind::Interstitial);
+    EXPECT_FLOAT_EQ(table->interSec, 0.7f);
+    EXPECT_EQ(slot->GetData().hands, 0);
+    EXPECT_EQ(Label(4), "PLAY");  // the countdown touched no button
+}
+
+TEST_F(Game01CtrlAdsTest, EveryStartedHandCountsForTheInterstitial) {
+    MyAds::handsPlayedSinceInterstitial = 0;
+    Spin(kLosing);
+    EXPECT_EQ(MyAds::handsPlayedSinceInterstitial, 1);
+    slot->GetSlotCredit()->credit = 0;
+    ASSERT_TRUE(Press(4));  // refused: no credit, so not counted
+    EXPECT_EQ(MyAds::handsPlayedSinceInterstitial, 1);
 }
 
 TEST(Game01CtrlSimulator, AnActiveSimulatorNodeSwitchesTheTableToTheSimulatorBar) {
@@ -448,3 +531,77 @@ TEST(Game01CtrlLanguage, PortugueseHidesTheEnglishLabelsAndUsesAComma) {
 }
 
 }  // namespace
+
+namespace {
+
+// The classic table started in its simulator mode (the --simulator option).
+class Game01CtrlSimulatorRun : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        GameTableCtrl::simulatorOption = true;
+        GameClassicScene::Register(rig.driver.Manager());
+        rig.driver.Load("GameClassic");
+        rig.driver.Step();
+        table = rig.driver.Root().GetComponentInChildren<Game01Ctrl>();
+        ASSERT_NE(table, nullptr);
+        ASSERT_TRUE(table->slot->IsSimulator());
+    }
+    void TearDown() override { GameTableCtrl::simulatorOption = false; }
+    void Bar(int32_t id) { ASSERT_TRUE(rig.driver.Press("table/buttons/button" + std::to_string(id))); }
+    const std::string& Output() const { return table->txtSimulator->text; }
+
+    TableRig rig;
+    Game01Ctrl* table = nullptr;
+};
+
+}  // namespace
+
+TEST_F(Game01CtrlSimulatorRun, RunsToTheTargetWithAReportEveryHundredThousandHands) {
+    SlotData& data = table->slot->GetData();
+    data.hands = 1999990;  // an earlier run of this application run got this far
+    Bar(4);
+    EXPECT_TRUE(table->simRunning);
+    EXPECT_EQ(table->buttonsCtrl->btLabels[4]->text, "STOP");
+    EXPECT_TRUE(table->buttonsCtrl->btList[3]->interactable);
+    rig.driver.StepSeconds(0.1f);
+    EXPECT_FALSE(table->simRunning);
+    EXPECT_EQ(data.hands, 2000000);
+    EXPECT_EQ(data.lineBet[4], 10);
+    EXPECT_EQ(data.bet, 10);
+    const std::string header = "SIMULATOR. Wait 2000000 hands on bet 10";
+    ASSERT_EQ(Output().rfind(header + "\n2000000 ", 0), 0u) << Output();
+    EXPECT_TRUE(Output().ends_with("\nEND.")) << Output();
+    EXPECT_EQ(std::count(Output().begin(), Output().end(), '\n'), 2);
+    EXPECT_EQ(table->buttonsCtrl->btLabels[4]->text, "START");
+    EXPECT_EQ(rig.store.Writes(), 0u);  // simulator hands store nothing
+
+    Bar(4);  // already at the target: the header, then the end at once
+    rig.driver.StepSeconds(0.05f);
+    EXPECT_EQ(Output(), header + "\nEND.");
+    Bar(2);
+    EXPECT_EQ(Output(), "");
+}
+
+TEST_F(Game01CtrlSimulatorRun, PauseAndStopKeepTheBarAlive) {
+    Bar(4);
+    rig.driver.StepSeconds(0.05f);
+    ASSERT_TRUE(table->simRunning);
+    const int64_t played = table->slot->GetData().hands;
+    EXPECT_GT(played, 0);
+    Bar(3);
+    rig.driver.StepSeconds(0.05f);
+    EXPECT_TRUE(Output().ends_with("\nPAUSED"));
+    const int64_t paused = table->slot->GetData().hands;
+    rig.driver.StepSeconds(0.05f);
+    EXPECT_EQ(table->slot->GetData().hands, paused);
+    Bar(3);
+    EXPECT_TRUE(Output().ends_with("\nPAUSED CONTINUE"));
+    Bar(4);
+    Bar(4);  // a second stop press before the run ends changes nothing more
+    rig.driver.StepSeconds(0.05f);
+    EXPECT_FALSE(table->simRunning);
+    EXPECT_TRUE(Output().ends_with("\nEND for STOP.")) << Output();
+    EXPECT_EQ(table->buttonsCtrl->btLabels[4]->text, "START");
+    EXPECT_FALSE(table->buttonsCtrl->btList[3]->interactable);
+    EXPECT_LT(table->slot->GetData().hands, 2000000);
+}
