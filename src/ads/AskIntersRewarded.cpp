@@ -7,6 +7,7 @@
 #include "engine/SlotMachine.h"
 #include "scene/Button.h"
 #include "scene/Image.h"
+#include "scene/Layout.h"
 #include "scene/Node.h"
 #include "scene/SceneManager.h"
 #include "scene/SpriteStore.h"
@@ -14,6 +15,8 @@
 #include "shell/TextLang.h"
 
 namespace {
+using layout::Label;
+using layout::Solid;
 constexpr uint32_t CREDIT_TO_ASK_AGAIN = 10000;
 constexpr Color kShield{0.0f, 0.0f, 0.0f, 0.62f};
 constexpr Color kPanel{0.10f, 0.12f, 0.24f, 0.97f};
@@ -21,16 +24,6 @@ constexpr Color kFrame{0.95f, 0.76f, 0.20f, 1.0f};
 constexpr Color kYes{0.16f, 0.62f, 0.30f, 1.0f};
 constexpr Color kNo{0.70f, 0.20f, 0.22f, 1.0f};
 constexpr Color kTimer{1.0f, 0.86f, 0.35f, 1.0f};
-
-Node& Solid(Node& parent, const std::string& name, Vec2 at, Vec2 size, Color color) {
-    Node& n = parent.AddChild(name);
-    n.localPosition = at;
-    n.size = size;
-    auto& image = n.AddComponent<Image>();
-    image.solid = true;
-    image.color = color;
-    return n;
-}
 
 constexpr float kMessageWidth = 1060.0f;
 constexpr float kMessageFont = 46.0f;
@@ -66,13 +59,6 @@ std::string FitToWidth(const std::string& text, float width, float fontSize) {
     return out;
 }
 
-Text& Label(Node& parent, const std::string& name, Vec2 at, Vec2 size, const std::string& text,
-            float fontSize, Color color = {}) {
-    Node& n = parent.AddChild(name);
-    n.localPosition = at;
-    n.size = size;
-    return n.AddComponent<Text>(text, fontSize, color);
-}
 }  // namespace
 
 AskIntersRewarded& AskIntersRewarded::Build(Node& parent) {

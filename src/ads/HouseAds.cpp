@@ -9,6 +9,7 @@
 #include "platform/Log.h"
 #include "scene/Button.h"
 #include "scene/Image.h"
+#include "scene/Layout.h"
 #include "scene/Node.h"
 #include "scene/SceneManager.h"
 #include "scene/SpriteStore.h"
@@ -16,6 +17,7 @@
 #include "shell/TextLang.h"
 
 namespace {
+using layout::Solid;
 constexpr Color kShield{0.03f, 0.02f, 0.08f, 0.97f};
 constexpr Color kStrip{0.11f, 0.06f, 0.22f, 1.0f};
 constexpr Color kGold{1.0f, 0.82f, 0.28f, 1.0f};
@@ -43,21 +45,9 @@ constexpr std::array<Promotion, 4> kPromotions = {{
      "caballo y corre por el jackpot."},
 }};
 
-Node& Solid(Node& parent, const std::string& name, Vec2 at, Vec2 size, Color color) {
-    Node& n = parent.AddChild(name);
-    n.localPosition = at;
-    n.size = size;
-    auto& image = n.AddComponent<Image>();
-    image.solid = true;
-    image.color = color;
-    return n;
-}
-
+// An empty label, filled when the ad is shown.
 Text& Label(Node& parent, const std::string& name, Vec2 at, Vec2 size, float fontSize, Color color = {}) {
-    Node& n = parent.AddChild(name);
-    n.localPosition = at;
-    n.size = size;
-    return n.AddComponent<Text>("", fontSize, color);
+    return layout::Label(parent, name, at, size, "", fontSize, color);
 }
 
 std::string Tr(const char* text) {

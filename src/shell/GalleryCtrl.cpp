@@ -5,6 +5,7 @@
 #include "scene/AudioSource.h"
 #include "scene/Button.h"
 #include "scene/Image.h"
+#include "scene/Layout.h"
 #include "scene/Node.h"
 #include "scene/SceneManager.h"
 #include "scene/SoundBank.h"
@@ -12,6 +13,8 @@
 #include "scene/Text.h"
 
 namespace {
+using layout::Label;
+using layout::Solid;
 constexpr Color kBackground{0.07f, 0.08f, 0.11f, 1.0f};
 constexpr Color kTile{0.16f, 0.17f, 0.22f, 1.0f};
 constexpr Color kButton{0.22f, 0.33f, 0.58f, 1.0f};
@@ -19,29 +22,10 @@ constexpr Color kDim{0.7f, 0.74f, 0.82f, 1.0f};
 constexpr float kPictureWidth = 184.0f;
 constexpr float kPictureHeight = 158.0f;
 
-Node& Box(Node& parent, const std::string& name, Vec2 at, Vec2 size, Color color) {
-    Node& n = parent.AddChild(name);
-    n.localPosition = at;
-    n.size = size;
-    auto& image = n.AddComponent<Image>();
-    image.solid = true;
-    image.color = color;
-    return n;
-}
-
-Text& Label(Node& parent, const std::string& name, Vec2 at, Vec2 size, const std::string& text,
-            float fontSize, Color color = {}) {
-    Node& n = parent.AddChild(name);
-    n.localPosition = at;
-    n.size = size;
-    auto& label = n.AddComponent<Text>(text, fontSize, color);
-    return label;
-}
-
 template <class Op>
 Button& MakeButton(Node& parent, GalleryCtrl& ctrl, const std::string& name, Vec2 at, Vec2 size,
                    const std::string& caption, Op op, int32_t arg) {
-    Node& n = Box(parent, name, at, size, kButton);
+    Node& n = Solid(parent, name, at, size, kButton);
     Label(n, "label", {}, size, caption, 24.0f);
     auto& button = n.AddComponent<Button>();
     if constexpr (std::is_same_v<Op, void (GalleryCtrl::*)(int32_t)>) {
@@ -62,7 +46,7 @@ void GalleryCtrl::Register(SceneManager& manager, std::string folderLabel) {
 }
 
 void GalleryCtrl::Build(Node& root, const std::string& folderLabel) {
-    Box(root, "background", {}, {1920, 1080}, kBackground);
+    Solid(root, "background", {}, {1920, 1080}, kBackground);
     Node& holder = root.AddChild("gallery");
     auto& ctrl = holder.AddComponent<GalleryCtrl>();
     ctrl.folderLabel_ = folderLabel;
@@ -77,9 +61,9 @@ void GalleryCtrl::Build(Node& root, const std::string& folderLabel) {
         const int32_t row = i / COLUMNS;
         Tile tile;
         tile.node =
-            &Box(grid, "tile" + std::to_string(i),
-                 {-845.0f + 210.0f * static_cast<float>(col), 378.0f - 228.0f * static_cast<float>(row)},
-                 {200, 220}, kTile);
+            &Solid(grid, "tile" + std::to_string(i),
+                   {-845.0f + 210.0f * static_cast<float>(col), 378.0f - 228.0f * static_cast<float>(row)},
+                   {200, 220}, kTile);
         tile.pictureNode = &tile.node->AddChild("picture");
         tile.pictureNode->localPosition = {0, 22};
         tile.picture = &tile.pictureNode->AddComponent<Image>();

@@ -12,6 +12,7 @@
 #include "scene/AudioSource.h"
 #include "scene/Button.h"
 #include "scene/Image.h"
+#include "scene/Layout.h"
 #include "scene/Node.h"
 #include "scene/SceneManager.h"
 #include "scene/SoundBank.h"
@@ -22,26 +23,12 @@
 #include "shell/TextLang.h"
 
 namespace {
+using layout::Label;
+using layout::Picture;
 constexpr Color kGold{1.0f, 0.84f, 0.30f, 1.0f};
 constexpr Color kSoft{0.88f, 0.88f, 0.96f, 1.0f};
 constexpr float kEnabledAlpha = 1.0f;
 constexpr float kDisabledAlpha = 0.3f;
-
-Node& Picture(Node& parent, const std::string& name, Vec2 at, Vec2 size, Sprite sprite) {
-    Node& n = parent.AddChild(name);
-    n.localPosition = at;
-    n.size = size;
-    n.AddComponent<Image>(sprite);
-    return n;
-}
-
-Text& Label(Node& parent, const std::string& name, Vec2 at, Vec2 size, const std::string& text,
-            float fontSize, Color color = {}) {
-    Node& n = parent.AddChild(name);
-    n.localPosition = at;
-    n.size = size;
-    return n.AddComponent<Text>(text, fontSize, color);
-}
 
 // A label whose three-language text is cut to the player's language when the screen starts.
 Text& Translated(Node& parent, const std::string& name, Vec2 at, Vec2 size, const std::string& text,

@@ -1,5 +1,7 @@
 #include "table/TableSceneKit.h"
 
+#include "scene/Layout.h"
+
 #include "scene/Button.h"
 #include "scene/Image.h"
 #include "scene/Node.h"
@@ -22,10 +24,8 @@ Sprite TableSceneKit::SpriteNamed(const std::string& name) const {
 
 Node& TableSceneKit::Picture(Node& parent, const std::string& name, Vec2 at, Vec2 size, Sprite sprite,
                              Color color, bool solid) {
-    Node& n = parent.AddChild(name);
-    n.localPosition = at;
-    n.size = size;
-    auto& image = n.AddComponent<Image>(sprite, color);
+    Node& n = layout::Picture(parent, name, at, size, sprite, color);
+    Image& image = *n.GetComponent<Image>();
     image.solid = solid;
     image.raycastTarget = false;
     return n;
@@ -33,10 +33,7 @@ Node& TableSceneKit::Picture(Node& parent, const std::string& name, Vec2 at, Vec
 
 Text& TableSceneKit::Label(Node& parent, const std::string& name, Vec2 at, Vec2 size, const std::string& text,
                            float fontSize, Color color) {
-    Node& n = parent.AddChild(name);
-    n.localPosition = at;
-    n.size = size;
-    return n.AddComponent<Text>(TextLang::TranslateText(text), fontSize, color);
+    return layout::Label(parent, name, at, size, TextLang::TranslateText(text), fontSize, color);
 }
 
 ButtonsCtrl& TableSceneKit::ButtonBar(Node& parent, float y) const {
