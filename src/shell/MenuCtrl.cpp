@@ -221,17 +221,22 @@ void MenuCtrl::UpdateMoreCreditScreen() {
     UpdateVideoBox();
 }
 
+// Both boxes are closed while the credit is at or above the gift limit.
+std::string MenuCtrl::OnlyBelowMessage() {
+    const std::string min = std::to_string(SlotCredit::minCreditToFreeAdd);
+    return "Only when less than " + min + "." + "|Somente quando menor que " + min + "." +
+           "|Solo cuando menos que " + min + ".";
+}
+
 void MenuCtrl::UpdateFreeBox() {
     if (!dontDestroy || !dontDestroy->slotCredit) return;
     const int64_t wait = dontDestroy->slotCredit->FreeCreditWait();
-    const std::string min = std::to_string(SlotCredit::minCreditToFreeAdd);
     const std::string free = std::to_string(SlotCredit::freeCreditToAdd);
     std::string message;
     std::string caption = "Wait|Aguarde|Espere";
     bool open = false;
     if (Credit() >= SlotCredit::minCreditToFreeAdd) {
-        message = "Only when less than " + min + "." + "|Somente quando menor que " + min + "." +
-                  "|Solo cuando menos que " + min + ".";
+        message = OnlyBelowMessage();
     } else if (wait <= 0) {
         message = "Take " + free + " free credits." + "|Pegue " + free + " créditos grátis." + "|Tomar " +
                   free + " creditos gratis.";
@@ -253,14 +258,12 @@ void MenuCtrl::UpdateFreeBox() {
 }
 
 void MenuCtrl::UpdateVideoBox() {
-    const std::string min = std::to_string(SlotCredit::minCreditToFreeAdd);
     const std::string video = std::to_string(SlotCredit::videoRewardCreditToAdd);
     std::string message;
     std::string caption = "Wait|Aguarde|Espere";
     bool open = false;
     if (Credit() >= SlotCredit::minCreditToFreeAdd) {
-        message = "Only when less than " + min + "." + "|Somente quando menor que " + min + "." +
-                  "|Solo cuando menos que " + min + ".";
+        message = OnlyBelowMessage();
     } else if (MyAds::HasVideoRewarded()) {
         message = "Watch a video for " + video + " free credits." + "|Assista um vídeo para " + video +
                   " créditos grátis." + "|Ver un video para " + video + " creditos gratis.";

@@ -83,6 +83,7 @@ class MenuCtrl : public Behaviour {
 
   private:
     void UpdateMoreCreditScreen();
+    static std::string OnlyBelowMessage();
     void UpdateFreeBox();
     void UpdateVideoBox();
     void OnVideoRewardEnd(bool rewared);
