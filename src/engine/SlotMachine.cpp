@@ -131,11 +131,13 @@ void SlotMachine::ShuffleIcons() {
     // All fifteen draws at once, then the icons: the same draws in the same order as cell by cell.
     std::array<uint32_t, SlotData::REELS * SlotData::ROWS> draws;
     random.FillBelow(config.GetIconFrequenceSum(), draws.data(), draws.size());
+    std::array<std::array<uint8_t, SlotData::ROWS>, SlotData::REELS> grid;
     std::size_t i = 0;
-    for (auto& reel : data.slot) {
+    for (auto& reel : grid) {
         for (uint8_t& cell : reel)
             cell = lookup[draws[i++]];
     }
+    data.slot = grid;
 }
 
 uint8_t SlotMachine::ShuffleIcon() {

@@ -48,8 +48,8 @@ class Random {
         Core c = core_;
         std::size_t i = 0;
         while (i < count) {
-            if (c.spareValid || i + 1 == count || n == 0) {
-                out[i++] = c.Below(n);
+            if (c.spareValid || i + 1 == count) {
+                out[i++] = c.Below(n);  // a half word is pending (or one draw is left): one at a time
                 continue;
             }
             // Two draws from one 64-bit word, high half first, exactly as two Below calls would take it.

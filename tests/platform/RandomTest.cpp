@@ -4,6 +4,7 @@
 
 #include <array>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/ScriptedRandom.h"
 
@@ -69,4 +70,25 @@ TEST(ScriptedRandom, ForcesDrawsThenFallsBackAndDetaches) {
     }
     Random reference(1);
     EXPECT_EQ(random.Below(1000), reference.Below(1000));  // detached: the real sequence is untouched
+}
+
+// The batched draw is the same sequence as one draw at a time, whatever the bound (large bounds reject
+// often), the count (odd counts leave a spare half) and a half word left over from before.
+TEST(Random, FillBelowDrawsWhatSingleDrawsWould) {
+    for (uint32_t n : {1u, 157u, 813u, 100u, 3000000000u, 4294967295u}) {
+        for (std::size_t count : {1u, 2u, 15u, 16u, 1000u}) {
+            for (bool spare : {false, true}) {
+                Random batched(99), single(99);
+                if (spare) {
+                    batched.Below(7);
+                    single.Below(7);
+                }
+                std::vector<uint32_t> out(count);
+                batched.FillBelow(n, out.data(), count);
+                for (std::size_t i = 0; i < count; ++i)
+                    ASSERT_EQ(out[i], single.Below(n)) << n << " " << count << " " << i;
+                ASSERT_EQ(batched.Below(1000), single.Below(1000));
+            }
+        }
+    }
 }
