@@ -20,6 +20,11 @@ class SpriteStore {
 
     // Makes the sprites of `folder` available by name (later folders add to and override earlier ones).
     void Index(const AssetFolder& folder);
+    // Between ScoutBegin and ScoutEnd requests load nothing (they answer empty sprites, unlogged) and
+    // only note the pictures they would load; ScoutEnd then has those decoded ahead, in parallel, so
+    // that the same requests made again are quick. Start-up loads every sprite set this way.
+    void ScoutBegin();
+    void ScoutEnd();
     // The single sprite `name`; for a sheet, its first slice.
     Sprite One(std::string_view name);
     // Every slice of the sheet `name` in order; a single sprite gives itself as the only slice.
@@ -47,4 +52,6 @@ class SpriteStore {
     std::map<std::string, Entry, std::less<>> entries_;
     std::set<std::string, std::less<>> reported_;
     int32_t nextDefined_ = 1 << 30;
+    bool scouting_ = false;
+    std::vector<std::filesystem::path> scouted_;
 };

@@ -5,6 +5,7 @@
 #include "platform/Random.h"
 #include "scene/Node.h"
 #include "scene/SceneManager.h"
+#include "scene/SpriteStore.h"
 
 DontDestroy* DontDestroy::Get(const Node* templ) {
     if (instanceOfThis == nullptr && templ != nullptr) {
@@ -66,7 +67,13 @@ void DontDestroy::Init() {
 
     resources = std::make_unique<ResourcesCtrl>();
     if (SceneManager* manager = GetNode().Manager()) {
-        resources->Load(manager->Sprites());
+        // Every set is loaded now: a first pass only notes the pictures, which are then decoded in
+        // parallel, and the real pass finds them ready.
+        SpriteStore& sprites = manager->Sprites();
+        sprites.ScoutBegin();
+        ResourcesCtrl().Load(sprites);
+        sprites.ScoutEnd();
+        resources->Load(sprites);
     } else {
         Log::Write("DontDestroy: no sprite store, the sprite sets stay empty");
     }

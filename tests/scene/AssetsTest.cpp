@@ -6,6 +6,7 @@
 #include "scene/AssetFixture.h"
 #include "scene/AssetFolder.h"
 #include "scene/AudioSource.h"
+#include "scene/HeadlessTextures.h"
 #include "scene/SceneDriver.h"
 
 namespace {
@@ -104,6 +105,38 @@ TEST_F(SpriteStoreTest, DefinedSpritesNeedNoFiles) {
     EXPECT_EQ(driver.Sprites().One("sa01").rect, (PixelRect{0, 0, 100, 80}));
     EXPECT_EQ(driver.Sprites().Sheet("_MOR").size(), 3u);
     EXPECT_NE(driver.Sprites().One("sa01"), driver.Sprites().One("_MOR"));
+}
+
+namespace {
+// Headless textures that remember what they were asked to decode ahead.
+class PrefetchRecorder : public HeadlessTextures {
+  public:
+    void Prefetch(const std::vector<std::filesystem::path>& pngs) override { asked.push_back(pngs); }
+    std::vector<std::vector<std::filesystem::path>> asked;
+};
+}  // namespace
+
+// Start-up notes what the sprite sets would load, has it decoded ahead, then loads it for real.
+TEST_F(SpriteStoreTest, ScoutingNotesThePicturesWithoutLoadingOrLogging) {
+    PrefetchRecorder textures;
+    SpriteStore store(textures);
+    store.Index(AssetFolder::Scan(assets.Dir()));
+    LogCapture log;
+    store.ScoutBegin();
+    EXPECT_TRUE(store.One("backgrey").Empty());
+    EXPECT_TRUE(store.Sheet("g4icons").empty());
+    EXPECT_TRUE(store.One("backgrey").Empty());
+    EXPECT_TRUE(store.One("nothing").Empty());
+    store.ScoutEnd();
+    EXPECT_TRUE(log.Lines().empty());
+    ASSERT_EQ(textures.asked.size(), 1u);
+    ASSERT_EQ(textures.asked[0].size(), 2u);  // each picture once
+    EXPECT_EQ(textures.asked[0][0].filename(), "backgrey.png");
+    EXPECT_FALSE(store.One("backgrey").Empty());
+    EXPECT_EQ(store.Sheet("g4icons").size(), 3u);
+    EXPECT_EQ(log.Count("Sprite not found: nothing"), 0u);
+    EXPECT_TRUE(store.One("nothing").Empty());
+    EXPECT_EQ(log.Count("Sprite not found: nothing"), 1u);
 }
 
 TEST(SoundBankTest, ClipsPlayThroughSourcesAndMissingNamesAreLoggedOnce) {
