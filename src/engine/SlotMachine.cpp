@@ -222,7 +222,9 @@ int32_t SlotMachine::NextHand() {
     uint32_t counter = kDrawLimit;
     for (;;) {
         ShuffleIcons();
+        gridDrawn = true;
         SlotResult& res = CheckPrizes();
+        gridDrawn = false;
         const bool accepted = !res.hasError && CheckPrizeRemove(res);
         if (--counter == 0) return -1;
         if (!accepted) continue;
@@ -346,7 +348,10 @@ struct ResultSink {
 SlotResult& SlotMachine::CheckPrizesDefault() {
     SlotResult& res = DrawBuffer();
     PrepareResult(res);
-    if (!GridIsValid()) {
+    // A grid this machine drew holds only its own icons; one written from outside is checked.
+    const bool drawn = gridDrawn;
+    gridDrawn = false;
+    if (!drawn && !GridIsValid()) {
         res.hasError = true;  // an icon outside the prize table: never evaluate, draw again
         return res;
     }

@@ -169,6 +169,8 @@ class SlotMachine {
     // Per payout-control table: no row is about a hand that wins nothing.
     std::array<bool, 3> losingHandsPass{};
     uint32_t evaluations = 0;
+    // Set by NextHand between its draw and the evaluation that follows it.
+    bool gridDrawn = false;
     std::array<std::string, SlotConfig::JACKPOT_COUNT_MAX> jackpotKeys;
     std::string senaKey, senaMaskKey;
     std::array<std::string, SlotData::SENA_NUMBERS> senaNumberKeys;

@@ -75,6 +75,7 @@ void SlotResult::AddPrize(int32_t line, int32_t type, uint8_t icon, uint8_t icon
 
 uint32_t SlotResult::GetSlotPrize() const {
     if (lineBet == nullptr) return static_cast<uint32_t>(bet) * basePrice * slotPrize;
+    if (slotPrize == 0) return 0;  // every winning line's value is in slotPrize: nothing to add up
     uint32_t total = 0;
     const std::size_t count = std::min<std::size_t>(betLines, lines.size());
     for (std::size_t i = 0; i < count; ++i) {
