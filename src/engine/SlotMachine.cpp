@@ -1,6 +1,7 @@
 #include "engine/SlotMachine.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/LineRule.h"
 #include "platform/Log.h"
@@ -128,15 +129,14 @@ void SlotMachine::ShuffleIcons() {
         }
         return;
     }
-    // All fifteen draws at once, then the icons: the same draws in the same order as cell by cell.
-    std::array<uint32_t, SlotData::REELS * SlotData::ROWS> draws;
-    random.FillBelow(config.GetIconFrequenceSum(), draws.data(), draws.size());
+    // All fifteen draws in one pass, into a local grid (the same draws in the same order as cell by cell).
+    std::array<uint8_t, SlotData::REELS * SlotData::ROWS> cells;
+    const uint8_t* icons = lookup.data();
+    random.ForEachBelow(config.GetIconFrequenceSum(), cells.size(),
+                        [&cells, icons](std::size_t i, uint32_t r) { cells[i] = icons[r]; });
     std::array<std::array<uint8_t, SlotData::ROWS>, SlotData::REELS> grid;
-    std::size_t i = 0;
-    for (auto& reel : grid) {
-        for (uint8_t& cell : reel)
-            cell = lookup[draws[i++]];
-    }
+    static_assert(sizeof(grid) == sizeof(cells), "the grid is fifteen contiguous cells");
+    std::memcpy(grid.data(), cells.data(), cells.size());
     data.slot = grid;
 }
 

@@ -40,16 +40,23 @@ class Random {
     // out[i] = Below(n) for each i in order: the same draws as that loop, with the generator kept in
     // registers (a caller storing bytes between single draws makes the compiler reload it every time).
     void FillBelow(uint32_t n, uint32_t* out, std::size_t count) {
-        if (source_) [[unlikely]] {
+        ForEachBelow(n, count, [out](std::size_t i, uint32_t value) { out[i] = value; });
+    }
+
+    // sink(i, Below(n)) for i = 0 .. count-1 in order, the same draws as that loop.
+    template <class Sink>
+    void ForEachBelow(uint32_t n, std::size_t count, Sink&& sink) {
+        if (source_ || n == 0) [[unlikely]] {
             for (std::size_t i = 0; i < count; ++i)
-                out[i] = Below(n);
+                sink(i, Below(n));
             return;
         }
         Core c = core_;
         std::size_t i = 0;
         while (i < count) {
             if (c.spareValid || i + 1 == count) {
-                out[i++] = c.Below(n);  // a half word is pending (or one draw is left): one at a time
+                sink(i, c.Below(n));  // a half word is pending (or one draw is left): one at a time
+                ++i;
                 continue;
             }
             // Two draws from one 64-bit word, high half first, exactly as two Below calls would take it.
@@ -58,12 +65,14 @@ class Random {
             if (static_cast<uint32_t>(high) < n) [[unlikely]] {
                 c.spare = static_cast<uint32_t>(word);
                 c.spareValid = true;
-                out[i++] = c.Finish(high, n);
+                sink(i, c.Finish(high, n));
+                ++i;
                 continue;
             }
-            out[i++] = static_cast<uint32_t>(high >> 32);
+            sink(i, static_cast<uint32_t>(high >> 32));
             const uint64_t low = static_cast<uint64_t>(static_cast<uint32_t>(word)) * n;
-            out[i++] = static_cast<uint32_t>(low) < n ? c.Finish(low, n) : static_cast<uint32_t>(low >> 32);
+            sink(i + 1, static_cast<uint32_t>(low) < n ? c.Finish(low, n) : static_cast<uint32_t>(low >> 32));
+            i += 2;
         }
         core_ = c;
     }

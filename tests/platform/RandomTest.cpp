@@ -75,7 +75,7 @@ TEST(ScriptedRandom, ForcesDrawsThenFallsBackAndDetaches) {
 // The batched draw is the same sequence as one draw at a time, whatever the bound (large bounds reject
 // often), the count (odd counts leave a spare half) and a half word left over from before.
 TEST(Random, FillBelowDrawsWhatSingleDrawsWould) {
-    for (uint32_t n : {1u, 157u, 813u, 100u, 3000000000u, 4294967295u}) {
+    for (uint32_t n : {0u, 1u, 157u, 813u, 100u, 3000000000u, 4294967295u}) {
         for (std::size_t count : {1u, 2u, 15u, 16u, 1000u}) {
             for (bool spare : {false, true}) {
                 Random batched(99), single(99);
