@@ -9,13 +9,13 @@
 namespace {
 
 void BM_Play(benchmark::State& state, const char* key) {
-    const MachineSpec& spec = *MachineCatalog::Find(key);
+    const MachineSpec& machineSpec = *MachineCatalog::Find(key);
     MemorySettingsStore store;
     SlotCredit wallet(store);
     wallet.Init();
     Random random(12345);
-    auto machine = spec.Create(wallet, random);
-    SimulatorPlayer player(*machine, spec);
+    auto machine = machineSpec.Create(wallet, random);
+    SimulatorPlayer player(*machine, machineSpec);
     player.Prepare();
     const int64_t start = machine->GetData().hands;
     for (auto _ : state)

@@ -31,7 +31,8 @@ std::string SimOutput::Json(const SimOptions& options, const SimOutcome& outcome
     const double rate =
         outcome.elapsedSeconds > 0 ? static_cast<double>(t.hands) / outcome.elapsedSeconds : 0.0;
     std::ostringstream out;
-    out << "{\"machine\":\"" << options.spec->key << "\",\"gameID\":\"" << options.spec->gameID << "\""
+    out << "{\"machine\":\"" << options.machineSpec->key << "\",\"gameID\":\"" << options.machineSpec->gameID
+        << "\""
         << ",\"seed\":" << options.seed << ",\"threads\":" << options.threads << ",\"hands\":" << t.hands
         << ",\"bet\":" << outcome.bet << ",\"lines\":" << outcome.lines << ",\"creditIn\":" << t.creditIn
         << ",\"creditOut\":" << t.creditOut << ",\"rtp\":" << Number(outcome.Rtp(), 8)
@@ -53,8 +54,8 @@ std::string SimOutput::Json(const SimOptions& options, const SimOutcome& outcome
 std::string SimOutput::Summary(const SimOptions& options, const SimOutcome& outcome) {
     const SimTotals& t = outcome.totals;
     std::ostringstream out;
-    out << options.spec->key << " (" << options.spec->gameID << ")  bet " << outcome.bet << " x "
-        << outcome.lines << " lines, seed " << options.seed << ", " << options.threads << " thread"
+    out << options.machineSpec->key << " (" << options.machineSpec->gameID << ")  bet " << outcome.bet
+        << " x " << outcome.lines << " lines, seed " << options.seed << ", " << options.threads << " thread"
         << (options.threads > 1 ? "s" : "") << (outcome.stopped ? "  [stopped early]" : "") << "\n";
     out << "  hands          " << t.hands << "\n";
     out << "  RTP            " << Number(100 * outcome.Rtp(), 3) << "% +/- "

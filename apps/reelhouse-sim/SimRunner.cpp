@@ -21,8 +21,8 @@ SimBatch RunThread(const SimOptions& options, int index, int64_t target, const s
     SlotCredit wallet(store);
     wallet.Init();
     Random random(options.seed + static_cast<uint64_t>(index));
-    auto machine = options.spec->Create(wallet, random);
-    SimulatorPlayer player(*machine, *options.spec);
+    auto machine = options.machineSpec->Create(wallet, random);
+    SimulatorPlayer player(*machine, *options.machineSpec);
     player.Prepare();
     SlotData& data = machine->GetData();
     if (options.bet != 0) {
@@ -38,7 +38,7 @@ SimBatch RunThread(const SimOptions& options, int index, int64_t target, const s
     }
     const double price = machine->GetPrice();
 
-    SimReport report(options.spec->reportKind, machine->UseSena());
+    SimReport report(options.machineSpec->reportKind, machine->UseSena());
     const bool reporting = static_cast<bool>(options.onReport);
     if (reporting) {
         report.Begin(target, data.bet, data.lines);
@@ -118,7 +118,7 @@ SimOutcome SimRunner::Run(const SimOptions& options, const std::atomic<bool>& st
         outcome.totals.Add(batch.totals);
         outcome.debugCredit += batch.debugCredit;
     }
-    outcome.bet = options.bet != 0 ? options.bet : options.spec->simBet;
+    outcome.bet = options.bet != 0 ? options.bet : options.machineSpec->simBet;
     outcome.stopped = stop.load();
     outcome.elapsedSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();

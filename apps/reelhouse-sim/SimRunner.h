@@ -14,7 +14,7 @@
 // generator; thread t draws from seed + t. Counters are added up at the end, so the same seed and
 // thread count always give the same numbers.
 struct SimOptions {
-    const MachineSpec* spec = nullptr;
+    const MachineSpec* machineSpec = nullptr;
     int64_t hands = 0;  // in all threads together
     uint16_t bet = 0;
     uint64_t seed = 0;

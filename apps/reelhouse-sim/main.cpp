@@ -153,10 +153,10 @@ int main(int argc, char** argv) {
 
     std::vector<const MachineSpec*> machines;
     if (args.machine == "all") {
-        for (const MachineSpec& spec : MachineCatalog::All())
-            machines.push_back(&spec);
-    } else if (const MachineSpec* spec = MachineCatalog::Find(args.machine)) {
-        machines.push_back(spec);
+        for (const MachineSpec& machineSpec : MachineCatalog::All())
+            machines.push_back(&machineSpec);
+    } else if (const MachineSpec* machineSpec = MachineCatalog::Find(args.machine)) {
+        machines.push_back(machineSpec);
     } else {
         return Fail("unknown machine '" + args.machine + "' (classic, amazon, halloween, turf, all)");
     }
@@ -169,17 +169,17 @@ int main(int argc, char** argv) {
         args.threads > 0 ? args.threads : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 
     std::signal(SIGINT, OnInterrupt);
-    for (const MachineSpec* spec : machines) {
+    for (const MachineSpec* machineSpec : machines) {
         SimOptions options;
-        options.spec = spec;
-        options.hands = args.hands > 0 ? args.hands : spec->handTarget;
+        options.machineSpec = machineSpec;
+        options.hands = args.hands > 0 ? args.hands : machineSpec->handTarget;
         options.bet = static_cast<uint16_t>(args.bet);
         options.seed = args.seed;
         options.threads = static_cast<int>(std::min<int64_t>(threads, options.hands));
         ReportPrinter printer;
         if (args.report && options.threads == 1) options.onReport = std::ref(printer);
         if (args.report)
-            std::fprintf(stderr, "%s: seed %llu\n", std::string(spec->key).c_str(),
+            std::fprintf(stderr, "%s: seed %llu\n", std::string(machineSpec->key).c_str(),
                          static_cast<unsigned long long>(options.seed));
 
         const SimOutcome outcome = RunWithProgress(options);
@@ -187,7 +187,7 @@ int main(int argc, char** argv) {
             if (options.threads == 1) {
                 printer.Finish();
             } else {
-                SimReport report(spec->reportKind, outcome.useSena);
+                SimReport report(machineSpec->reportKind, outcome.useSena);
                 report.Begin(options.hands, outcome.bet, outcome.lines);
                 report.SimPrintLine(outcome.totals);
                 report.End(outcome.stopped);

@@ -26,18 +26,18 @@ std::unique_ptr<SlotMachine> Make(SlotCredit& wallet, Random& random, std::strin
 }  // namespace
 
 const std::array<MachineSpec, 4>& MachineCatalog::All() {
-    static const std::array<MachineSpec, 4> specs = {{
+    static const std::array<MachineSpec, 4> machineSpecs = {{
         {"classic", "G01", 2000000, 10, Picks({1, 2, 3}), SimReport::Kind::CLASSIC},
         {"amazon", "G02", 2000000, 10, Picks({1, 2, 3, 4, 5, 6, 7}), SimReport::Kind::AMAZON},
         {"halloween", "G03", 2000000, 2, Picks({1, 2, 3, 4, 5, 6}), SimReport::Kind::HALLOWEEN},
         {"turf", "G04", 4000000, 10, Picks({1, 2, 3, 4, 5, 6, 8}), SimReport::Kind::TURF},
     }};
-    return specs;
+    return machineSpecs;
 }
 
 const MachineSpec* MachineCatalog::Find(std::string_view key) {
-    for (const MachineSpec& spec : All()) {
-        if (spec.key == key || spec.gameID == key) return &spec;
+    for (const MachineSpec& machineSpec : All()) {
+        if (machineSpec.key == key || machineSpec.gameID == key) return &machineSpec;
     }
     return nullptr;
 }

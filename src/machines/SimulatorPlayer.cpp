@@ -3,10 +3,10 @@
 void SimulatorPlayer::Prepare() {
     machine_.SetSimulator(true);
     SlotData& data = machine_.GetData();
-    data.bet = spec_.simBet;
+    data.bet = machineSpec_.simBet;
     if (machine_.GetConfig().usePerLineBet) {
         for (std::size_t i = 0; i < 5; ++i)
-            data.lineBet[i] = spec_.simBet;
+            data.lineBet[i] = machineSpec_.simBet;
     }
 }
 
@@ -23,7 +23,7 @@ void SimulatorPlayer::Pass() {
         return;
     }
     const auto bonusId = static_cast<uint32_t>(state - 10);
-    if (state < 11 || !spec_.HandlesBonus(bonusId)) return;
+    if (state < 11 || !machineSpec_.HandlesBonus(bonusId)) return;
     const auto handPick = static_cast<int32_t>(data.hands % 5);
     switch (data.state) {
         case SlotState::BONUS1:

@@ -13,7 +13,8 @@ class SimulatorPlayer {
     static constexpr uint32_t LOW_CREDIT = 2000;
     static constexpr uint32_t DEBUG_CREDIT = 10000;
 
-    SimulatorPlayer(SlotMachine& machine, const MachineSpec& spec) : machine_(machine), spec_(spec) {}
+    SimulatorPlayer(SlotMachine& machine, const MachineSpec& machineSpec)
+        : machine_(machine), machineSpec_(machineSpec) {}
 
     // Puts the machine in simulator mode (nothing stored) and sets the simulator's bet.
     void Prepare();
@@ -26,7 +27,7 @@ class SimulatorPlayer {
 
   private:
     SlotMachine& machine_;
-    const MachineSpec& spec_;
+    const MachineSpec& machineSpec_;
     int32_t position_ = 0;
     uint64_t debugCredit_ = 0;
 };

@@ -577,22 +577,22 @@ void GameTableCtrl::ShowSimulatorText() {
 // Plays the machine as its table's simulator: the table's hand target and bet, its bonus picks, a report
 // every 100,000 hands. As many hands per frame as fit in simFrameBudget, so the bar stays alive.
 Routine GameTableCtrl::SimulatorRoutine() {
-    const MachineSpec* spec = MachineCatalog::Find(slot->GetConfig().gameID);
-    if (!spec) co_return;
+    const MachineSpec* machineSpec = MachineCatalog::Find(slot->GetConfig().gameID);
+    if (!machineSpec) co_return;
     simRunning = true;
     simBreak = false;
     SetButtonSimulator(true);
     co_await WaitSeconds(0.01f);
 
-    SimulatorPlayer player(*slot, *spec);
+    SimulatorPlayer player(*slot, *machineSpec);
     player.Prepare();
     SlotData& data = slot->GetData();
-    if (!simReport_) simReport_.emplace(spec->reportKind, slot->UseSena());
-    simReport_->Begin(spec->handTarget, data.bet, data.lines);
+    if (!simReport_) simReport_.emplace(machineSpec->reportKind, slot->UseSena());
+    simReport_->Begin(machineSpec->handTarget, data.bet, data.lines);
     ShowSimulatorText();
     int64_t lastHand = 0;
     auto frameStart = std::chrono::steady_clock::now();
-    for (int64_t pass = 1; data.hands < spec->handTarget; ++pass) {
+    for (int64_t pass = 1; data.hands < machineSpec->handTarget; ++pass) {
         if (simPause) {
             co_await WaitSeconds(0.001f);
             if (simBreak) break;

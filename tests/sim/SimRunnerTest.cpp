@@ -11,7 +11,7 @@ namespace {
 
 SimOptions Options(const char* machine, int64_t hands, int threads, uint64_t seed) {
     SimOptions options;
-    options.spec = MachineCatalog::Find(machine);
+    options.machineSpec = MachineCatalog::Find(machine);
     options.hands = hands;
     options.threads = threads;
     options.seed = seed;

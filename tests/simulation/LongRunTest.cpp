@@ -25,12 +25,12 @@ void ExpectSenaConsistent(const SlotData& d) {
 }  // namespace
 
 TEST_P(LongRun, BooksBalanceAndEveryBonusEnds) {
-    const MachineSpec& spec = GetParam();
+    const MachineSpec& machineSpec = GetParam();
     Rig rig(0xC0FFEE);
     rig.wallet.Init();
     const uint32_t start = rig.wallet.credit;
-    auto machine = spec.Create(rig.wallet, rig.random);
-    SimulatorPlayer player(*machine, spec);
+    auto machine = machineSpec.Create(rig.wallet, rig.random);
+    SimulatorPlayer player(*machine, machineSpec);
     player.Prepare();
     const SlotConfig& conf = machine->GetConfig();
     const SlotData& d = machine->GetData();
@@ -64,7 +64,7 @@ TEST_P(LongRun, BooksBalanceAndEveryBonusEnds) {
     // Every source of return the machine has was reached in a million hands.
     EXPECT_GT(d.handsWithPrize, kHands / 20);
     for (uint32_t id = 1; id <= 9; ++id) {
-        const bool reachable = spec.HandlesBonus(id) && d.bonusCount[id - 1] > 0;
+        const bool reachable = machineSpec.HandlesBonus(id) && d.bonusCount[id - 1] > 0;
         if (reachable) {
             EXPECT_GT(d.creditOutBonus[id - 1], 0) << "bonus " << id;
         }

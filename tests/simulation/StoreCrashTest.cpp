@@ -24,10 +24,11 @@ void PlayStored(SettingsStore& store, int64_t passes, std::vector<Snapshot>* sna
     SlotCredit wallet(store);
     wallet.Init();
     Random random(kSeed);
-    const MachineSpec& spec = *MachineCatalog::Find("amazon");
-    auto machine = spec.Create(wallet, random);
+    const MachineSpec& machineSpec = *MachineCatalog::Find("amazon");
+    auto machine = machineSpec.Create(wallet, random);
     machine->BetMax();
-    SimulatorPlayer player(*machine, spec);  // its picks, but not its simulator mode: every save happens
+    SimulatorPlayer player(*machine,
+                           machineSpec);  // its picks, but not its simulator mode: every save happens
     for (int64_t pass = 0; pass < passes; ++pass) {
         player.Pass();
         if (snapshots) snapshots->push_back(static_cast<MemorySettingsStore&>(store).Values());

@@ -5,6 +5,6 @@
 #include "machines/MachineCatalog.h"
 
 // Test names and failure messages show a machine by its name.
-inline void PrintTo(const MachineSpec& spec, std::ostream* os) {
-    *os << spec.key;
+inline void PrintTo(const MachineSpec& machineSpec, std::ostream* os) {
+    *os << machineSpec.key;
 }
