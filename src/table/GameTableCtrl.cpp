@@ -211,6 +211,11 @@ void GameTableCtrl::OnButtonClick(int32_t id) {
         OnButtonClickSimulator(id);
         return;
     }
+    // The offer dialog and the ad countdown shield the bar from the mouse, but its keys still arrive
+    // here: under them only the exit works (a hand or a bet under the offer, a second countdown).
+    const bool shielded = (askIntersRewarded && askIntersRewarded->GetNode().ActiveInHierarchy()) ||
+                          (interstitialObj && interstitialObj->ActiveInHierarchy());
+    if (shielded && id != ButtonsCtrl::EXIT_ID) return;
     switch (id) {
         case ID_HELP:
             OnHelpClick();

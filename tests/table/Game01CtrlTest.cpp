@@ -446,6 +446,42 @@ TEST_F(Game01CtrlAdsTest, DueInterstitialCountsDownThreeTwoOneInsteadOfAHand) {
     EXPECT_EQ(Label(4), "PLAY");  // the countdown touched no button
 }
 
+// The offer dialog and the countdown panel shield the table from the mouse; the bar's keys must not get
+// under them either (a hand under the offer, a second countdown, a bet changed behind the panel).
+TEST_F(Game01CtrlAdsTest, TheBarKeysDoNothingUnderTheOfferOrTheCountdown) {
+    MyAds::RequestIntersRewarded();
+    ASSERT_TRUE(sdk.CompleteLoad(AdKind::RewardedInterstitial));
+    slot->GetSlotCredit()->credit = 1000;
+    ASSERT_TRUE(Press(4));
+    ASSERT_TRUE(table->askIntersRewarded->GetNode().ActiveSelf());
+    const uint16_t bet = slot->GetData().bet;
+    for (Key key : {Key::Space, Key::Digit3}) {
+        rig.driver.PressKey(key);
+        rig.driver.Step(1, kFrame);
+    }
+    EXPECT_EQ(slot->GetData().hands, 0);
+    EXPECT_FALSE(table->slotCtrl->IsSpinning());
+    EXPECT_EQ(slot->GetData().bet, bet);
+    ASSERT_TRUE(rig.driver.Press(*table->askIntersRewarded->GetNode().Find("frame/panel/no")));
+    rig.driver.StepSeconds(0.3f, kFrame);
+
+    MyAds::RequestInterstitial();
+    ASSERT_TRUE(sdk.CompleteLoad(AdKind::Interstitial));
+    MyAds::handsPlayedSinceInterstitial = MyAds::GetHandsNeedToInterstitial();
+    slot->GetSlotCredit()->credit = 100000;
+    ASSERT_TRUE(Press(4));
+    ASSERT_TRUE(table->interstitialObj->ActiveSelf());
+    std::vector<std::string> seen{table->txtInterstitial->text};
+    for (float t = 0.0f; table->interstitialObj->ActiveSelf() && t < 5.0f; t += kFrame) {
+        if (seen.size() == 2 && seen.back() == "2") rig.driver.PressKey(Key::Space);
+        rig.driver.Step(1, kFrame);
+        if (table->txtInterstitial->text != seen.back()) seen.push_back(table->txtInterstitial->text);
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"3", "2", "1", "0"}));
+    EXPECT_EQ(slot->GetData().hands, 0);
+    EXPECT_EQ(slot->GetData().bet, bet);
+}
+
 TEST_F(Game01CtrlAdsTest, EveryStartedHandCountsForTheInterstitial) {
     MyAds::handsPlayedSinceInterstitial = 0;
     Spin(kLosing);
