@@ -11,7 +11,12 @@
 #include "scene/Text.h"
 
 namespace {
-SceneManager* g_active = nullptr;
+// Live managers, oldest first. A list rather than a chain of "previous" pointers: managers need not go in
+// the reverse order they came (a chain then names one that is gone).
+std::vector<SceneManager*>& LiveManagers() {
+    static std::vector<SceneManager*> live;
+    return live;
+}
 
 bool Contains(const Transform2D& world, Vec2 size, Vec2 point) {
     if (size.x <= 0.0f || size.y <= 0.0f) return false;
@@ -36,22 +41,22 @@ SceneManager::SceneManager(FrameClock& clock, SpriteStore& sprites, SoundBank& s
       sounds_(sounds),
       audio_(audio),
       sceneRoot_(Node::Create("scene")),
-      persistentRoot_(Node::Create("survivors")),
-      previousActive_(g_active) {
+      persistentRoot_(Node::Create("survivors")) {
     sceneRoot_->SetManager(this);
     persistentRoot_->SetManager(this);
-    g_active = this;
+    LiveManagers().push_back(this);
 }
 
 SceneManager::~SceneManager() {
-    if (g_active == this) g_active = previousActive_;
+    std::erase(LiveManagers(), this);
     // Survivors first: they may refer to the scene, never the other way round.
     persistentRoot_.reset();
     sceneRoot_.reset();
 }
 
 SceneManager* SceneManager::Active() {
-    return g_active;
+    const auto& live = LiveManagers();
+    return live.empty() ? nullptr : live.back();
 }
 
 void SceneManager::RegisterBuilder(std::string name, Builder builder) {

@@ -142,5 +142,4 @@ class SceneManager {
     bool quit_ = false;
     int32_t screenWidth_ = 1920;
     int32_t screenHeight_ = 1080;
-    SceneManager* previousActive_ = nullptr;
 };

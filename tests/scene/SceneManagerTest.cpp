@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -291,3 +292,20 @@ TEST(DrawTest, ChildrenPaintOverParentsAndHiddenThingsAreLeftOut) {
 }
 
 }  // namespace
+
+// Static helpers (the persistent object's Get) find the manager here: it must never name one that is gone,
+// whatever order the managers go in.
+TEST(SceneManagerActive, IsTheNewestLiveManagerInAnyDestructionOrder) {
+    auto first = std::make_unique<SceneDriver>();
+    auto second = std::make_unique<SceneDriver>();
+    EXPECT_EQ(SceneManager::Active(), &second->Manager());
+    first.reset();
+    EXPECT_EQ(SceneManager::Active(), &second->Manager());
+    second.reset();
+    EXPECT_EQ(SceneManager::Active(), nullptr);
+
+    auto third = std::make_unique<SceneDriver>();
+    auto fourth = std::make_unique<SceneDriver>();
+    fourth.reset();
+    EXPECT_EQ(SceneManager::Active(), &third->Manager());
+}
