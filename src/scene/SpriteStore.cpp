@@ -59,7 +59,8 @@ void SpriteStore::Load(const std::string& name, Entry& entry) {
     for (const auto& problem : problems)
         Log::Write("Sprite sheet " + name + ": " + problem);
     for (const auto& r : rects) {
-        if (r.x + r.w > texture->width || r.y + r.h > texture->height) {
+        // Compared without adding: x + w of a damaged index can pass the int range.
+        if (r.x > texture->width - r.w || r.y > texture->height - r.h) {
             Log::Write("Sprite sheet " + name + ": slice " + std::to_string(entry.slices.size()) +
                        " lies outside the picture");
             continue;

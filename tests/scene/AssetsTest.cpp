@@ -86,6 +86,18 @@ TEST_F(SpriteStoreTest, SingleSpritesAndSheetsInOrder) {
               (std::vector<std::string>{"Sprite sheet g4icons: slice 3 lies outside the picture"}));
 }
 
+// Far-out numbers in a damaged slice index must not wrap around into the picture.
+TEST(SpriteStoreEdgeTest, SlicesWithHugeNumbersAreDroppedNotWrappedIn) {
+    AssetFixture assets;
+    assets.Sheet("wide", 40, 10,
+                 {{0, 0, 10, 10}, {2000000000, 0, 2000000000, 10}, {0, 2000000000, 10, 2000000000}});
+    SceneDriver driver;
+    driver.UseAssets(AssetFolder::Scan(assets.Dir()));
+    LogCapture log;
+    EXPECT_EQ(driver.Sprites().Sheet("wide").size(), 1u);
+    EXPECT_EQ(log.Count("Sprite sheet wide: slice 1 lies outside the picture"), 2u);
+}
+
 TEST_F(SpriteStoreTest, MissingAndBrokenNamesGiveEmptyEntriesAndOneLogLineEach) {
     LogCapture log;
     SpriteStore& store = driver.Sprites();
