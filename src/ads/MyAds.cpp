@@ -235,9 +235,11 @@ void MyAds::OnAdmobRewardedClosed() {
 void MyAds::OnAdmobEarnedReward(const AdReward* reward) {
     (void)reward;
     ShowBanner();
-    // A copy: the callback may start another video, which replaces the stored one.
+    // Taken out before the call: one showing pays once even if the SDK reports the reward twice, and
+    // the callback may start another video, which stores its own.
     if (onVideoRewarded) {
-        RewardCallBack callBack = onVideoRewarded;
+        RewardCallBack callBack = std::move(onVideoRewarded);
+        onVideoRewarded = nullptr;
         callBack(true);
     }
 }

@@ -232,6 +232,8 @@ TEST_F(MyAdsTest, RewardVideoPaysOnlyWhenEarned) {
     EXPECT_TRUE(MyAds::IsBannerShown()) << "the reward brings the banner back";
     ASSERT_TRUE(sdk.Close());
     EXPECT_EQ(rewards, std::vector<bool>{true});
+    MyAds::OnAdmobEarnedReward(nullptr);  // an SDK reporting the same reward again pays nothing more
+    EXPECT_EQ(rewards, std::vector<bool>{true});
 }
 
 TEST_F(MyAdsTest, AVideoThatFailsToShowIsGoneForTheRun) {
