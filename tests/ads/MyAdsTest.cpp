@@ -230,9 +230,8 @@ TEST_F(MyAdsTest, RewardVideoPaysOnlyWhenEarned) {
     ASSERT_TRUE(sdk.Earn());
     EXPECT_EQ(rewards, std::vector<bool>{true});
     EXPECT_TRUE(MyAds::IsBannerShown()) << "the reward brings the banner back";
+    ASSERT_TRUE(sdk.Earn());  // an SDK reporting the same reward again: it pays once
     ASSERT_TRUE(sdk.Close());
-    EXPECT_EQ(rewards, std::vector<bool>{true});
-    MyAds::OnAdmobEarnedReward(nullptr);  // an SDK reporting the same reward again pays nothing more
     EXPECT_EQ(rewards, std::vector<bool>{true});
 }
 
