@@ -7,7 +7,8 @@
 #include "scene/TextAlign.h"
 
 // A text label drawn in its node's rectangle: UTF-8 text ("\n" breaks lines), colour, font size in
-// work-area units (line height at scale 1) and horizontal alignment; centred vertically.
+// work-area units (line height at scale 1) and horizontal alignment; centred vertically unless
+// `alignTop` pins its first line to the top of the rectangle (growing texts such as a report).
 class Text : public Component {
   public:
     Text() = default;
@@ -18,5 +19,6 @@ class Text : public Component {
     Color color;
     float fontSize = 36.0f;
     TextAlign alignment = TextAlign::Center;
+    bool alignTop = false;
     bool bold = true;
 };

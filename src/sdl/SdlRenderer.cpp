@@ -102,7 +102,9 @@ void SdlRenderer::Draw(const std::vector<DrawItem>& items) {
                 float offset = 0.0f;  // in pixels along the node's x axis
                 if (text.alignment == TextAlign::Left) offset = (-std::fabs(w) + std::fabs(tw)) * 0.5f;
                 if (text.alignment == TextAlign::Right) offset = (std::fabs(w) - std::fabs(tw)) * 0.5f;
-                const Vec2 shift = Rotate({offset, 0.0f}, t.rotation);
+                // Pixels along the node's y axis (up): a top-aligned text's top edge meets the node's.
+                const float rise = text.alignTop ? (std::fabs(h) - th) * 0.5f : 0.0f;
+                const Vec2 shift = Rotate({offset, rise}, t.rotation);
                 Blit(renderer_, entry->texture, nullptr, {centre.x + shift.x, centre.y - shift.y}, tw,
                      t.scale.y < 0 ? -th : th, t.rotation, item.color);
                 break;

@@ -99,6 +99,7 @@ Node& TableSceneKit::SimulatorScreen(Node& parent) {
     Node& panel = Picture(sim, "panel", {0, 60}, {1600, 820}, Sprite{}, {0, 0, 0, 0.85f}, true);
     Text& text = Label(panel, "text", {0, 0}, {1560, 780}, "", 26.0f);
     text.alignment = TextAlign::Left;
+    text.alignTop = true;  // the report grows downwards from the top
     sim.SetActive(false);
     return sim;
 }
