@@ -186,6 +186,20 @@ int main(int argc, char** argv) {
             manager.Tick();
             shot(std::string("lines-") + name);
         }
+        // The hidden simulator mode, a few reports into a run.
+        GameTableCtrl::simulatorOption = true;
+        manager.LoadScene("GameClassic");
+        manager.ApplyPendingLoad();
+        manager.Tick();
+        auto* simTable = manager.SceneRoot().GetComponentInChildren<Game01Ctrl>();
+        simTable->OnButtonClick(4);
+        const int64_t until = simTable->slot->GetData().hands + 300000;
+        while (simTable->slot->GetData().hands < until)
+            manager.Tick();
+        simTable->OnButtonClick(4);  // stop
+        frames(3);
+        shot("simulator");
+        GameTableCtrl::simulatorOption = false;
         DontDestroy::settingsStore = nullptr;
         DontDestroy::random = nullptr;
     }
