@@ -1,6 +1,9 @@
 // Hands per second of each machine as the return simulator plays it (simulator mode, memory store).
 #include <benchmark/benchmark.h>
 
+#include <array>
+#include <vector>
+
 #include "engine/SlotCredit.h"
 #include "machines/MachineCatalog.h"
 #include "machines/SimulatorPlayer.h"
@@ -26,8 +29,49 @@ void BM_Play(benchmark::State& state, const char* key) {
                              static_cast<double>(std::max<int64_t>(1, machine->GetData().creditIn));
 }
 
+// The two halves of a hand on their own: the fifteen-cell draw, and the evaluation of a drawn grid.
+void BM_Draw(benchmark::State& state, const char* key) {
+    const MachineSpec& machineSpec = *MachineCatalog::Find(key);
+    MemorySettingsStore store;
+    SlotCredit wallet(store);
+    wallet.Init();
+    Random random(12345);
+    auto machine = machineSpec.Create(wallet, random);
+    for (auto _ : state) {
+        machine->ShuffleIcons();
+        benchmark::DoNotOptimize(machine->GetData().slot);
+    }
+}
+
+void BM_Evaluate(benchmark::State& state, const char* key) {
+    const MachineSpec& machineSpec = *MachineCatalog::Find(key);
+    MemorySettingsStore store;
+    SlotCredit wallet(store);
+    wallet.Init();
+    Random random(12345);
+    auto machine = machineSpec.Create(wallet, random);
+    SimulatorPlayer player(*machine, machineSpec);
+    player.Prepare();
+    player.PlayUntil(10000, 1000000);  // past the switch to the precomputed line table
+    // A ring of drawn grids, evaluated in turn (the same grid every time would train the branches).
+    std::vector<std::array<std::array<uint8_t, 3>, 5>> grids(4096);
+    for (auto& grid : grids) {
+        machine->ShuffleIcons();
+        grid = machine->GetData().slot;
+    }
+    std::size_t i = 0;
+    for (auto _ : state) {
+        machine->GetData().slot = grids[i++ % grids.size()];
+        benchmark::DoNotOptimize(machine->CheckPrizes().slotPrize);
+    }
+}
+
 }  // namespace
 
+BENCHMARK_CAPTURE(BM_Draw, classic, "classic");
+BENCHMARK_CAPTURE(BM_Draw, amazon, "amazon");
+BENCHMARK_CAPTURE(BM_Evaluate, classic, "classic");
+BENCHMARK_CAPTURE(BM_Evaluate, amazon, "amazon");
 BENCHMARK_CAPTURE(BM_Play, classic, "classic")->MinTime(1.0);
 BENCHMARK_CAPTURE(BM_Play, amazon, "amazon")->MinTime(1.0);
 BENCHMARK_CAPTURE(BM_Play, halloween, "halloween")->MinTime(1.0);

@@ -1,5 +1,10 @@
 #include "engine/LineOutcomeTable.h"
 
+#include <algorithm>
+#include <limits>
+#include <string>
+#include <unordered_map>
+
 #include "engine/SlotResult.h"
 
 namespace {
@@ -7,29 +12,48 @@ namespace {
 // Plays the rule on a scratch result (line 0) and writes down every win it hands over.
 struct Recorder {
     SlotResult scratch;
-    std::vector<LineOutcomeTable::Call>* calls;
+    std::vector<LineOutcomeTable::Call> calls;
 
     bool HasPrize() const { return scratch.lines[0].hasPrize; }
     void Add(uint8_t type, uint8_t icon, uint8_t count, uint32_t prize, uint8_t reels) {
-        calls->push_back({prize, type, icon, count, reels});
+        calls.push_back({prize, type, icon, count, reels});
         scratch.AddPrize(0, type, icon, count, prize, reels);
     }
 };
 
+// The bytes of an outcome, as the key that finds an equal one already stored.
+std::string OutcomeKey(const std::vector<LineOutcomeTable::Call>& calls, bool error) {
+    std::string key(1, error ? '\1' : '\0');
+    for (const LineOutcomeTable::Call& call : calls) {
+        const char bytes[] = {static_cast<char>(call.prize),       static_cast<char>(call.prize >> 8),
+                              static_cast<char>(call.prize >> 16), static_cast<char>(call.prize >> 24),
+                              static_cast<char>(call.type),        static_cast<char>(call.icon),
+                              static_cast<char>(call.count),       static_cast<char>(call.reels)};
+        key.append(bytes, sizeof(bytes));
+    }
+    return key;
+}
+
 }  // namespace
 
-bool LineOutcomeTable::Build(const SlotConfig& config) {
-    entries_.clear();
+void LineOutcomeTable::Clear() {
+    ids_.clear();
+    outcomes_.clear();
     calls_.clear();
+}
+
+bool LineOutcomeTable::Build(const SlotConfig& config) {
+    Clear();
     icons_ = static_cast<uint32_t>(config.GetPrizeTable().size());
     uint64_t codes = 1;
     for (int i = 0; i < 5; ++i)
         codes *= icons_;
     if (icons_ == 0 || codes > MAX_CODES) return false;
 
-    entries_.resize(codes);
+    std::vector<uint16_t> ids(codes, NOTHING);
+    outcomes_.push_back({});  // NOTHING
+    std::unordered_map<std::string, uint16_t> known;
     Recorder recorder;
-    recorder.calls = &calls_;
     LineRule::Cells cell{};
     for (uint32_t code = 0; code < codes; ++code) {
         uint32_t rest = code;
@@ -38,12 +62,25 @@ bool LineOutcomeTable::Build(const SlotConfig& config) {
             rest /= icons_;
         }
         recorder.scratch.Clear();
-        const auto first = static_cast<uint32_t>(calls_.size());
+        recorder.calls.clear();
         LineRule::Evaluate(config.GetPrizeTable(), config.GetCenterThree(), config.GetHasAny(), cell,
                            recorder);
-        const auto count = static_cast<uint32_t>(calls_.size() - first);  // at most 1 + 1 + 1 + 5 calls
-        entries_[code] = {(first << 5) | (recorder.scratch.hasError ? 0x10u : 0u) | count};
+        const bool error = recorder.scratch.hasError;
+        if (recorder.calls.empty() && !error) continue;
+        const auto [at, added] =
+            known.try_emplace(OutcomeKey(recorder.calls, error), static_cast<uint16_t>(outcomes_.size()));
+        if (added) {
+            if (outcomes_.size() > std::numeric_limits<uint16_t>::max()) {
+                Clear();
+                return false;
+            }
+            // at most 1 + 1 + 1 + 5 calls
+            outcomes_.push_back(
+                {static_cast<uint32_t>(calls_.size()), static_cast<uint8_t>(recorder.calls.size()), error});
+            calls_.insert(calls_.end(), recorder.calls.begin(), recorder.calls.end());
+        }
+        ids[code] = at->second;
     }
-    calls_.shrink_to_fit();
+    ids_ = std::move(ids);
     return true;
 }

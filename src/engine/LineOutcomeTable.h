@@ -19,31 +19,37 @@ class LineOutcomeTable {
         uint8_t icon;
         uint8_t count;
         uint8_t reels;
+        bool operator==(const Call&) const = default;
     };
-    // Four bytes, so the table of a ten-icon machine stays in the cache: bits 0..3 the number of calls,
-    // bit 4 set when the line contradicts itself (evaluate with the rule instead), bits 5..31 the index
-    // of the first call.
-    struct Entry {
-        uint32_t bits;
-        uint32_t Count() const { return bits & 0xFu; }
-        bool Error() const { return (bits & 0x10u) != 0; }
-        uint32_t First() const { return bits >> 5; }
+    // What a line content gives: its calls, or a contradiction (evaluate with the rule instead).
+    // Contents that give the same are one outcome, so a line content costs two bytes in the table.
+    struct Outcome {
+        uint32_t first = 0;
+        uint8_t count = 0;
+        bool error = false;
     };
+    // The outcome id of every content that wins nothing.
+    static constexpr uint16_t NOTHING = 0;
     // Largest table built: icon count to the fifth power.
     static constexpr uint32_t MAX_CODES = 200000;
 
-    // Builds the table for `config` (validated); false, leaving it empty, when there are too many icons.
+    // Builds the table for `config` (validated); false, leaving it empty, when there are too many icons
+    // or too many different outcomes.
     bool Build(const SlotConfig& config);
-    bool Ready() const { return !entries_.empty(); }
+    bool Ready() const { return !ids_.empty(); }
     uint32_t IconCount() const { return icons_; }
     // code = c0 + N c1 + N^2 c2 + N^3 c3 + N^4 c4 for the icons c0..c4 on reels 0..4.
-    const Entry& At(uint32_t code) const { return entries_[code]; }
-    std::span<const Call> Calls(const Entry& entry) const {
-        return {calls_.data() + entry.First(), entry.Count()};
+    uint16_t At(uint32_t code) const { return ids_[code]; }
+    const Outcome& OutcomeOf(uint16_t id) const { return outcomes_[id]; }
+    std::span<const Call> Calls(const Outcome& outcome) const {
+        return {calls_.data() + outcome.first, outcome.count};
     }
 
   private:
+    void Clear();
+
     uint32_t icons_ = 0;
-    std::vector<Entry> entries_;
+    std::vector<uint16_t> ids_;
+    std::vector<Outcome> outcomes_;
     std::vector<Call> calls_;
 };

@@ -129,15 +129,25 @@ void SlotMachine::ShuffleIcons() {
         }
         return;
     }
-    // All fifteen draws in one pass, into a local grid (the same draws in the same order as cell by cell).
-    std::array<uint8_t, SlotData::REELS * SlotData::ROWS> cells;
+    // All fifteen draws in one pass (the same draws in the same order as cell by cell), the icons
+    // gathered in two registers: byte stores read back as words would stall the store buffer.
     const uint8_t* icons = lookup.data();
-    random.ForEachBelow(config.GetIconFrequenceSum(), cells.size(),
-                        [&cells, icons](std::size_t i, uint32_t r) { cells[i] = icons[r]; });
-    std::array<std::array<uint8_t, SlotData::ROWS>, SlotData::REELS> grid;
-    static_assert(sizeof(grid) == sizeof(cells), "the grid is fifteen contiguous cells");
-    std::memcpy(grid.data(), cells.data(), cells.size());
-    data.slot = grid;
+    uint64_t low = 0;   // cells 0..7
+    uint64_t high = 0;  // cells 8..14
+    random.ForEachBelow<SlotData::REELS * SlotData::ROWS>(config.GetIconFrequenceSum(),
+                                                          [&low, &high, icons](std::size_t i, uint32_t r) {
+                                                              const uint64_t icon = icons[r];
+                                                              if (i < 8)
+                                                                  low |= icon << (8 * i);
+                                                              else
+                                                                  high |= icon << (8 * (i - 8));
+                                                          });
+    static_assert(sizeof(data.slot) == 15, "the grid is fifteen contiguous cells");
+    auto* grid = reinterpret_cast<unsigned char*>(data.slot.data());
+    // Cells 0..7, then 7..14 (two word stores overlapping on cell 7).
+    const uint64_t upper = (low >> 56) | (high << 8);
+    std::memcpy(grid, &low, 8);
+    std::memcpy(grid + 7, &upper, 8);
 }
 
 uint8_t SlotMachine::ShuffleIcon() {
@@ -423,12 +433,13 @@ bool SlotMachine::EvaluateLinesFromTable(SlotResult& res) {
         const LineCells& lc = lineCells[l];
         const uint32_t code = share[0][lc.row[0]] + share[1][lc.row[1]] + share[2][lc.row[2]] +
                               share[3][lc.row[3]] + share[4][lc.row[4]];
-        const LineOutcomeTable::Entry entry = lineTable.At(code);
-        if (entry.Count() == 0) continue;
+        const uint16_t id = lineTable.At(code);
+        if (id == LineOutcomeTable::NOTHING) continue;
+        const LineOutcomeTable::Outcome& outcome = lineTable.OutcomeOf(id);
         // A contradiction anywhere is left to the rule, so even a rejected draw reads exactly as the
         // rule would have written it.
-        if (entry.Error()) return false;
-        for (const LineOutcomeTable::Call& call : lineTable.Calls(entry)) {
+        if (outcome.error) return false;
+        for (const LineOutcomeTable::Call& call : lineTable.Calls(outcome)) {
             res.AddPrize(static_cast<int32_t>(l), call.type, call.icon, call.count, call.prize,
                          lc.reelMask[call.reels]);
         }

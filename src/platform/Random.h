@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 // The game's random generator: xoshiro256** with unbiased bounded integers (Lemire's method).
 // One shared instance serves the whole process (Shared()); the simulator gives each thread its own.
@@ -39,42 +41,28 @@ class Random {
 
     // out[i] = Below(n) for each i in order: the same draws as that loop, with the generator kept in
     // registers (a caller storing bytes between single draws makes the compiler reload it every time).
-    void FillBelow(uint32_t n, uint32_t* out, std::size_t count) {
-        ForEachBelow(n, count, [out](std::size_t i, uint32_t value) { out[i] = value; });
+    template <std::size_t Count>
+    void FillBelow(uint32_t n, std::array<uint32_t, Count>& out) {
+        ForEachBelow<Count>(n, [&out](std::size_t i, uint32_t value) { out[i] = value; });
     }
 
-    // sink(i, Below(n)) for i = 0 .. count-1 in order, the same draws as that loop.
-    template <class Sink>
-    void ForEachBelow(uint32_t n, std::size_t count, Sink&& sink) {
-        if (source_ || n == 0) [[unlikely]] {
-            for (std::size_t i = 0; i < count; ++i)
-                sink(i, Below(n));
-            return;
-        }
-        Core c = core_;
-        std::size_t i = 0;
-        while (i < count) {
-            if (c.spareValid || i + 1 == count) {
-                sink(i, c.Below(n));  // a half word is pending (or one draw is left): one at a time
-                ++i;
-                continue;
+    // sink(i, Below(n)) for i = 0 .. Count-1 in order: the same draws as that loop, unrolled two draws
+    // per 64-bit word, so `i` is a constant in every call the compiler sees.
+    template <std::size_t Count, class Sink>
+    void ForEachBelow(uint32_t n, Sink&& sink) {
+        static_assert(Count > 0);
+        std::size_t next = 0;
+        if (!source_ && n != 0) [[likely]] {
+            if (core_.spareValid) {
+                sink(0, core_.Below(n));  // the half word left over from before comes first
+                // (a rejected half redraws, and may leave a new half pending: then one at a time)
+                next = core_.spareValid ? 1 : core_.template Pairs<1, Count>(n, sink);
+            } else {
+                next = core_.template Pairs<0, Count>(n, sink);
             }
-            // Two draws from one 64-bit word, high half first, exactly as two Below calls would take it.
-            const uint64_t word = c.Next64();
-            const uint64_t high = static_cast<uint64_t>(static_cast<uint32_t>(word >> 32)) * n;
-            if (static_cast<uint32_t>(high) < n) [[unlikely]] {
-                c.spare = static_cast<uint32_t>(word);
-                c.spareValid = true;
-                sink(i, c.Finish(high, n));
-                ++i;
-                continue;
-            }
-            sink(i, static_cast<uint32_t>(high >> 32));
-            const uint64_t low = static_cast<uint64_t>(static_cast<uint32_t>(word)) * n;
-            sink(i + 1, static_cast<uint32_t>(low) < n ? c.Finish(low, n) : static_cast<uint32_t>(low >> 32));
-            i += 2;
         }
-        core_ = c;
+        for (; next < Count; ++next)
+            sink(next, Below(n));
     }
 
     // Uniform number in [lo, hi] (both ends reachable).
@@ -85,7 +73,8 @@ class Random {
 
   private:
     struct Core {
-        uint64_t s[4]{};
+        using State = std::array<uint64_t, 4>;
+        State s{};
         uint32_t spare = 0;
         bool spareValid = false;
 
@@ -95,6 +84,45 @@ class Random {
             if (static_cast<uint32_t>(m) < n) [[unlikely]]
                 return Finish(m, n);
             return static_cast<uint32_t>(m >> 32);
+        }
+        // Draws Start .. Count-1 two per word, high half first, on a copy of the state held in
+        // registers; returns the index of the first draw not made (Count when all are), left to
+        // single draws after a half in the biased zone.
+        template <std::size_t Start, std::size_t Count, class Sink>
+        std::size_t Pairs(uint32_t n, Sink& sink) {
+            // four scalars rather than an array, so that they stay in registers
+            uint64_t s0 = s[0], s1 = s[1], s2 = s[2], s3 = s[3];
+            std::size_t stop = Count;  // the pair whose word has a half in the biased zone
+            uint64_t stopWord = 0;
+            const auto pair = [&]<std::size_t I>() {
+                const uint64_t word = Step(s0, s1, s2, s3);
+                const uint64_t high = static_cast<uint64_t>(static_cast<uint32_t>(word >> 32)) * n;
+                const uint64_t low = static_cast<uint64_t>(static_cast<uint32_t>(word)) * n;
+                if (static_cast<uint32_t>(high) < n || static_cast<uint32_t>(low) < n) [[unlikely]] {
+                    stop = I;
+                    stopWord = word;
+                    return false;
+                }
+                sink(I, static_cast<uint32_t>(high >> 32));
+                sink(I + 1, static_cast<uint32_t>(low >> 32));
+                return true;
+            };
+            const bool whole = [&]<std::size_t... K>(std::index_sequence<K...>) {
+                return (pair.template operator()<Start + 2 * K>() && ...);
+            }
+            (std::make_index_sequence<(Count - Start) / 2>{});
+            s = {s0, s1, s2, s3};
+            if (!whole) [[unlikely]] {
+                // Finish the stopping draw as Below would; its low half stays pending.
+                spare = static_cast<uint32_t>(stopWord);
+                spareValid = true;
+                const uint64_t high = static_cast<uint64_t>(static_cast<uint32_t>(stopWord >> 32)) * n;
+                sink(stop,
+                     static_cast<uint32_t>(high) < n ? Finish(high, n) : static_cast<uint32_t>(high >> 32));
+                return stop + 1;
+            }
+            if ((Count - Start) % 2 != 0) sink(Count - 1, Below(n));
+            return Count;
         }
         // The rare end of a draw whose first product fell in the biased zone: redraw while it does.
         uint32_t Finish(uint64_t m, uint32_t n) {
@@ -114,15 +142,17 @@ class Random {
             spareValid = true;
             return static_cast<uint32_t>(word >> 32);
         }
-        uint64_t Next64() {
-            const uint64_t result = Rotl(s[1] * 5, 7) * 9;
-            const uint64_t t = s[1] << 17;
-            s[2] ^= s[0];
-            s[3] ^= s[1];
-            s[1] ^= s[2];
-            s[0] ^= s[3];
-            s[2] ^= t;
-            s[3] = Rotl(s[3], 45);
+        uint64_t Next64() { return Step(s[0], s[1], s[2], s[3]); }
+        // One xoshiro256** step.
+        static uint64_t Step(uint64_t& s0, uint64_t& s1, uint64_t& s2, uint64_t& s3) {
+            const uint64_t result = Rotl(s1 * 5, 7) * 9;
+            const uint64_t t = s1 << 17;
+            s2 ^= s0;
+            s3 ^= s1;
+            s1 ^= s2;
+            s0 ^= s3;
+            s2 ^= t;
+            s3 = Rotl(s3, 45);
             return result;
         }
         static uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }

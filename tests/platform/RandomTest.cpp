@@ -72,22 +72,36 @@ TEST(ScriptedRandom, ForcesDrawsThenFallsBackAndDetaches) {
     EXPECT_EQ(random.Below(1000), reference.Below(1000));  // detached: the real sequence is untouched
 }
 
+namespace {
+
+template <std::size_t Count>
+void ExpectBatchMatchesSingleDraws(uint32_t n, bool spare, uint64_t seed) {
+    Random batched(seed), single(seed);
+    if (spare) {
+        batched.Below(7);
+        single.Below(7);
+    }
+    std::array<uint32_t, Count> out{};
+    batched.FillBelow(n, out);
+    for (std::size_t i = 0; i < Count; ++i)
+        ASSERT_EQ(out[i], single.Below(n)) << n << " " << Count << " " << i << " " << spare << " " << seed;
+    ASSERT_EQ(batched.Below(1000), single.Below(1000));
+}
+
+}  // namespace
+
 // The batched draw is the same sequence as one draw at a time, whatever the bound (large bounds reject
 // often), the count (odd counts leave a spare half) and a half word left over from before.
 TEST(Random, FillBelowDrawsWhatSingleDrawsWould) {
     for (uint32_t n : {0u, 1u, 157u, 813u, 100u, 3000000000u, 4294967295u}) {
-        for (std::size_t count : {1u, 2u, 15u, 16u, 1000u}) {
-            for (bool spare : {false, true}) {
-                Random batched(99), single(99);
-                if (spare) {
-                    batched.Below(7);
-                    single.Below(7);
-                }
-                std::vector<uint32_t> out(count);
-                batched.FillBelow(n, out.data(), count);
-                for (std::size_t i = 0; i < count; ++i)
-                    ASSERT_EQ(out[i], single.Below(n)) << n << " " << count << " " << i;
-                ASSERT_EQ(batched.Below(1000), single.Below(1000));
+        for (bool spare : {false, true}) {
+            // several seeds, so that the pending half itself is sometimes rejected
+            for (uint64_t seed = 1; seed <= 16; ++seed) {
+                ExpectBatchMatchesSingleDraws<1>(n, spare, seed);
+                ExpectBatchMatchesSingleDraws<2>(n, spare, seed);
+                ExpectBatchMatchesSingleDraws<15>(n, spare, seed);
+                ExpectBatchMatchesSingleDraws<16>(n, spare, seed);
+                ExpectBatchMatchesSingleDraws<1000>(n, spare, seed);
             }
         }
     }
