@@ -36,7 +36,6 @@ SimBatch RunThread(const SimOptions& options, int index, int64_t target, const s
         shape->lines = data.lines;
         shape->useSena = machine->UseSena();
     }
-    const double price = machine->GetPrice();
 
     SimReport report(options.machineSpec->reportKind, machine->UseSena());
     const bool reporting = static_cast<bool>(options.onReport);
@@ -46,6 +45,7 @@ SimBatch RunThread(const SimOptions& options, int index, int64_t target, const s
     }
 
     SimBatch batch;
+    batch.price = machine->GetPrice();
     bool open = false;
     int64_t outAtStart = 0;
     int64_t lastHand = 0;
@@ -53,10 +53,7 @@ SimBatch RunThread(const SimOptions& options, int index, int64_t target, const s
     for (int64_t pass = 1; data.hands < target; ++pass) {
         if (data.state == SlotState::BET) {
             if (open) {
-                const double r = static_cast<double>(data.creditOut - outAtStart) / price;
-                batch.sumReturn += r;
-                batch.sumReturnSq += r * r;
-                ++batch.returnHands;
+                batch.AddHand(data.creditOut - outAtStart);
             }
             outAtStart = data.creditOut;
             open = true;
@@ -78,10 +75,7 @@ SimBatch RunThread(const SimOptions& options, int index, int64_t target, const s
     if (open) {
         // The last hand: what it paid before the run ended (an unfinished bonus game stays unplayed,
         // as in the tables' simulator).
-        const double r = static_cast<double>(data.creditOut - outAtStart) / price;
-        batch.sumReturn += r;
-        batch.sumReturnSq += r * r;
-        ++batch.returnHands;
+        batch.AddHand(data.creditOut - outAtStart);
     }
     if (progress) progress->fetch_add(data.hands - published, std::memory_order_relaxed);
     if (reporting) {
@@ -135,8 +129,8 @@ double SimOutcome::Volatility() const {
     double sum = 0, sumSq = 0;
     int64_t n = 0;
     for (const SimBatch& b : batches) {
-        sum += b.sumReturn;
-        sumSq += b.sumReturnSq;
+        sum += b.SumReturn();
+        sumSq += b.SumReturnSq();
         n += b.returnHands;
     }
     if (n < 2) return 0.0;

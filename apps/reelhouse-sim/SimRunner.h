@@ -27,9 +27,20 @@ struct SimOptions {
 struct SimBatch {
     SimTotals totals;
     uint64_t debugCredit = 0;
-    double sumReturn = 0;    // sum over hands of the hand's return, in units of its price
-    double sumReturnSq = 0;  // sum of squares of the same
+    // Each hand's return: the credits paid from its Play to the next. Summed in credits (no division
+    // per hand); in units of the hand's price (the same for every hand of a run) by SumReturn().
+    int64_t sumPaid = 0;
+    double sumPaidSq = 0;
     int64_t returnHands = 0;
+    double price = 1;
+
+    double SumReturn() const { return static_cast<double>(sumPaid) / price; }
+    double SumReturnSq() const { return sumPaidSq / (price * price); }
+    void AddHand(int64_t paid) {
+        sumPaid += paid;
+        sumPaidSq += static_cast<double>(paid * paid);
+        ++returnHands;
+    }
 };
 
 struct SimOutcome {

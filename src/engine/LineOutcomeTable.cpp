@@ -1,11 +1,11 @@
 #include "engine/LineOutcomeTable.h"
 
 #include <algorithm>
-#include <limits>
 #include <string>
 #include <unordered_map>
 
 #include "engine/SlotResult.h"
+#include "platform/Log.h"
 
 namespace {
 
@@ -50,9 +50,9 @@ bool LineOutcomeTable::Build(const SlotConfig& config) {
         codes *= icons_;
     if (icons_ == 0 || codes > MAX_CODES) return false;
 
-    std::vector<uint16_t> ids(codes, NOTHING);
+    std::vector<uint8_t> ids(codes, NOTHING);
     outcomes_.push_back({});  // NOTHING
-    std::unordered_map<std::string, uint16_t> known;
+    std::unordered_map<std::string, uint8_t> known;
     Recorder recorder;
     LineRule::Cells cell{};
     for (uint32_t code = 0; code < codes; ++code) {
@@ -67,19 +67,22 @@ bool LineOutcomeTable::Build(const SlotConfig& config) {
                            recorder);
         const bool error = recorder.scratch.hasError;
         if (recorder.calls.empty() && !error) continue;
-        const auto [at, added] =
-            known.try_emplace(OutcomeKey(recorder.calls, error), static_cast<uint16_t>(outcomes_.size()));
-        if (added) {
-            if (outcomes_.size() > std::numeric_limits<uint16_t>::max()) {
+        std::string key = OutcomeKey(recorder.calls, error);
+        auto found = known.find(key);
+        if (found == known.end()) {
+            if (outcomes_.size() == MAX_OUTCOMES) {
+                Log::Write("Line table not built: more than " + std::to_string(MAX_OUTCOMES - 1) +
+                           " different line outcomes");
                 Clear();
                 return false;
             }
+            found = known.emplace(std::move(key), static_cast<uint8_t>(outcomes_.size())).first;
             // at most 1 + 1 + 1 + 5 calls
             outcomes_.push_back(
                 {static_cast<uint32_t>(calls_.size()), static_cast<uint8_t>(recorder.calls.size()), error});
             calls_.insert(calls_.end(), recorder.calls.begin(), recorder.calls.end());
         }
-        ids[code] = at->second;
+        ids[code] = found->second;
     }
     ids_ = std::move(ids);
     return true;

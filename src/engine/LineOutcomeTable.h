@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -22,25 +23,28 @@ class LineOutcomeTable {
         bool operator==(const Call&) const = default;
     };
     // What a line content gives: its calls, or a contradiction (evaluate with the rule instead).
-    // Contents that give the same are one outcome, so a line content costs two bytes in the table.
+    // Contents that give the same are one outcome, so a line content costs one byte in the table
+    // (the ten-icon machines' table is 100 KB, the classic's 8 KB: random reads stay in the caches).
     struct Outcome {
         uint32_t first = 0;
         uint8_t count = 0;
         bool error = false;
     };
     // The outcome id of every content that wins nothing.
-    static constexpr uint16_t NOTHING = 0;
+    static constexpr uint8_t NOTHING = 0;
+    // Most different outcomes a table holds (the machines have 31 to 75).
+    static constexpr std::size_t MAX_OUTCOMES = 256;
     // Largest table built: icon count to the fifth power.
     static constexpr uint32_t MAX_CODES = 200000;
 
     // Builds the table for `config` (validated); false, leaving it empty, when there are too many icons
-    // or too many different outcomes.
+    // or too many different outcomes (the rule then evaluates every line).
     bool Build(const SlotConfig& config);
     bool Ready() const { return !ids_.empty(); }
     uint32_t IconCount() const { return icons_; }
     // code = c0 + N c1 + N^2 c2 + N^3 c3 + N^4 c4 for the icons c0..c4 on reels 0..4.
-    uint16_t At(uint32_t code) const { return ids_[code]; }
-    const Outcome& OutcomeOf(uint16_t id) const { return outcomes_[id]; }
+    uint8_t At(uint32_t code) const { return ids_[code]; }
+    const Outcome& OutcomeOf(uint8_t id) const { return outcomes_[id]; }
     std::span<const Call> Calls(const Outcome& outcome) const {
         return {calls_.data() + outcome.first, outcome.count};
     }
@@ -49,7 +53,7 @@ class LineOutcomeTable {
     void Clear();
 
     uint32_t icons_ = 0;
-    std::vector<uint16_t> ids_;
+    std::vector<uint8_t> ids_;
     std::vector<Outcome> outcomes_;
     std::vector<Call> calls_;
 };

@@ -56,11 +56,6 @@ void SlotConfig::AddVerticalPrize(int32_t pos, uint32_t c1, uint32_t c2, uint32_
     row[PRIZE_TABLE_VERT + 2] = c3;
 }
 
-uint16_t SlotConfig::GetLineMax() const {
-    const auto payLines = static_cast<uint16_t>(lines.size());
-    return verticalLinesStart >= 0 ? static_cast<uint16_t>(payLines + 5) : payLines;
-}
-
 int32_t SlotConfig::JackpotSlots() const {
     return std::clamp(jackpotCount, 0, JACKPOT_COUNT_MAX);
 }

@@ -58,7 +58,10 @@ class SlotConfig {
     void AddVerticalPrize(int32_t pos, uint32_t c1, uint32_t c2, uint32_t c3);
 
     // Pay lines, plus the five vertical lines when the machine has them.
-    uint16_t GetLineMax() const;
+    uint16_t GetLineMax() const {
+        const auto payLines = static_cast<uint16_t>(lines.size());
+        return verticalLinesStart >= 0 ? static_cast<uint16_t>(payLines + 5) : payLines;
+    }
     // Validates the configuration and derives the private fields: 0 when valid, else -1 (logged).
     int32_t Init();
     // Logs msg and returns err.

@@ -129,25 +129,13 @@ void SlotMachine::ShuffleIcons() {
         }
         return;
     }
-    // All fifteen draws in one pass (the same draws in the same order as cell by cell), the icons
-    // gathered in two registers: byte stores read back as words would stall the store buffer.
-    const uint8_t* icons = lookup.data();
-    uint64_t low = 0;   // cells 0..7
-    uint64_t high = 0;  // cells 8..14
-    random.ForEachBelow<SlotData::REELS * SlotData::ROWS>(config.GetIconFrequenceSum(),
-                                                          [&low, &high, icons](std::size_t i, uint32_t r) {
-                                                              const uint64_t icon = icons[r];
-                                                              if (i < 8)
-                                                                  low |= icon << (8 * i);
-                                                              else
-                                                                  high |= icon << (8 * (i - 8));
-                                                          });
+    // All fifteen draws in one pass, the same draws in the same order as cell by cell (the generator's
+    // state is held in locals there, so these byte stores cannot make it reload).
     static_assert(sizeof(data.slot) == 15, "the grid is fifteen contiguous cells");
-    auto* grid = reinterpret_cast<unsigned char*>(data.slot.data());
-    // Cells 0..7, then 7..14 (two word stores overlapping on cell 7).
-    const uint64_t upper = (low >> 56) | (high << 8);
-    std::memcpy(grid, &low, 8);
-    std::memcpy(grid + 7, &upper, 8);
+    uint8_t* cells = data.slot[0].data();
+    const uint8_t* icons = lookup.data();
+    random.ForEachBelow<SlotData::REELS * SlotData::ROWS>(
+        config.GetIconFrequenceSum(), [cells, icons](std::size_t i, uint32_t r) { cells[i] = icons[r]; });
 }
 
 uint8_t SlotMachine::ShuffleIcon() {
@@ -187,11 +175,11 @@ void SlotMachine::AddDebugCredit(uint32_t add) {
 
 uint32_t SlotMachine::GetPrice() const {
     if (!config.usePerLineBet) return config.basePrice * data.lines * data.bet;
-    uint32_t price = 0;
+    uint32_t bets = 0;
     const std::size_t lineMax = std::min<std::size_t>(config.GetLineMax(), data.lineBet.size());
     for (std::size_t i = 0; i < lineMax; ++i)
-        price += config.basePrice * data.lineBet[i];
-    return price;
+        bets += data.lineBet[i];
+    return config.basePrice * bets;
 }
 
 int32_t SlotMachine::CanPlay(uint32_t price) const {
@@ -286,17 +274,29 @@ void SlotMachine::BetMax() {
 }
 
 void SlotMachine::JackpotUp(uint32_t price) {
+    if (price != jackpotGrowth.price) PrepareJackpotGrowth(price);
+    const int32_t slots = config.JackpotSlots();
+    const uint32_t odd = (data.hands % 2 != 0) ? 1u : 0u;
+    for (int32_t i = 0; i < slots; ++i) {
+        const auto index = static_cast<std::size_t>(i);
+        const uint32_t add = jackpotGrowth.add[index];
+        uint32_t& jackpot = data.jackpot[index];
+        jackpot += add == 0 ? odd : add;
+        if (jackpot < config.jackpotMin[index]) jackpot = config.jackpotMin[index];
+        if (jackpot > config.jackpotMax[index]) jackpot = config.jackpotMax[index];
+    }
+}
+
+void SlotMachine::PrepareJackpotGrowth(uint32_t price) {
+    jackpotGrowth.price = price;
     const int32_t slots = config.JackpotSlots();
     for (int32_t i = 0; i < slots; ++i) {
         const auto index = static_cast<std::size_t>(i);
         const float grow = config.jackpotSpeedUp[index] * static_cast<float>(price);
         // Truncation toward zero; a negative or oversized speed-up must not reach the conversion.
-        uint32_t add = grow <= 0.0f ? 0u : grow >= 4294967040.0f ? 4294967040u : static_cast<uint32_t>(grow);
-        if (add == 0) add = (data.hands % 2 != 0) ? 1u : 0u;
-        uint32_t& jackpot = data.jackpot[index];
-        jackpot += add;
-        if (jackpot < config.jackpotMin[index]) jackpot = config.jackpotMin[index];
-        if (jackpot > config.jackpotMax[index]) jackpot = config.jackpotMax[index];
+        jackpotGrowth.add[index] = grow <= 0.0f            ? 0u
+                                   : grow >= 4294967040.0f ? 4294967040u
+                                                           : static_cast<uint32_t>(grow);
     }
 }
 
@@ -427,18 +427,26 @@ bool SlotMachine::EvaluateLinesFromTable(SlotResult& res) {
         for (std::size_t row = 0; row < 3; ++row)
             share[r][row] = data.slot[r][row] * scale;
     }
+    // Every line's outcome first, without a branch: most grids win on no line at all.
     const std::size_t lineCount = EvaluatedLineCount();
+    std::array<uint8_t, SlotConfig::LINE_MAX> ids;
+    uint32_t any = 0;
     for (std::size_t l = 0; l < lineCount; ++l) {
-        if (config.usePerLineBet && data.lineBet[l] == 0) continue;
         const LineCells& lc = lineCells[l];
         const uint32_t code = share[0][lc.row[0]] + share[1][lc.row[1]] + share[2][lc.row[2]] +
                               share[3][lc.row[3]] + share[4][lc.row[4]];
-        const uint16_t id = lineTable.At(code);
-        if (id == LineOutcomeTable::NOTHING) continue;
-        const LineOutcomeTable::Outcome& outcome = lineTable.OutcomeOf(id);
+        const bool played = !config.usePerLineBet || data.lineBet[l] != 0;
+        ids[l] = played ? lineTable.At(code) : LineOutcomeTable::NOTHING;
+        any |= ids[l];
+    }
+    if (any == LineOutcomeTable::NOTHING) return true;
+    for (std::size_t l = 0; l < lineCount; ++l) {
+        if (ids[l] == LineOutcomeTable::NOTHING) continue;
+        const LineOutcomeTable::Outcome& outcome = lineTable.OutcomeOf(ids[l]);
         // A contradiction anywhere is left to the rule, so even a rejected draw reads exactly as the
         // rule would have written it.
         if (outcome.error) return false;
+        const LineCells& lc = lineCells[l];
         for (const LineOutcomeTable::Call& call : lineTable.Calls(outcome)) {
             res.AddPrize(static_cast<int32_t>(l), call.type, call.icon, call.count, call.prize,
                          lc.reelMask[call.reels]);

@@ -140,6 +140,8 @@ class SlotMachine {
     const std::vector<SlotConfig::RemoveRow>& RemoveTable(std::size_t which) const;
     RowVerdict JudgeRow(const SlotConfig::RemoveRow& row, const SlotResult& res) const;
     void PrepareLosingHandShortcut();
+    // Each jackpot's growth for one hand price (0: the jackpot grows by one on odd hands instead).
+    void PrepareJackpotGrowth(uint32_t price);
     bool DecideByChance(uint32_t pct);
     void PrepareResult(SlotResult& res) const;
     bool GridIsValid() const;
@@ -169,6 +171,10 @@ class SlotMachine {
     // Per payout-control table: no row is about a hand that wins nothing.
     std::array<bool, 3> losingHandsPass{};
     uint32_t evaluations = 0;
+    struct JackpotGrowth {
+        uint32_t price = 0;  // no hand costs 0
+        std::array<uint32_t, SlotConfig::JACKPOT_COUNT_MAX> add{};
+    } jackpotGrowth;
     // Set by NextHand between its draw and the evaluation that follows it.
     bool gridDrawn = false;
     std::array<std::string, SlotConfig::JACKPOT_COUNT_MAX> jackpotKeys;

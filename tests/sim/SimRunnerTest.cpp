@@ -73,7 +73,7 @@ TEST(SimRunner, StatisticsAgreeWithTheCounters) {
     double returned = 0;
     int64_t hands = 0;
     for (const SimBatch& b : run.batches) {
-        returned += b.sumReturn;
+        returned += b.SumReturn();
         hands += b.returnHands;
     }
     EXPECT_EQ(hands, 200000);

@@ -3,8 +3,10 @@
 
 #include <cstring>
 
+#include "engine/LineOutcomeTable.h"
 #include "machines/MachineCatalog.h"
 #include "machines/SimulatorPlayer.h"
+#include "platform/Log.h"
 #include "support/EngineRig.h"
 #include "support/MachinePrint.h"
 
@@ -110,3 +112,27 @@ TEST_P(LineTable, SimulatorRunsAreIdentical) {
 
 INSTANTIATE_TEST_SUITE_P(Machines, LineTable, ::testing::ValuesIn(MachineCatalog::All()),
                          [](const auto& c) { return std::string(c.param.key); });
+
+// A prize table whose lines can end in more different ways than the table's one-byte ids hold: no table
+// is built (the rule evaluates every line), and the log says why.
+TEST(LineTableLimits, TooManyDifferentOutcomesLeaveTheRule) {
+    SlotConfig config;
+    config.basePrice = 1;
+    config.betMax = 1;
+    config.gameID = "TEST";
+    config.iconFrequence.assign(11, 1);
+    config.lines = {{1, 1, 1, 1, 1}};
+    config.jackpotLines = 1;
+    config.CreateEmptyPrizeTable(11);
+    for (int32_t icon = 0; icon < 11; ++icon) {
+        const auto base = static_cast<uint32_t>(10 * icon);
+        config.AddCommonPrize(icon, 0, 1 + base, 2 + base, 3 + base, 4 + base);
+        config.AddExtraPrize(icon, 0, 5 + base, 6 + base, 7 + base, 0);
+    }
+    ASSERT_EQ(config.Init(), 0);
+    LogCapture log;
+    LineOutcomeTable table;
+    EXPECT_FALSE(table.Build(config));
+    EXPECT_FALSE(table.Ready());
+    EXPECT_TRUE(log.Contains("Line table not built: more than 255 different line outcomes"));
+}
