@@ -70,6 +70,8 @@ void SlotMachine::PrepareKeys() {
         senaNumberKeys[i] = config.gameID + "SENANUM" + std::to_string(i);
     }
 
+    lineMax = config.GetLineMax();  // at most LINE_MAX (a valid configuration), below lineBet.size()
+    payLines = config.lines.size();
     lineCells.assign(config.lines.size(), LineCells{});
     for (std::size_t l = 0; l < config.lines.size(); ++l) {
         LineCells& cells = lineCells[l];
@@ -173,10 +175,11 @@ void SlotMachine::AddDebugCredit(uint32_t add) {
 
 // ---- Hand cycle --------------------------------------------------------------------------------
 
+static_assert(std::tuple_size_v<SlotResult::LineBets> >= SlotConfig::LINE_MAX, "a bet for every line");
+
 uint32_t SlotMachine::GetPrice() const {
     if (!config.usePerLineBet) return config.basePrice * data.lines * data.bet;
     uint32_t bets = 0;
-    const std::size_t lineMax = std::min<std::size_t>(config.GetLineMax(), data.lineBet.size());
     for (std::size_t i = 0; i < lineMax; ++i)
         bets += data.lineBet[i];
     return config.basePrice * bets;
@@ -184,7 +187,7 @@ uint32_t SlotMachine::GetPrice() const {
 
 int32_t SlotMachine::CanPlay(uint32_t price) const {
     if (!loaded || price == 0 || data.state != SlotState::BET || credit->credit < price) return -1;
-    if (data.lines == 0 || data.lines > config.GetLineMax()) return -1;
+    if (data.lines == 0 || data.lines > lineMax) return -1;
     if (data.bet == 0 || data.bet > config.betMax) return -1;
     return 0;
 }
@@ -242,7 +245,6 @@ void SlotMachine::BetUp() {
         if (data.bet > config.betMax) data.bet = 1;
         return;
     }
-    const std::size_t lineMax = std::min<std::size_t>(config.GetLineMax(), data.lineBet.size());
     const bool allAtMax =
         std::all_of(data.lineBet.begin(), data.lineBet.begin() + static_cast<std::ptrdiff_t>(lineMax),
                     [&](uint16_t b) { return b == config.betMax; });
@@ -393,7 +395,7 @@ bool SlotMachine::GridIsValid() const {
 }
 
 std::size_t SlotMachine::EvaluatedLineCount() const {
-    return std::min<std::size_t>(lineCells.size(), data.lines);
+    return std::min<std::size_t>(payLines, data.lines);
 }
 
 void SlotMachine::AddLineTotals(SlotResult& res, std::size_t line) {

@@ -166,6 +166,9 @@ class SlotMachine {
     bool simulator = false;
     bool loaded = false;
     Random& random;
+    // The configuration's line counts, read every hand.
+    uint16_t lineMax = 0;
+    std::size_t payLines = 0;
     std::vector<LineCells> lineCells;
     LineOutcomeTable lineTable;
     // Per payout-control table: no row is about a hand that wins nothing.
