@@ -108,42 +108,11 @@ int32_t SlotMachine::Save(bool saveCred) {
 
 // ---- Grid draw and wallet movements ------------------------------------------------------------
 
-void SlotMachine::ShuffleIcons() {
-    if (config.shuffleMode == SlotShuffle::NOT_REPEAT) {
-        // Drawn into a local grid: no byte store into the machine between draws, so the generator
-        // can stay in registers.
-        std::array<std::array<uint8_t, SlotData::ROWS>, SlotData::REELS> grid;
-        for (auto& reel : grid) {
-            reel[0] = ShuffleIcon();
-            reel[2] = ShuffleIcon();
-            do {
-                reel[1] = ShuffleIcon();
-            } while (reel[1] == reel[0] || reel[1] == reel[2]);
-        }
-        data.slot = grid;
-        return;
-    }
-    const std::vector<uint8_t>& lookup = config.IconLookup();
-    if (lookup.empty()) {
-        for (auto& reel : data.slot) {
-            for (uint8_t& cell : reel)
-                cell = ShuffleIcon();
-        }
-        return;
-    }
-    // All fifteen draws in one pass, the same draws in the same order as cell by cell (the generator's
-    // state is held in locals there, so these byte stores cannot make it reload).
-    static_assert(sizeof(data.slot) == 15, "the grid is fifteen contiguous cells");
-    uint8_t* cells = data.slot[0].data();
-    const uint8_t* icons = lookup.data();
-    random.ForEachBelow<SlotData::REELS * SlotData::ROWS>(
-        config.GetIconFrequenceSum(), [cells, icons](std::size_t i, uint32_t r) { cells[i] = icons[r]; });
-}
-
-uint8_t SlotMachine::ShuffleIcon() {
+template <class Draw>
+uint8_t SlotMachine::IconFor(Draw&& draw) const {
     const uint32_t sum = config.GetIconFrequenceSum();
     if (sum == 0) return 0;
-    const uint32_t r = random.Below(sum);
+    const uint32_t r = draw(sum);
     const std::vector<uint8_t>& lookup = config.IconLookup();
     if (!lookup.empty()) return lookup[r];
     uint32_t running = 0;
@@ -152,6 +121,52 @@ uint8_t SlotMachine::ShuffleIcon() {
         if (r < running) return static_cast<uint8_t>(icon);
     }
     return static_cast<uint8_t>(config.iconFrequence.size() - 1);
+}
+
+void SlotMachine::ShuffleIcons() {
+    const std::vector<uint8_t>& lookup = config.IconLookup();
+    const bool noRepeat = config.shuffleMode == SlotShuffle::NOT_REPEAT;
+    if (lookup.empty()) {
+        // Weights too large for a lookup: each draw walks them.
+        random.WithDraws(
+            [this, noRepeat](auto draw) { FillGrid(noRepeat, [this, &draw] { return IconFor(draw); }); });
+        return;
+    }
+    const uint32_t sum = config.GetIconFrequenceSum();
+    const uint8_t* icons = lookup.data();
+    if (noRepeat) {
+        random.WithDraws([this, sum, icons](auto draw) {
+            FillGrid(true, [&draw, sum, icons] { return icons[draw(sum)]; });
+        });
+        return;
+    }
+    // All fifteen draws in one pass, the same draws in the same order as cell by cell (the generator's
+    // state is held in locals there, so these byte stores cannot make it reload).
+    static_assert(sizeof(data.slot) == 15, "the grid is fifteen contiguous cells");
+    uint8_t* cells = data.slot[0].data();
+    random.ForEachBelow<SlotData::REELS * SlotData::ROWS>(
+        sum, [cells, icons](std::size_t i, uint32_t r) { cells[i] = icons[r]; });
+}
+
+template <class Icon>
+void SlotMachine::FillGrid(bool noRepeat, Icon&& icon) {
+    for (auto& reel : data.slot) {
+        if (!noRepeat) {
+            for (uint8_t& cell : reel)
+                cell = icon();
+            continue;
+        }
+        // The middle row never repeats the icon above or below it: redrawn until it does not.
+        reel[0] = icon();
+        reel[2] = icon();
+        do {
+            reel[1] = icon();
+        } while (reel[1] == reel[0] || reel[1] == reel[2]);
+    }
+}
+
+uint8_t SlotMachine::ShuffleIcon() {
+    return IconFor([this](uint32_t n) { return random.Below(n); });
 }
 
 void SlotMachine::TakeCredit(uint32_t value) {

@@ -132,6 +132,12 @@ class SlotMachine {
         std::array<int32_t, 32> reelMask{};
     };
 
+    // One icon drawn by weight, with draw(n) giving a uniform integer in [0, n).
+    template <class Draw>
+    uint8_t IconFor(Draw&& draw) const;
+    // Fills the grid in draw order with icon(); with noRepeat, the middle row differs from its neighbours.
+    template <class Icon>
+    void FillGrid(bool noRepeat, Icon&& icon);
     SlotResult& DrawBuffer() { return results[1 - current]; }
     void AcceptDraw() { current = 1 - current; }
     enum class RowVerdict { NEXT, ACCEPT, CHANCE, VERTICAL };

@@ -65,6 +65,19 @@ class Random {
             sink(next, Below(n));
     }
 
+    // body(draw), where draw(n) is Below(n): the same draws in the same order, with the generator's
+    // state in a local copy while the body runs (for a loop of single draws between byte stores).
+    template <class Body>
+    void WithDraws(Body&& body) {
+        if (source_) [[unlikely]] {
+            body([this](uint32_t n) { return Below(n); });
+            return;
+        }
+        Core c = core_;
+        body([&c](uint32_t n) { return c.Below(n); });
+        core_ = c;
+    }
+
     // Uniform number in [lo, hi] (both ends reachable).
     float RangeFloat(float lo, float hi);
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/Log.h"
 #include "support/EngineRig.h"
 
@@ -121,6 +123,42 @@ TEST(SlotMachineGrid, NotRepeatMiddleCellDiffersFromItsNeighbours) {
         for (const auto& reel : machine.GetData().slot) {
             ASSERT_NE(reel[1], reel[0]);
             ASSERT_NE(reel[1], reel[2]);
+        }
+    }
+}
+
+// The grid draw (batched, or one cell at a time with the generator in registers) gives the grid and
+// leaves the generator exactly as single weighted draws in cell order would: both shuffle modes, with a
+// weight lookup and with weights too large for one.
+TEST(SlotMachineGrid, GridIsTheSingleDrawsInCellOrder) {
+    for (const SlotShuffle mode : {SlotShuffle::COMMON, SlotShuffle::NOT_REPEAT}) {
+        for (const std::vector<uint32_t>& weights :
+             {std::vector<uint32_t>{1, 1, 2}, std::vector<uint32_t>{40000, 30000, 50000}}) {
+            Rig drawn(7), single(7);
+            TestMachine grid(drawn.random), cells(single.random);
+            SlotConfig conf = HandConfig();
+            conf.shuffleMode = mode;
+            conf.iconFrequence = weights;
+            ASSERT_EQ(grid.Load(drawn.wallet, conf), 0);
+            ASSERT_EQ(cells.Load(single.wallet, conf), 0);
+            for (int hand = 0; hand < 300; ++hand) {
+                grid.ShuffleIcons();
+                for (const auto& reel : grid.GetData().slot) {
+                    if (mode == SlotShuffle::COMMON) {
+                        for (const uint8_t cell : reel)
+                            ASSERT_EQ(cell, cells.ShuffleIcon());
+                        continue;
+                    }
+                    ASSERT_EQ(reel[0], cells.ShuffleIcon());
+                    ASSERT_EQ(reel[2], cells.ShuffleIcon());
+                    uint8_t middle;
+                    do {
+                        middle = cells.ShuffleIcon();
+                    } while (middle == reel[0] || middle == reel[2]);
+                    ASSERT_EQ(reel[1], middle);
+                }
+                ASSERT_EQ(drawn.random.Below(1000), single.random.Below(1000)) << hand;
+            }
         }
     }
 }
