@@ -87,8 +87,7 @@ void SlotMachine::PrepareKeys() {
     }
 }
 
-int32_t SlotMachine::Save(bool saveCred) {
-    if (simulator || credit == nullptr) return 0;
+void SlotMachine::Store(bool saveCred) {
     SettingsStore& store = credit->Store();
     SettingsTransaction transaction(store);
     if (saveCred) credit->Save();
@@ -103,7 +102,6 @@ int32_t SlotMachine::Save(bool saveCred) {
         for (std::size_t i = 0; i < data.senaNumber.size(); ++i)
             store.SetInt(senaNumberKeys[i], data.senaNumber[i]);
     }
-    return 0;
 }
 
 // ---- Grid draw and wallet movements ------------------------------------------------------------

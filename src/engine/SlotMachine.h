@@ -36,7 +36,10 @@ class SlotMachine {
     int32_t Load(SlotCredit& cred, SlotConfig conf);
     // Stores jackpots and lottery (and the wallet when saveCred) in one transaction; nothing in
     // simulator mode. Always 0.
-    int32_t Save(bool saveCred);
+    int32_t Save(bool saveCred) {
+        if (!simulator && credit != nullptr) Store(saveCred);
+        return 0;
+    }
     SlotData& GetData() { return data; }
     const SlotData& GetData() const { return data; }
     const SlotConfig& GetConfig() const { return config; }
@@ -163,6 +166,7 @@ class SlotMachine {
     void LoadBonus8Table(int32_t pass);
     int32_t RepeatBonus(uint32_t bonusId);
     void PrepareKeys();
+    void Store(bool saveCred);
 
     SlotCredit* credit = nullptr;
     SlotConfig config;
