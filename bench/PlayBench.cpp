@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <memory>
 #include <vector>
 
 #include "engine/SlotCredit.h"
@@ -11,15 +12,29 @@
 
 namespace {
 
-void BM_Play(benchmark::State& state, const char* key) {
-    const MachineSpec& machineSpec = *MachineCatalog::Find(key);
+// A machine of one kind on its own memory-backed wallet and generator, set up as the simulator plays.
+struct BenchMachine {
+    explicit BenchMachine(const char* key)
+        : machineSpec(*MachineCatalog::Find(key)), machine(CreateOn(wallet)), player(*machine, machineSpec) {
+        player.Prepare();
+    }
+    std::unique_ptr<SlotMachine> CreateOn(SlotCredit& credit) {
+        credit.Init();
+        return machineSpec.Create(credit, random);
+    }
+
+    const MachineSpec& machineSpec;
     MemorySettingsStore store;
-    SlotCredit wallet(store);
-    wallet.Init();
-    Random random(12345);
-    auto machine = machineSpec.Create(wallet, random);
-    SimulatorPlayer player(*machine, machineSpec);
-    player.Prepare();
+    SlotCredit wallet{store};
+    Random random{12345};
+    std::unique_ptr<SlotMachine> machine;
+    SimulatorPlayer player;
+};
+
+void BM_Play(benchmark::State& state, const char* key) {
+    BenchMachine bench(key);
+    SlotMachine* machine = bench.machine.get();
+    SimulatorPlayer& player = bench.player;
     const int64_t start = machine->GetData().hands;
     for (auto _ : state)
         player.Pass();
@@ -31,12 +46,8 @@ void BM_Play(benchmark::State& state, const char* key) {
 
 // The two halves of a hand on their own: the fifteen-cell draw, and the evaluation of a drawn grid.
 void BM_Draw(benchmark::State& state, const char* key) {
-    const MachineSpec& machineSpec = *MachineCatalog::Find(key);
-    MemorySettingsStore store;
-    SlotCredit wallet(store);
-    wallet.Init();
-    Random random(12345);
-    auto machine = machineSpec.Create(wallet, random);
+    BenchMachine bench(key);
+    SlotMachine* machine = bench.machine.get();
     for (auto _ : state) {
         machine->ShuffleIcons();
         benchmark::DoNotOptimize(machine->GetData().slot);
@@ -44,15 +55,9 @@ void BM_Draw(benchmark::State& state, const char* key) {
 }
 
 void BM_Evaluate(benchmark::State& state, const char* key) {
-    const MachineSpec& machineSpec = *MachineCatalog::Find(key);
-    MemorySettingsStore store;
-    SlotCredit wallet(store);
-    wallet.Init();
-    Random random(12345);
-    auto machine = machineSpec.Create(wallet, random);
-    SimulatorPlayer player(*machine, machineSpec);
-    player.Prepare();
-    player.PlayUntil(10000, 1000000);  // past the switch to the precomputed line table
+    BenchMachine bench(key);
+    SlotMachine* machine = bench.machine.get();
+    bench.player.PlayUntil(10000, 1000000);  // past the switch to the precomputed line table
     // A ring of drawn grids, evaluated in turn (the same grid every time would train the branches).
     std::vector<std::array<std::array<uint8_t, 3>, 5>> grids(4096);
     for (auto& grid : grids) {

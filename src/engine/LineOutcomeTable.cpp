@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <string>
-#include <unordered_map>
 
 #include "engine/SlotResult.h"
 #include "platform/Log.h"
@@ -20,19 +19,6 @@ struct Recorder {
         scratch.AddPrize(0, type, icon, count, prize, reels);
     }
 };
-
-// The bytes of an outcome, as the key that finds an equal one already stored.
-std::string OutcomeKey(const std::vector<LineOutcomeTable::Call>& calls, bool error) {
-    std::string key(1, error ? '\1' : '\0');
-    for (const LineOutcomeTable::Call& call : calls) {
-        const char bytes[] = {static_cast<char>(call.prize),       static_cast<char>(call.prize >> 8),
-                              static_cast<char>(call.prize >> 16), static_cast<char>(call.prize >> 24),
-                              static_cast<char>(call.type),        static_cast<char>(call.icon),
-                              static_cast<char>(call.count),       static_cast<char>(call.reels)};
-        key.append(bytes, sizeof(bytes));
-    }
-    return key;
-}
 
 }  // namespace
 
@@ -52,7 +38,6 @@ bool LineOutcomeTable::Build(const SlotConfig& config) {
 
     std::vector<uint8_t> ids(codes, NOTHING);
     outcomes_.push_back({});  // NOTHING
-    std::unordered_map<std::string, uint8_t> known;
     Recorder recorder;
     LineRule::Cells cell{};
     for (uint32_t code = 0; code < codes; ++code) {
@@ -67,23 +52,27 @@ bool LineOutcomeTable::Build(const SlotConfig& config) {
                            recorder);
         const bool error = recorder.scratch.hasError;
         if (recorder.calls.empty() && !error) continue;
-        std::string key = OutcomeKey(recorder.calls, error);
-        auto found = known.find(key);
-        if (found == known.end()) {
-            if (outcomes_.size() == MAX_OUTCOMES) {
-                Log::Write("Line table not built: more than " + std::to_string(MAX_OUTCOMES - 1) +
-                           " different line outcomes");
-                Clear();
-                return false;
-            }
-            found = known.emplace(std::move(key), static_cast<uint8_t>(outcomes_.size())).first;
-            // at most 1 + 1 + 1 + 5 calls
-            outcomes_.push_back(
-                {static_cast<uint32_t>(calls_.size()), static_cast<uint8_t>(recorder.calls.size()), error});
-            calls_.insert(calls_.end(), recorder.calls.begin(), recorder.calls.end());
+        const uint8_t id = IdOf(recorder.calls, error);
+        if (id == NOTHING) {
+            Log::Write("Line table not built: more than " + std::to_string(MAX_OUTCOMES - 1) +
+                       " different line outcomes");
+            Clear();
+            return false;
         }
-        ids[code] = found->second;
+        ids[code] = id;
     }
     ids_ = std::move(ids);
     return true;
+}
+
+uint8_t LineOutcomeTable::IdOf(const std::vector<Call>& calls, bool error) {
+    for (std::size_t id = 1; id < outcomes_.size(); ++id) {
+        const Outcome& known = outcomes_[id];
+        if (known.error == error && std::ranges::equal(Calls(known), calls)) return static_cast<uint8_t>(id);
+    }
+    if (outcomes_.size() == MAX_OUTCOMES) return NOTHING;
+    // at most 1 + 1 + 1 + 5 calls
+    outcomes_.push_back({static_cast<uint32_t>(calls_.size()), static_cast<uint8_t>(calls.size()), error});
+    calls_.insert(calls_.end(), calls.begin(), calls.end());
+    return static_cast<uint8_t>(outcomes_.size() - 1);
 }

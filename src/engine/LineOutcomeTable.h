@@ -51,6 +51,9 @@ class LineOutcomeTable {
 
   private:
     void Clear();
+    // The id of the outcome made of `calls` (and `error`), stored on first sight; NOTHING when the
+    // table holds no more outcomes.
+    uint8_t IdOf(const std::vector<Call>& calls, bool error);
 
     uint32_t icons_ = 0;
     std::vector<uint8_t> ids_;

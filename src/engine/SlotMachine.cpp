@@ -46,7 +46,7 @@ int32_t SlotMachine::Load(SlotCredit& cred, SlotConfig conf) {
     }
     data.bet = 1;
     data.lineBet.fill(1);
-    data.lines = config.GetLineMax();
+    data.lines = lineMax;
     data.state = SlotState::BET;
     ShuffleIcons();
     if (config.senaBet == 0) return 0;
@@ -273,14 +273,14 @@ void SlotMachine::BetUp() {
 }
 
 void SlotMachine::BetUpLine(int32_t line) {
-    if (!config.usePerLineBet || line < 0 || line >= config.GetLineMax()) return;
+    if (!config.usePerLineBet || line < 0 || line >= lineMax) return;
     uint16_t& lineBet = data.lineBet[static_cast<std::size_t>(line)];
     lineBet = static_cast<uint16_t>(lineBet + 1);
     if (lineBet > config.betMax) lineBet = 0;
 }
 
 void SlotMachine::BetMax() {
-    data.lines = config.GetLineMax();
+    data.lines = lineMax;
     data.bet = config.betMax;
     if (!config.usePerLineBet) return;
     const std::size_t count = std::min<std::size_t>(data.lines, data.lineBet.size());
@@ -622,7 +622,7 @@ bool SlotMachine::CheckPrizeRemove(const SlotResult& res) {
 // ---- Sena lottery ------------------------------------------------------------------------------
 
 bool SlotMachine::IsSenaOpen() const {
-    return config.senaBet != 0 && data.bet >= config.senaBet && data.lines >= config.GetLineMax();
+    return config.senaBet != 0 && data.bet >= config.senaBet && data.lines >= lineMax;
 }
 
 void SlotMachine::ShuffleSena() {
