@@ -1,8 +1,8 @@
 #include "table/Game01Ctrl.h"
 
+#include "bar/Game01Audio.h"
 #include "engine/SlotResult.h"
 #include "shell/DontDestroy.h"
-#include "table/Game01Audio.h"
 
 SlotMachine* Game01Ctrl::Machine(DontDestroy& persistent) {
     return persistent.slotGame01.get();
@@ -39,4 +39,8 @@ Sound Game01Ctrl::PrizeClip(const SlotResult& result) {
         which = 1;
     }
     return which < prizes.size() ? prizes[which] : Sound{};
+}
+
+BonusHandOver Game01Ctrl::HandOver() {
+    return BonusHandOver::For(BonusHandOver::Table::CLASSIC, *audioCtrl);
 }

@@ -16,4 +16,5 @@ class Game01Ctrl : public GameTableCtrl {
     SoundPlayer& Audio() override;
     Clips SequenceClips() override;
     Sound PrizeClip(const SlotResult& result) override;
+    BonusHandOver HandOver() override;
 };

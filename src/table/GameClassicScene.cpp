@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "bar/ButtonsCtrl.h"
+#include "bar/Game01Audio.h"
 #include "engine/SlotCredit.h"
 #include "machines/SlotGame01.h"
 #include "platform/MemorySettingsStore.h"
@@ -19,8 +21,6 @@
 #include "scene/Text.h"
 #include "shell/DontDestroy.h"
 #include "shell/Language.h"
-#include "table/ButtonsCtrl.h"
-#include "table/Game01Audio.h"
 #include "table/Game01Ctrl.h"
 #include "table/HelpPages.h"
 #include "table/TableSceneKit.h"

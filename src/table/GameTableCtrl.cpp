@@ -4,11 +4,14 @@
 
 #include "ads/AskIntersRewarded.h"
 #include "ads/MyAds.h"
+#include "bonus/BonusCtrl.h"
 #include "machines/MachineCatalog.h"
 #include "machines/SimulatorPlayer.h"
 
 #include <string>
 
+#include "bar/ButtonsCtrl.h"
+#include "bar/SoundPlayer.h"
 #include "engine/SlotMachine.h"
 #include "platform/Log.h"
 #include "reels/SlotCtrl.h"
@@ -18,8 +21,6 @@
 #include "shell/DontDestroy.h"
 #include "shell/Language.h"
 #include "shell/TextLang.h"
-#include "table/ButtonsCtrl.h"
-#include "table/SoundPlayer.h"
 
 namespace {
 const char* const kCommonLabels[4] = {
@@ -382,13 +383,6 @@ void GameTableCtrl::OnPanelCountDone(const PanelCount& count) {
     if (count.kind == COUNT_JACKPOT) UpdateJackpotDisplay();
 }
 
-void GameTableCtrl::GoToBonus(int32_t state) {
-    // No screen for this state (no machine enters one it has no screen for): pay what the hand won
-    // rather than leave the table stuck.
-    Log::Write("No bonus screen for state " + std::to_string(state));
-    StartRoutine(PayPrizeRoutine());
-}
-
 Routine GameTableCtrl::SpinRoutine() {
     animating = true;
     SlotData& data = slot->GetData();
@@ -456,7 +450,7 @@ Routine GameTableCtrl::SpinRoutine() {
     }
 
     if (data.state != SlotState::BET) {
-        GoToBonus(static_cast<int32_t>(data.state));
+        OnHandEndsInBonus(static_cast<int32_t>(data.state));
     } else {
         StartRoutine(PayPrizeRoutine());
     }
@@ -494,6 +488,78 @@ Routine GameTableCtrl::PayPrizeRoutine() {
     stopAnimating = false;
     SetButtonsBet();
     animating = false;
+}
+
+// ---- The bonus hand-over ------------------------------------------------------------------------
+
+void GameTableCtrl::GetBonus() {
+    bonus.fill(nullptr);
+    handOver_ = HandOver();
+    for (const BonusHandOver::Screen& row : handOver_.screens) {
+        if (!bonusHolder || row.child >= bonusHolder->ChildCount() || row.slot < 0 || row.slot >= 10)
+            continue;
+        Node& node = bonusHolder->Child(row.child);
+        BonusCtrl* screen = node.GetComponent<BonusCtrl>();
+        if (screen) {
+            screen->Init(
+                *dontDestroy->resources, *slot, *buttonsCtrl, [this] { OnBonusEnd(); },
+                [this](int32_t bonusId, int32_t soundId) { OnBonusSound(bonusId, soundId); });
+            bonus[static_cast<std::size_t>(row.slot)] = screen;
+        }
+        node.SetActive(false);
+    }
+}
+
+void GameTableCtrl::GoToBonus(int32_t state) {
+    const BonusHandOver::Music* row = handOver_.MusicFor(state);
+    const int32_t slotIndex = state - 11;
+    BonusCtrl* screen =
+        row && slotIndex >= 0 && slotIndex < 10 ? bonus[static_cast<std::size_t>(slotIndex)] : nullptr;
+    if (!screen) {
+        PlayBonusWithoutScreen(state);
+        return;
+    }
+    if (handOver_.logState)
+        Log::Write(std::string("bonus state ") + StateName(static_cast<SlotState>(state)));
+    screen->ShowScreen();
+    // Bonus 3 after bonus 2 keeps the music that already plays.
+    if (!Audio().IsLooping(row->loop)) Audio().PlayLoop(row->loop, row->volume);
+    Audio().PlayClip(row->oneShot);
+}
+
+// No screen for this state (no machine enters one its table has no screen for): the game is played
+// with the simulator's picks so the machine returns to betting and the table pays what it won.
+void GameTableCtrl::PlayBonusWithoutScreen(int32_t state) {
+    Log::Write(std::string("No bonus screen for state ") + StateName(static_cast<SlotState>(state)) +
+               ": played with the default picks");
+    int32_t position = 0;
+    for (int32_t pass = 0; pass < 64 && slot->GetData().state != SlotState::BET; ++pass)
+        if (SimulatorPlayer::DefaultPick(*slot, position) != 0) break;
+    Audio().StopLoop();
+    StartRoutine(PayPrizeRoutine());
+}
+
+void GameTableCtrl::OnBonusEnd() {
+    Log::Write("OnBonusEnd");
+    if (!slot) return;
+    const SlotState state = slot->GetData().state;
+    if (state != SlotState::BET) {
+        GoToBonus(static_cast<int32_t>(state));
+        return;
+    }
+    Audio().StopLoop();
+    StartRoutine(PayPrizeRoutine());
+}
+
+void GameTableCtrl::OnBonusSound(int32_t bonusId, int32_t soundId) {
+    const BonusHandOver::SoundRow* row = handOver_.SoundFor(bonusId, soundId);
+    if (row) {
+        for (const Sound& clip : row->oneShots)
+            Audio().PlayClip(clip, 1.0f);
+        if (!row->loop.Empty()) Audio().PlayLoop(row->loop, row->loopVolume);
+    }
+    const bool check = row ? row->check : handOver_.ChecksUnlisted(bonusId);
+    if (check && slot && static_cast<int32_t>(slot->GetData().state) != 10 + bonusId) Audio().StopLoop();
 }
 
 // ---- Ad breaks -----------------------------------------------------------------------------------

@@ -13,8 +13,10 @@
 #include "scene/Behaviour.h"
 #include "scene/Sound.h"
 #include "scene/Sprite.h"
+#include "table/BonusHandOver.h"
 
 class AskIntersRewarded;
+class BonusCtrl;
 class ButtonsCtrl;
 class DontDestroy;
 class Image;
@@ -88,7 +90,7 @@ class GameTableCtrl : public Behaviour {
     std::array<Text*, 10> txtBetLine{};
     std::vector<Node*> helpPages;
     // Bonus screens by slot (bonus state - 11); the classic machine registers none.
-    std::array<Behaviour*, 10> bonus{};
+    std::array<BonusCtrl*, 10> bonus{};
     Text* txtInterstitial = nullptr;
     Image* msgHowBetImg01 = nullptr;
     Image* msgHowBetImg02 = nullptr;
@@ -112,7 +114,18 @@ class GameTableCtrl : public Behaviour {
     virtual void OnBetUpClick(int32_t line);
     virtual void OnPlayLineUp();
     // Reel `rolId` stopped.
-    void OnSPinStopRol(int32_t rolId);
+    virtual void OnSPinStopRol(int32_t rolId);
+
+    // ---- The bonus hand-over --------------------------------------------------------------------
+    // Registers the bonus screens of the table's rows (end of start-up).
+    void GetBonus();
+    // Shows the screen of bonus state `state` and starts its music; a state without a screen is
+    // played with the default picks and paid (logged).
+    void GoToBonus(int32_t state);
+    // A screen closed: the next screen when the machine is still in a bonus state, else the payment.
+    void OnBonusEnd();
+    // A screen's sound request (bonus, sound): its clip, then the loop check.
+    void OnBonusSound(int32_t bonusId, int32_t soundId);
 
     void UpdateDisplay();
     virtual void UpdateCreditAndPaid(uint32_t credit, uint32_t paid, uint32_t prize);
@@ -177,10 +190,10 @@ class GameTableCtrl : public Behaviour {
     virtual void ApplyLanguage();
     // Binds the scene objects (display texts, help pages, panels, hint).
     virtual void GetObjects();
-    // Registers the bonus screens (none on the classic table).
-    virtual void GetBonus() { bonus.fill(nullptr); }
-    // Opens the bonus screen of `state`; a state without one goes straight to the payment.
-    virtual void GoToBonus(int32_t state);
+    // The table's rows of the bonus hand-over (none: no bonus screens).
+    virtual BonusHandOver HandOver() { return {}; }
+    // A hand left the machine in bonus state `state` after its prize display and counts.
+    virtual void OnHandEndsInBonus(int32_t state) { GoToBonus(state); }
     // The cell period of the prize animation (lines always blink every 0.5 s).
     virtual float PrizeCellPeriod() const { return 0.5f; }
     // Called when the reels start and when they have all stopped.
@@ -202,9 +215,11 @@ class GameTableCtrl : public Behaviour {
 
   private:
     void PlayHand();
+    void PlayBonusWithoutScreen(int32_t state);
     void ShowSimulatorText();
 
     std::optional<SimReport> simReport_;
+    BonusHandOver handOver_;
     // Reward callbacks can outlive the scene: they hold a weak reference to this and check it.
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

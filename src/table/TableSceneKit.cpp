@@ -2,6 +2,7 @@
 
 #include "scene/Layout.h"
 
+#include "bar/ButtonsCtrl.h"
 #include "scene/Button.h"
 #include "scene/Image.h"
 #include "scene/Node.h"
@@ -9,7 +10,6 @@
 #include "scene/SpriteStore.h"
 #include "scene/Text.h"
 #include "shell/TextLang.h"
-#include "table/ButtonsCtrl.h"
 
 TableSceneKit::TableSceneKit(SceneManager& manager, std::string artPrefix)
     : manager_(manager), prefix_(std::move(artPrefix)) {}
