@@ -154,7 +154,8 @@ int main(int argc, char** argv) {
             } else {
                 shot("before");
                 screen->OnButtonClick(1);
-                frames(s.bonus == 3 && !s.amazon ? 50 : 24);
+                // Halfway to the reveal: the frog in the air, the bubble growing, the burst flying.
+                frames(s.amazon ? 24 : (s.bonus == 2 ? 12 : 50));
                 shot("mid");
                 frames(90);
                 shot("after");
