@@ -21,6 +21,7 @@
 #include "shell/MenuCtrl.h"
 #include "table/GameClassicScene.h"
 #include "table/GameTableCtrl.h"
+#include "table/PoolTableScene.h"
 
 namespace fs = std::filesystem;
 
@@ -49,6 +50,7 @@ void RegisterScenes(SceneManager& manager, const fs::path& assets) {
                                        ? assets.parent_path().filename().string() + "/assets"
                                        : assets.filename().string());
     GameClassicScene::Register(manager);
+    PoolTableScene::Register(manager);
 }
 }  // namespace
 

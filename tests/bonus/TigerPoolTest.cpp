@@ -10,6 +10,8 @@
 #include "scene/Image.h"
 #include "scene/Text.h"
 #include "shell/ResourcesCtrl.h"
+#include "table/PoolTableDemoCtrl.h"
+#include "table/PoolTableScene.h"
 
 namespace {
 
@@ -172,6 +174,47 @@ TEST(PoolTable, ARefusedSpinStillClosesTheScreen) {
     rig.driver.StepSeconds(4.0f, 0.05f);
     EXPECT_FALSE(rig.Shown());
     EXPECT_EQ(rig.ends, 1);
+}
+
+TEST(PoolTable, ThePreviewScenePlaysGameAfterGameOnAWalletOfItsOwn) {
+    MemorySettingsStore store;
+    Random random(5);
+    DontDestroy::ResetForTests();
+    DontDestroy::settingsStore = &store;
+    DontDestroy::random = &random;
+    Language::SetOverride(0);
+    {
+        SceneDriver driver;
+        driver.UseAssets(AssetFolder::Scan(REELHOUSE_ASSET_DIR));
+        PoolTableScene::Register(driver.Manager());
+        driver.Load(PoolTableScene::NAME);
+        driver.Step();
+        auto* demo = driver.Root().GetComponentInChildren<PoolTableDemoCtrl>();
+        ASSERT_NE(demo, nullptr);
+        ASSERT_NE(demo->screen, nullptr);
+        EXPECT_TRUE(demo->screen->IsShown());
+        EXPECT_EQ(demo->Games(), 1);
+        const uint32_t playerCredit = DontDestroy::Get(&DontDestroy::Template())->slotCredit->credit;
+        // The pictures of the pool set are there.
+        const Resources02Bonus06& set = *Resources().game02->bonus06;
+        for (const auto& digit : set.numbers)
+            for (const Sprite& picture : digit)
+                EXPECT_FALSE(picture.Empty());
+
+        ASSERT_TRUE(driver.Press("table/buttons/button4"));
+        driver.StepSeconds(4.0f, 0.025f);
+        EXPECT_FALSE(demo->screen->IsShown());
+        EXPECT_GE(demo->Won(), 10u);  // at least 10 stakes of 1
+        driver.StepSeconds(1.1f, 0.025f);
+        EXPECT_TRUE(demo->screen->IsShown());
+        EXPECT_EQ(demo->Games(), 2);
+        EXPECT_TRUE(driver.Press("table/buttons/button4"));
+        EXPECT_EQ(DontDestroy::Get(&DontDestroy::Template())->slotCredit->credit, playerCredit);
+    }
+    DontDestroy::settingsStore = nullptr;
+    DontDestroy::random = nullptr;
+    DontDestroy::ResetForTests();
+    Language::SetOverride(-1);
 }
 
 }  // namespace
