@@ -18,9 +18,7 @@ void PoolTableScene::Build(SceneManager& manager, Node& root) {
     TableSceneKit::Picture(table, "background", {}, {1920, 1080}, kit.Art("Back"));
     auto& demo = table.AddComponent<PoolTableDemoCtrl>();
     // Over the table and under the bar, as on a machine's table.
-    Node& holder = table.AddChild("bonusHolder");
-    Node& screen = holder.AddChild("screen");
-    BonusScenes::Build(BonusScreenId::B06, screen, manager);
-    demo.screen = screen.GetComponent<BonusCtrl>();
+    Node& holder = kit.BonusHolder(table, {BonusScreenId::B06});
+    demo.screen = holder.Child(0).GetComponent<BonusCtrl>();
     demo.buttonsCtrl = &kit.ButtonBar(table, -420.0f);
 }
