@@ -10,6 +10,12 @@ class Game01Ctrl : public GameTableCtrl {
   public:
     Game01Audio* audioCtrl = nullptr;
 
+    // The shared bet display, then the lines in play marked (ShowLinesInPlay).
+    void UpdateBetDisplay() override;
+    // Every line's bet is charged whatever the line count, so the lines above it (which cannot win) are
+    // marked off: their bet texts dimmed and the "off" mark (child 2 of the line under betIconHold) shown.
+    void ShowLinesInPlay();
+
   protected:
     SlotMachine* Machine(DontDestroy& persistent) override;
     SlotCtrlConfig ReelConfig(ResourcesCtrl& resources) override;

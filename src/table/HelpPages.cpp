@@ -14,14 +14,23 @@ namespace {
 constexpr Color kGold{1.0f, 0.86f, 0.45f, 1.0f};
 constexpr Color kWhite{1, 1, 1, 1};
 
+// Every text of a help page keeps inside its box, whatever the language makes of it: long lines are
+// broken at the box's width and the whole is scaled down when it is still too tall.
+Text& Label(Node& parent, const std::string& name, Vec2 at, Vec2 size, const std::string& text, float fontSize,
+            Color color) {
+    Text& label = TableSceneKit::Label(parent, name, at, size, text, fontSize, color);
+    label.fit = TextFit::Wrap;
+    return label;
+}
+
 Node& Page(Node& holder, const HelpPages::Style& style, int32_t number, int32_t pages,
            const std::string& title) {
     Node& page =
         TableSceneKit::Picture(holder, "page" + std::to_string(number), {0, 60}, {1600, 820}, style.pageBack);
-    TableSceneKit::Label(page, "title", {0, 350}, {1400, 70}, title, 52.0f, kGold);
-    TableSceneKit::Label(page, "pageNumber", {700, -375}, {160, 40},
+    Label(page, "title", {0, 350}, {1400, 70}, title, 52.0f, kGold);
+    Label(page, "pageNumber", {700, -375}, {160, 40},
                          std::to_string(number + 1) + " / " + std::to_string(pages), 26.0f, kWhite);
-    TableSceneKit::Label(page, "hint", {0, -375}, {1000, 40},
+    Label(page, "hint", {0, -375}, {1000, 40},
                          "PRESS TABLE FOR THE NEXT PAGE|TOQUE EM TABELA PARA A PRÓXIMA PÁGINA|"
                          "TOQUE TABELA PARA LA PRÓXIMA PÁGINA",
                          24.0f, {0.85f, 0.85f, 0.85f, 1.0f});
@@ -30,7 +39,7 @@ Node& Page(Node& holder, const HelpPages::Style& style, int32_t number, int32_t 
 
 void PaytablePage(Node& holder, const SlotConfig& config, const HelpPages::Style& style, int32_t pages) {
     Node& page = Page(holder, style, 0, pages, "PRIZES|PRÊMIOS|PREMIOS");
-    TableSceneKit::Label(page, "note", {0, 290}, {1400, 40},
+    Label(page, "note", {0, 290}, {1400, 40},
                          "TIMES THE BET OF THE LINE, ICONS IN A ROW FROM THE LEFT OR FROM THE RIGHT|"
                          "VEZES A APOSTA DA LINHA, FIGURAS SEGUIDAS DA ESQUERDA OU DA DIREITA|"
                          "VECES LA APUESTA DE LA LÍNEA, FIGURAS SEGUIDAS DESDE LA IZQUIERDA O LA DERECHA",
@@ -59,7 +68,7 @@ void PaytablePage(Node& holder, const SlotConfig& config, const HelpPages::Style
             if (!lines.empty()) lines += "\n";
             lines += std::to_string(count) + "x  " + prize;
         }
-        Text& text = TableSceneKit::Label(row, "prizes", {90, 0}, {500, rowHeight}, lines,
+        Text& text = Label(row, "prizes", {90, 0}, {500, rowHeight}, lines,
                                           std::min(34.0f, rowHeight / 4.0f), kWhite);
         text.alignment = TextAlign::Left;
     }
@@ -90,16 +99,12 @@ void LinesPage(Node& holder, const SlotConfig& config, const HelpPages::Style& s
                     {cell - 4.0f, cell - 4.0f}, Sprite{}, on ? color : Color{1, 1, 1, 0.12f}, true);
             }
         }
-        TableSceneKit::Label(box, "number", {0, boxH / 2.0f - 18.0f}, {boxW, 30}, std::to_string(i + 1),
+        Label(box, "number", {0, boxH / 2.0f - 18.0f}, {boxW, 30}, std::to_string(i + 1),
                              26.0f, color);
     }
-    TableSceneKit::Label(page, "bet", {0, -200}, {1400, 90},
-                         "ONLY THE LINES BET ON PAY: LINES CHOOSES HOW MANY, BET RAISES THEIR BET|"
-                         "SÓ PAGAM AS LINHAS APOSTADAS: LINHAS ESCOLHE QUANTAS, APOSTA AUMENTA A APOSTA|"
-                         "SOLO PAGAN LAS LÍNEAS APOSTADAS: LINEAS ELIGE CUÁNTAS, APUESTA SUBE LA APUESTA",
-                         30.0f, kWhite);
+    Label(page, "bet", {0, -190}, {1400, 200}, HelpPages::LinesRule(config), 30.0f, kWhite);
     if (config.verticalLinesStart >= 0) {
-        TableSceneKit::Label(page, "columns", {0, -320}, {1400, 40},
+        Label(page, "columns", {0, -320}, {1400, 40},
                              "THE FIVE REEL COLUMNS PAY TOO|AS CINCO COLUNAS TAMBÉM PAGAM|"
                              "LAS CINCO COLUMNAS TAMBIÉN PAGAN",
                              28.0f, kGold);
@@ -122,10 +127,33 @@ void JackpotPage(Node& holder, const SlotConfig& config, const HelpPages::Style&
         }
         break;
     }
-    Text& rule = TableSceneKit::Label(page, "rule", {0, -110}, {1400, 300}, style.jackpotRule, 32.0f, kWhite);
+    Text& rule = Label(page, "rule", {0, -110}, {1400, 300}, style.jackpotRule, 32.0f, kWhite);
     (void)rule;
 }
 }  // namespace
+
+std::string HelpPages::LinesRule(const SlotConfig& config) {
+    if (!config.usePerLineBet) {
+        return "ONLY THE LINES BET ON PAY: LINES CHOOSES HOW MANY, BET RAISES THEIR BET|"
+               "SÓ PAGAM AS LINHAS APOSTADAS: LINHAS ESCOLHE QUANTAS, APOSTA AUMENTA A APOSTA|"
+               "SOLO PAGAN LAS LÍNEAS APOSTADAS: LINEAS ELIGE CUÁNTAS, APUESTA SUBE LA APUESTA";
+    }
+    // Each line has its own bet and a hand costs all of them, whatever LINES shows: LINES only narrows
+    // which lines can win. Said in plain words, since the button's name suggests otherwise.
+    const std::string all = std::to_string(config.GetLineMax());
+    return "EVERY HAND COSTS THE BET OF ALL " + all +
+           " LINES (THE TOTAL BET), HOWEVER MANY LINES PLAY.\n"
+           "LINES ONLY CHOOSES WHICH LINES CAN WIN: 1 = LINE 1 ONLY, " +
+           all + " = ALL LINES. THE LINES THAT CANNOT WIN ARE CROSSED OUT. BET RAISES EVERY LINE'S BET.|"
+           "CADA JOGADA CUSTA A APOSTA DAS " +
+           all + " LINHAS (A APOSTA TOTAL), SEJA QUAL FOR O NÚMERO DE LINHAS EM JOGO.\n"
+                 "LINHAS SÓ ESCOLHE QUAIS LINHAS PODEM GANHAR: 1 = SÓ A LINHA 1, " +
+           all + " = TODAS. AS LINHAS QUE NÃO PODEM GANHAR FICAM RISCADAS. APOSTA AUMENTA A APOSTA DE TODAS.|"
+                 "CADA JUGADA CUESTA LA APUESTA DE LAS " +
+           all + " LÍNEAS (LA APUESTA TOTAL), SEA CUAL SEA EL NÚMERO DE LÍNEAS EN JUEGO.\n"
+                 "LINEAS SOLO ELIGE QUÉ LÍNEAS PUEDEN GANAR: 1 = SOLO LA LÍNEA 1, " +
+           all + " = TODAS. LAS LÍNEAS QUE NO PUEDEN GANAR QUEDAN TACHADAS. APUESTA SUBE LA APUESTA DE TODAS.";
+}
 
 std::string HelpPages::PrizeText(const SlotConfig& config, std::size_t icon, std::size_t count) {
     const auto& table = config.GetPrizeTable();

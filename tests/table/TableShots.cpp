@@ -136,6 +136,12 @@ int main(int argc, char** argv) {
         frames(20);
         shot("betmax");
         frames(100);
+        press(3);  // one line in play: the other four are crossed out, the total bet stays 50
+        frames(20);
+        shot("lines1");
+        for (int32_t i = 0; i < 4; ++i)
+            press(3);
+        frames(100);
         Rows jackpot = lose;
         jackpot[1] = {0, 0, 0, 0, 0};
         ScriptGrid(script, slot.GetConfig(), jackpot);
