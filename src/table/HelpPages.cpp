@@ -25,12 +25,13 @@ Text& Label(Node& parent, const std::string& name, Vec2 at, Vec2 size, const std
 
 Node& Page(Node& holder, const HelpPages::Style& style, int32_t number, int32_t pages,
            const std::string& title) {
+    // The page art's gold rim is 16 units wide with corners of 164: the texts keep inside that.
     Node& page =
         TableSceneKit::Picture(holder, "page" + std::to_string(number), {0, 60}, {1600, 820}, style.pageBack);
     Label(page, "title", {0, 350}, {1400, 70}, title, 52.0f, kGold);
-    Label(page, "pageNumber", {700, -375}, {160, 40},
+    Label(page, "pageNumber", {620, -365}, {160, 40},
                          std::to_string(number + 1) + " / " + std::to_string(pages), 26.0f, kWhite);
-    Label(page, "hint", {0, -375}, {1000, 40},
+    Label(page, "hint", {0, -365}, {1000, 40},
                          "PRESS TABLE FOR THE NEXT PAGE|TOQUE EM TABELA PARA A PRÓXIMA PÁGINA|"
                          "TOQUE TABELA PARA LA PRÓXIMA PÁGINA",
                          24.0f, {0.85f, 0.85f, 0.85f, 1.0f});
