@@ -59,8 +59,8 @@ const TextCache::Entry* TextCache::Get(const std::string& text, int32_t pixelSiz
     TTF_SetFontWrappedAlign(font, align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
                                   : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                               : TTF_WRAPPED_ALIGN_CENTER);
-    SDL_Surface* surface =
-        TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(wrapWidth));
+    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
+                                                          static_cast<Uint32>(wrapWidth));
     if (!surface) return nullptr;
     Entry entry;
     entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);

@@ -51,7 +51,8 @@ void LineOffMark(Node& line, int32_t index, Vec2 marker, Sprite markerArt) {
     Node& ghost = Kit::Picture(off, "marker", marker, {size, size}, markerArt, kGhost);
     Kit::Label(ghost, "number", {}, {size, size}, std::to_string(index + 1), size * 0.5f, {0, 0, 0, 0.6f});
     Kit::Picture(off, "strokeLeft", {marker.x - 38.0f, marker.y}, {132, 6}, Sprite{}, kStroke, true);
-    Kit::Picture(off, "strokeRight", {2.0f * kReels.x - marker.x, marker.y}, {52, 6}, Sprite{}, kStroke, true);
+    Kit::Picture(off, "strokeRight", {2.0f * kReels.x - marker.x, marker.y}, {52, 6}, Sprite{}, kStroke,
+                 true);
     off.SetActive(false);
 }
 }  // namespace

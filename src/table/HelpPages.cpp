@@ -16,8 +16,8 @@ constexpr Color kWhite{1, 1, 1, 1};
 
 // Every text of a help page keeps inside its box, whatever the language makes of it: long lines are
 // broken at the box's width and the whole is scaled down when it is still too tall.
-Text& Label(Node& parent, const std::string& name, Vec2 at, Vec2 size, const std::string& text, float fontSize,
-            Color color) {
+Text& Label(Node& parent, const std::string& name, Vec2 at, Vec2 size, const std::string& text,
+            float fontSize, Color color) {
     Text& label = TableSceneKit::Label(parent, name, at, size, text, fontSize, color);
     label.fit = TextFit::Wrap;
     return label;
@@ -30,21 +30,21 @@ Node& Page(Node& holder, const HelpPages::Style& style, int32_t number, int32_t 
         TableSceneKit::Picture(holder, "page" + std::to_string(number), {0, 60}, {1600, 820}, style.pageBack);
     Label(page, "title", {0, 350}, {1400, 70}, title, 52.0f, kGold);
     Label(page, "pageNumber", {620, -365}, {160, 40},
-                         std::to_string(number + 1) + " / " + std::to_string(pages), 26.0f, kWhite);
+          std::to_string(number + 1) + " / " + std::to_string(pages), 26.0f, kWhite);
     Label(page, "hint", {0, -365}, {1000, 40},
-                         "PRESS TABLE FOR THE NEXT PAGE|TOQUE EM TABELA PARA A PRÓXIMA PÁGINA|"
-                         "TOQUE TABELA PARA LA PRÓXIMA PÁGINA",
-                         24.0f, {0.85f, 0.85f, 0.85f, 1.0f});
+          "PRESS TABLE FOR THE NEXT PAGE|TOQUE EM TABELA PARA A PRÓXIMA PÁGINA|"
+          "TOQUE TABELA PARA LA PRÓXIMA PÁGINA",
+          24.0f, {0.85f, 0.85f, 0.85f, 1.0f});
     return page;
 }
 
 void PaytablePage(Node& holder, const SlotConfig& config, const HelpPages::Style& style, int32_t pages) {
     Node& page = Page(holder, style, 0, pages, "PRIZES|PRÊMIOS|PREMIOS");
     Label(page, "note", {0, 290}, {1400, 40},
-                         "TIMES THE BET OF THE LINE, ICONS IN A ROW FROM THE LEFT OR FROM THE RIGHT|"
-                         "VEZES A APOSTA DA LINHA, FIGURAS SEGUIDAS DA ESQUERDA OU DA DIREITA|"
-                         "VECES LA APUESTA DE LA LÍNEA, FIGURAS SEGUIDAS DESDE LA IZQUIERDA O LA DERECHA",
-                         26.0f, kWhite);
+          "TIMES THE BET OF THE LINE, ICONS IN A ROW FROM THE LEFT OR FROM THE RIGHT|"
+          "VEZES A APOSTA DA LINHA, FIGURAS SEGUIDAS DA ESQUERDA OU DA DIREITA|"
+          "VECES LA APUESTA DE LA LÍNEA, FIGURAS SEGUIDAS DESDE LA IZQUIERDA O LA DERECHA",
+          26.0f, kWhite);
     const auto& table = config.GetPrizeTable();
     const std::size_t icons = table.size();
     // Two columns of icons, each row: picture, then the 5, 4 and 3 (and less) of a kind.
@@ -69,8 +69,8 @@ void PaytablePage(Node& holder, const SlotConfig& config, const HelpPages::Style
             if (!lines.empty()) lines += "\n";
             lines += std::to_string(count) + "x  " + prize;
         }
-        Text& text = Label(row, "prizes", {90, 0}, {500, rowHeight}, lines,
-                                          std::min(34.0f, rowHeight / 4.0f), kWhite);
+        Text& text =
+            Label(row, "prizes", {90, 0}, {500, rowHeight}, lines, std::min(34.0f, rowHeight / 4.0f), kWhite);
         text.alignment = TextAlign::Left;
     }
 }
@@ -100,15 +100,14 @@ void LinesPage(Node& holder, const SlotConfig& config, const HelpPages::Style& s
                     {cell - 4.0f, cell - 4.0f}, Sprite{}, on ? color : Color{1, 1, 1, 0.12f}, true);
             }
         }
-        Label(box, "number", {0, boxH / 2.0f - 18.0f}, {boxW, 30}, std::to_string(i + 1),
-                             26.0f, color);
+        Label(box, "number", {0, boxH / 2.0f - 18.0f}, {boxW, 30}, std::to_string(i + 1), 26.0f, color);
     }
     Label(page, "bet", {0, -190}, {1400, 200}, HelpPages::LinesRule(config), 30.0f, kWhite);
     if (config.verticalLinesStart >= 0) {
         Label(page, "columns", {0, -320}, {1400, 40},
-                             "THE FIVE REEL COLUMNS PAY TOO|AS CINCO COLUNAS TAMBÉM PAGAM|"
-                             "LAS CINCO COLUMNAS TAMBIÉN PAGAN",
-                             28.0f, kGold);
+              "THE FIVE REEL COLUMNS PAY TOO|AS CINCO COLUNAS TAMBÉM PAGAM|"
+              "LAS CINCO COLUMNAS TAMBIÉN PAGAN",
+              28.0f, kGold);
     }
 }
 
@@ -145,15 +144,20 @@ std::string HelpPages::LinesRule(const SlotConfig& config) {
     return "EVERY HAND COSTS THE BET OF ALL " + all +
            " LINES (THE TOTAL BET), HOWEVER MANY LINES PLAY.\n"
            "LINES ONLY CHOOSES WHICH LINES CAN WIN: 1 = LINE 1 ONLY, " +
-           all + " = ALL LINES. THE LINES THAT CANNOT WIN ARE CROSSED OUT. BET RAISES EVERY LINE'S BET.|"
+           all +
+           " = ALL LINES. THE LINES THAT CANNOT WIN ARE CROSSED OUT. BET RAISES EVERY LINE'S BET.|"
            "CADA JOGADA CUSTA A APOSTA DAS " +
-           all + " LINHAS (A APOSTA TOTAL), SEJA QUAL FOR O NÚMERO DE LINHAS EM JOGO.\n"
-                 "LINHAS SÓ ESCOLHE QUAIS LINHAS PODEM GANHAR: 1 = SÓ A LINHA 1, " +
-           all + " = TODAS. AS LINHAS QUE NÃO PODEM GANHAR FICAM RISCADAS. APOSTA AUMENTA A APOSTA DE TODAS.|"
-                 "CADA JUGADA CUESTA LA APUESTA DE LAS " +
-           all + " LÍNEAS (LA APUESTA TOTAL), SEA CUAL SEA EL NÚMERO DE LÍNEAS EN JUEGO.\n"
-                 "LINEAS SOLO ELIGE QUÉ LÍNEAS PUEDEN GANAR: 1 = SOLO LA LÍNEA 1, " +
-           all + " = TODAS. LAS LÍNEAS QUE NO PUEDEN GANAR QUEDAN TACHADAS. APUESTA SUBE LA APUESTA DE TODAS.";
+           all +
+           " LINHAS (A APOSTA TOTAL), SEJA QUAL FOR O NÚMERO DE LINHAS EM JOGO.\n"
+           "LINHAS SÓ ESCOLHE QUAIS LINHAS PODEM GANHAR: 1 = SÓ A LINHA 1, " +
+           all +
+           " = TODAS. AS LINHAS QUE NÃO PODEM GANHAR FICAM RISCADAS. APOSTA AUMENTA A APOSTA DE TODAS.|"
+           "CADA JUGADA CUESTA LA APUESTA DE LAS " +
+           all +
+           " LÍNEAS (LA APUESTA TOTAL), SEA CUAL SEA EL NÚMERO DE LÍNEAS EN JUEGO.\n"
+           "LINEAS SOLO ELIGE QUÉ LÍNEAS PUEDEN GANAR: 1 = SOLO LA LÍNEA 1, " +
+           all +
+           " = TODAS. LAS LÍNEAS QUE NO PUEDEN GANAR QUEDAN TACHADAS. APUESTA SUBE LA APUESTA DE TODAS.";
 }
 
 std::string HelpPages::PrizeText(const SlotConfig& config, std::size_t icon, std::size_t count) {

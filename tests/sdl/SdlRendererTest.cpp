@@ -63,7 +63,8 @@ class SdlRendererTest : public ::testing::Test {
         Ink ink;
         for (int py = 0; py < surface->h; ++py) {
             for (int px = 0; px < surface->w; ++px) {
-                if ((static_cast<const Uint32*>(surface->pixels)[py * surface->pitch / 4 + px] & 0xffffffu) == 0)
+                if ((static_cast<const Uint32*>(surface->pixels)[py * surface->pitch / 4 + px] & 0xffffffu) ==
+                    0)
                     continue;
                 const float x = static_cast<float>(px) - 960.0f;
                 const float y = 540.0f - static_cast<float>(py);
@@ -164,7 +165,8 @@ TEST_F(SdlRendererTest, TextsAreDrawnInTheirColourAndAlignment) {
 // several lines at a larger size; a text that fits is drawn at its own size whatever its fit.
 TEST_F(SdlRendererTest, FittedTextsStayInsideTheirBox) {
     if (!texts->HasFont()) GTEST_SKIP() << "no font installed";
-    const std::string longText = "SÓ PAGAM AS LINHAS APOSTADAS: LINHAS ESCOLHE QUANTAS, APOSTA AUMENTA A APOSTA";
+    const std::string longText =
+        "SÓ PAGAM AS LINHAS APOSTADAS: LINHAS ESCOLHE QUANTAS, APOSTA AUMENTA A APOSTA";
     struct Case {
         const char* name;
         std::string text;

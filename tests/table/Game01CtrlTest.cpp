@@ -11,13 +11,13 @@
 #include "scene/Button.h"
 #include "scene/Image.h"
 #include "scene/Text.h"
+#include "shell/DontDestroy.h"
+#include "shell/TextLang.h"
 #include "support/EngineRig.h"
 #include "table/ButtonsCtrl.h"
 #include "table/Game01Audio.h"
 #include "table/Game01Ctrl.h"
 #include "table/HelpPages.h"
-#include "shell/TextLang.h"
-#include "shell/DontDestroy.h"
 
 #include "ads/AskIntersRewarded.h"
 #include "ads/MyAds.h"
@@ -370,12 +370,13 @@ TEST(HelpPagesLinesRule, SaysEveryLineIsChargedOnlyWhereItIs) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lang);
-        const std::string classic = TextLang::TranslateText(HelpPages::LinesRule(table->slot->GetConfig()), c.lang);
+        const std::string classic =
+            TextLang::TranslateText(HelpPages::LinesRule(table->slot->GetConfig()), c.lang);
         EXPECT_NE(classic.find(c.charged), std::string::npos) << classic;
         EXPECT_NE(classic.find(c.lines), std::string::npos) << classic;
         // One bet on the played lines (the Amazon machine): the price follows LINES, and the page says so.
-        const std::string amazon =
-            TextLang::TranslateText(HelpPages::LinesRule(table->dontDestroy->slotAmazon->GetConfig()), c.lang);
+        const std::string amazon = TextLang::TranslateText(
+            HelpPages::LinesRule(table->dontDestroy->slotAmazon->GetConfig()), c.lang);
         EXPECT_EQ(amazon.find(c.charged), std::string::npos) << amazon;
     }
     // The page the table shows is that text.

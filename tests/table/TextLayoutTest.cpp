@@ -164,7 +164,8 @@ TEST(TextLayout, EveryHelpPageTextStaysInsideItsBoxAndThePageBorderInEveryLangua
                              item.text->text);
                 Box ink;
                 ASSERT_TRUE(meter.Measure(item, ink));
-                EXPECT_TRUE(InsideRounded(inner, kPageCorner, ink)) << "ink " << Describe(ink) << " page " << Describe(inner);
+                EXPECT_TRUE(InsideRounded(inner, kPageCorner, ink))
+                    << "ink " << Describe(ink) << " page " << Describe(inner);
                 EXPECT_TRUE(WorldBox(item.text->GetNode()).Inset(-kSlack).Holds(ink))
                     << "ink " << Describe(ink) << " box " << Describe(WorldBox(item.text->GetNode()));
             }
