@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "TableRig.h"
+#include "bar/ButtonsCtrl.h"
+#include "bar/Game01Audio.h"
 #include "engine/SlotMachine.h"
 #include "platform/ScriptedRandom.h"
 #include "reels/SlotCtrl.h"
@@ -14,8 +16,6 @@
 #include "shell/DontDestroy.h"
 #include "shell/TextLang.h"
 #include "support/EngineRig.h"
-#include "table/ButtonsCtrl.h"
-#include "table/Game01Audio.h"
 #include "table/Game01Ctrl.h"
 #include "table/HelpPages.h"
 
