@@ -78,16 +78,41 @@ void PaytablePage(Node& holder, const SlotConfig& config, const HelpPages::Style
 void LinesPage(Node& holder, const SlotConfig& config, const HelpPages::Style& style, int32_t pages) {
     Node& page = Page(holder, style, 1, pages, "PAY LINES|LINHAS DE PRÊMIO|LÍNEAS DE PREMIO");
     const std::size_t count = config.lines.size();
-    const std::size_t perRow = std::min<std::size_t>(count, 5);
+    // The rule text takes the bottom of the page (four lines where every line's bet is charged, one or
+    // two otherwise); the diagrams share the band between it and the title, in as many columns as give
+    // them the largest cells.
+    const float ruleHeight = config.usePerLineBet ? 200.0f : 90.0f;
+    const float ruleY = -290.0f + ruleHeight / 2.0f;
+    const float bandTop = 285.0f;
+    const float bandBottom = ruleY + ruleHeight / 2.0f + 10.0f;
+    constexpr float kGapX = 30.0f;
+    constexpr float kGapY = 10.0f;
+    constexpr float kBandWidth = 1440.0f;
+    std::size_t perRow = std::max<std::size_t>(std::min<std::size_t>(count, 5), 1);
+    float cell = 52.0f;
+    if (count > 5) {
+        cell = 0.0f;
+        for (std::size_t across = 5; across <= 10; ++across) {
+            const std::size_t down = (count + across - 1) / across;
+            const float wide = (kBandWidth / static_cast<float>(across) - kGapX - 20.0f) / 5.0f;
+            const float high = ((bandTop - bandBottom) / static_cast<float>(down) - kGapY - 50.0f) / 3.0f;
+            const float fits = std::min({wide, high, 40.0f});
+            if (fits > cell) {
+                cell = fits;
+                perRow = across;
+            }
+        }
+    }
     const std::size_t rows = (count + perRow - 1) / perRow;
-    const float cell = rows <= 1 ? 52.0f : std::min(40.0f, 520.0f / static_cast<float>(rows) / 3.6f);
     const float boxW = cell * 5.0f + 20.0f;
     const float boxH = cell * 3.0f + 50.0f;
+    const float stackH = static_cast<float>(rows) * boxH + static_cast<float>(rows - 1) * kGapY;
+    const float firstY = (bandTop + bandBottom) / 2.0f + stackH / 2.0f - boxH / 2.0f;
     for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t inRow = std::min(perRow, count - (i / perRow) * perRow);
         const float x =
-            (static_cast<float>(i % perRow) - static_cast<float>(perRow - 1) / 2.0f) * (boxW + 30.0f);
-        const float y =
-            130.0f - static_cast<float>(i / perRow) * (boxH + 12.0f) + (rows <= 1 ? -40.0f : 0.0f);
+            (static_cast<float>(i % perRow) - static_cast<float>(inRow - 1) / 2.0f) * (boxW + kGapX);
+        const float y = firstY - static_cast<float>(i / perRow) * (boxH + kGapY);
         Node& box = TableSceneKit::Picture(page, "line" + std::to_string(i), {x, y}, {boxW, boxH}, Sprite{},
                                            {0, 0, 0, 0.45f}, true);
         const Color color = ReelWindow::LineColor(static_cast<int32_t>(i));
@@ -102,7 +127,7 @@ void LinesPage(Node& holder, const SlotConfig& config, const HelpPages::Style& s
         }
         Label(box, "number", {0, boxH / 2.0f - 18.0f}, {boxW, 30}, std::to_string(i + 1), 26.0f, color);
     }
-    Label(page, "bet", {0, -190}, {1400, 200}, HelpPages::LinesRule(config), 30.0f, kWhite);
+    Label(page, "bet", {0, ruleY}, {1400, ruleHeight}, HelpPages::LinesRule(config), 30.0f, kWhite);
     if (config.verticalLinesStart >= 0) {
         Label(page, "columns", {0, -320}, {1400, 40},
               "THE FIVE REEL COLUMNS PAY TOO|AS CINCO COLUNAS TAMBÉM PAGAM|"

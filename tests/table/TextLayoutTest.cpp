@@ -20,8 +20,9 @@
 #include "sdl/SdlRenderer.h"
 #include "sdl/SdlTextures.h"
 #include "sdl/TextCache.h"
-#include "table/Game01Ctrl.h"
 #include "table/GameClassicScene.h"
+#include "table/GameEXScene.h"
+#include "table/GameTableCtrl.h"
 
 namespace {
 
@@ -51,6 +52,10 @@ bool InsideRounded(const Box& inner, float radius, const Box& ink) {
         }
     }
     return true;
+}
+
+bool Overlap(const Box& a, const Box& b) {
+    return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
 }
 
 // A node's rectangle in the work area (the builders place these nodes unrotated).
@@ -142,32 +147,49 @@ constexpr float kSlack = 2.0f;
 TEST(TextLayout, EveryHelpPageTextStaysInsideItsBoxAndThePageBorderInEveryLanguage) {
     InkMeter meter;
     if (!meter.HasFont()) GTEST_SKIP() << "no font installed";
-    for (int32_t lang = 0; lang < 3; ++lang) {
-        TableRig rig;
-        Language::SetOverride(lang);
-        GameClassicScene::Register(rig.driver.Manager());
-        rig.driver.Load("GameClassic");
-        rig.driver.Step();
-        auto* table = rig.driver.Root().GetComponentInChildren<Game01Ctrl>();
-        ASSERT_NE(table, nullptr);
-        ASSERT_EQ(table->helpPages.size(), 3u);
-        for (std::size_t k = 0; k < table->helpPages.size(); ++k) {
-            ASSERT_TRUE(rig.driver.Press("table/buttons/button0"));
+    // Every table built on the help pages, each in the three languages.
+    for (const char* scene : {GameClassicScene::NAME, GameEXScene::NAME, GameEXScene::NAME_HALLOWEEN}) {
+        for (int32_t lang = 0; lang < 3; ++lang) {
+            TableRig rig;
+            Language::SetOverride(lang);
+            GameClassicScene::Register(rig.driver.Manager());
+            GameEXScene::Register(rig.driver.Manager());
+            rig.driver.Load(scene);
             rig.driver.Step();
-            const Node& page = *table->helpPages[k];
-            ASSERT_TRUE(page.ActiveSelf());
-            const Box inner = WorldBox(page).Inset(kPageBorder);
-            const auto items = TextsUnder(rig.driver.Manager(), page);
-            EXPECT_GE(items.size(), 3u);
-            for (const DrawItem& item : items) {
-                SCOPED_TRACE(std::string(kLanguages[lang]) + " page " + std::to_string(k + 1) + ": " +
-                             item.text->text);
-                Box ink;
-                ASSERT_TRUE(meter.Measure(item, ink));
-                EXPECT_TRUE(InsideRounded(inner, kPageCorner, ink))
-                    << "ink " << Describe(ink) << " page " << Describe(inner);
-                EXPECT_TRUE(WorldBox(item.text->GetNode()).Inset(-kSlack).Holds(ink))
-                    << "ink " << Describe(ink) << " box " << Describe(WorldBox(item.text->GetNode()));
+            auto* table = rig.driver.Root().GetComponentInChildren<GameTableCtrl>();
+            ASSERT_NE(table, nullptr) << scene;
+            ASSERT_GE(table->helpPages.size(), 2u) << scene;
+            for (std::size_t k = 0; k < table->helpPages.size(); ++k) {
+                ASSERT_TRUE(rig.driver.Press("table/buttons/button0")) << scene;
+                rig.driver.Step();
+                const Node& page = *table->helpPages[k];
+                ASSERT_TRUE(page.ActiveSelf()) << scene << " page " << k + 1;
+                const Box inner = WorldBox(page).Inset(kPageBorder);
+                const auto items = TextsUnder(rig.driver.Manager(), page);
+                EXPECT_GE(items.size(), 3u);
+                // The pay-line diagrams: inside the page too, and clear of the page's texts.
+                std::vector<const Node*> diagrams;
+                for (int32_t c = 0; c < page.ChildCount(); ++c)
+                    if (page.Child(c).Name().starts_with("line")) diagrams.push_back(&page.Child(c));
+                for (const Node* diagram : diagrams)
+                    EXPECT_TRUE(InsideRounded(inner, kPageCorner, WorldBox(*diagram)))
+                        << scene << " " << diagram->Name() << " " << Describe(WorldBox(*diagram));
+                for (const DrawItem& item : items) {
+                    SCOPED_TRACE(std::string(scene) + " " + kLanguages[lang] + " page " +
+                                 std::to_string(k + 1) + ": " + item.text->text);
+                    Box ink;
+                    ASSERT_TRUE(meter.Measure(item, ink));
+                    EXPECT_TRUE(InsideRounded(inner, kPageCorner, ink))
+                        << "ink " << Describe(ink) << " page " << Describe(inner);
+                    EXPECT_TRUE(WorldBox(item.text->GetNode()).Inset(-kSlack).Holds(ink))
+                        << "ink " << Describe(ink) << " box " << Describe(WorldBox(item.text->GetNode()));
+                    for (const Node* diagram : diagrams) {
+                        if (Under(item.text->GetNode(), *diagram)) continue;  // its own number
+                        EXPECT_FALSE(Overlap(WorldBox(*diagram), ink))
+                            << diagram->Name() << " " << Describe(WorldBox(*diagram)) << " ink "
+                            << Describe(ink);
+                    }
+                }
             }
         }
     }
