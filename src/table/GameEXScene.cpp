@@ -31,10 +31,8 @@ constexpr Color kLeaf{0.55f, 1.0f, 0.55f, 1.0f};
 Node& SenaPanel(const Kit& kit, Node& table, Vec2 at) {
     Node& panel = Kit::Picture(table, "senaPanel", at, {330, 600}, kit.Art("Panel"));
     Kit::Label(panel, "title", {0, 255}, {300, 50}, "SENA|SENA|SENA", 40.0f, kGold);
-    Kit::Label(
-        panel, "rule", {0, 212}, {300, 34},
-        "SIX NUMBERS, ONE BALL A HAND|SEIS NÚMEROS, UMA BOLA POR JOGADA|SEIS NÚMEROS, UNA BOLA POR JUGADA",
-        17.0f);
+    Kit::Label(panel, "rule", {0, 212}, {300, 34}, "ONE BALL A HAND|UMA BOLA POR JOGADA|UNA BOLA POR JUGADA",
+               19.0f);
     Node& holder = panel.AddChild("senaHolder");
     holder.size = {330, 600};
     Node& ball = Kit::Picture(holder, "ball", {0, 100}, {150, 150}, Sprite{});
