@@ -45,6 +45,17 @@ struct TableRig {
     TableRig(const TableRig&) = delete;
     TableRig& operator=(const TableRig&) = delete;
 
+    // Steps frames of `frame` seconds until `done` holds (at most `limit` seconds); returns the seconds.
+    template <class Done>
+    float StepUntil(Done done, float limit = 30.0f, float frame = 0.01f) {
+        float t = 0.0f;
+        while (!done() && t < limit) {
+            driver.Step(1, frame);
+            t += frame;
+        }
+        return t;
+    }
+
     // The recorded one-shots, as "once NAME VOLUME".
     std::vector<std::string> OneShots() {
         std::vector<std::string> out;
