@@ -61,8 +61,8 @@ void RouletteScreen::Build(Node& screen, SceneManager& manager, RouletteScreen& 
                                     {520, 130}, "PRIZE|PRÊMIO|PREMIO");
     } else {
         BonusSceneKit::Label(screen, "hint", {470, 300}, {800, 100},
-                             "PRESS STOP AND WIN\nTHE NUMBER x 70|APERTE PARAR E GANHE\nO NÚMERO x 70|"
-                             "PULSA PARA Y GANA\nEL NÚMERO x 70",
+                             "STOP THE WHEEL\nON A HIGH NUMBER|PARE A ROLETA\nNUM NÚMERO ALTO|PARA LA "
+                             "RULETA\nEN UN NÚMERO ALTO",
                              40.0f);
         BonusSceneKit::DisplayPanel(panels, *ctrl.displayHolder, manager, art, "txtBonus", {470, 60},
                                     {560, 150}, "BONUS|BÔNUS|BONO");
