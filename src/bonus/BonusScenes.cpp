@@ -1,11 +1,17 @@
 #include "bonus/BonusScenes.h"
 
+#include "bonus/Bonus06Ctrl.h"
 #include "bonus/BonusG2B01Ctrl.h"
 #include "bonus/BonusG2B02Ctrl.h"
 #include "bonus/BonusG2B03Ctrl.h"
+#include "bonus/BonusG2B04Ctrl.h"
+#include "bonus/BonusG2B05Ctrl.h"
+#include "bonus/BonusG2B07Ctrl.h"
 #include "bonus/BonusG3B01Ctrl.h"
 #include "bonus/BonusG3B02Ctrl.h"
 #include "bonus/BonusG3B03Ctrl.h"
+#include "bonus/BonusG3B04Ctrl.h"
+#include "bonus/BonusG3B05Ctrl.h"
 #include "bonus/BonusSceneStyle.h"
 #include "bonus/BoxPickScene.h"
 #include "bonus/RevealScene.h"
@@ -59,6 +65,24 @@ void BonusScenes::Build(BonusScreenId id, Node& screen, SceneManager& manager) {
             Reveal<BonusG3B03Ctrl>(screen, manager, BonusSceneStyle::Halloween(),
                                    {3, "NightBack", "PICK A PUMPKIN|ESCOLHA UMA ABÓBORA|ELIGE UNA CALABAZA",
                                     kHalloweenValueY, false});
+            break;
+        case BonusScreenId::G2B04:
+            RouletteScreen::Build(screen, manager, screen.AddComponent<BonusG2B04Ctrl>());
+            break;
+        case BonusScreenId::G3B04:
+            RouletteScreen::Build(screen, manager, screen.AddComponent<BonusG3B04Ctrl>());
+            break;
+        case BonusScreenId::G2B05:
+            DiceScreen::Build(screen, manager, screen.AddComponent<BonusG2B05Ctrl>());
+            break;
+        case BonusScreenId::G3B05:
+            DiceScreen::Build(screen, manager, screen.AddComponent<BonusG3B05Ctrl>());
+            break;
+        case BonusScreenId::G2B07:
+            BonusG2B07Ctrl::Build(screen, manager);
+            break;
+        case BonusScreenId::B06:
+            Bonus06Ctrl::Build(screen, manager);
             break;
         default:
             // A screen not built yet stays an empty node: the table plays that bonus with the default

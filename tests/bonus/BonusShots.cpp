@@ -1,8 +1,8 @@
-// Renders the box pick and reveal screens of the Amazon and Halloween machines before the pick, in the
-// middle of the picked animation and after the reveal, into PNG files, for looking at the screens
-// without reaching them by play:
+// Renders the roulette, dice, tiger and pool-table bonus screens at the moments a player sees them
+// (turning, slowing / falling / running, at rest with the prize, the second-chance offer) into PNG
+// files, for looking at both machines' variants without playing into each bonus by hand:
 //   reelhouse_bonus_shots ASSET_DIR OUT_DIR [en|pt|es]
-// Each screen sits over a bare table with the machine's bar; the hands are the engine's own.
+// Draws are scripted to a weak result, and a rewarded interstitial is ready, so the offer follows.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
@@ -11,16 +11,19 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "ads/MyAds.h"
+#include "ads/ScriptedAdsSdk.h"
 #include "bar/ButtonsCtrl.h"
 #include "bonus/BonusCtrl.h"
 #include "bonus/BonusScenes.h"
 #include "engine/SlotMachine.h"
 #include "machines/ForcedHand.h"
 #include "platform/MemorySettingsStore.h"
+#include "platform/ScriptedRandom.h"
 #include "scene/AssetFolder.h"
 #include "scene/FakeFrameClock.h"
-#include "scene/Node.h"
 #include "scene/RecordingAudioOut.h"
 #include "scene/SceneManager.h"
 #include "scene/SoundBank.h"
@@ -31,22 +34,45 @@
 #include "sdl/TextCache.h"
 #include "shell/DontDestroy.h"
 #include "shell/Language.h"
+#include "shell/ResourcesCtrl.h"
 #include "table/TableSceneKit.h"
 
 namespace {
-// Registers the one screen with the bar at start-up, as a table's GetBonus does.
+
+// A table that only hands its bar to one screen and opens it again while the machine is in a bonus.
 class ShotTable : public Behaviour {
   public:
-    std::function<void()> onStart;
-    void Start() override { onStart(); }
+    std::function<SlotMachine*(DontDestroy&)> pick;
+    SlotMachine* machine = nullptr;
+    ButtonsCtrl* bar = nullptr;
+    BonusCtrl* screen = nullptr;
+    void Start() override {
+        DontDestroy* persistent = DontDestroy::Get(&DontDestroy::Template());
+        persistent->resources->game02->LoadBonus06(GetNode().Manager()->Sprites());
+        machine = pick(*persistent);
+        bar->Init();
+        screen = GetNode().GetComponentInChildren<BonusCtrl>();
+        screen->Init(
+            *persistent->resources, *machine, *bar,
+            [this] {
+                if (machine->GetData().state != SlotState::BET) screen->ShowScreen();
+            },
+            nullptr);
+        screen->GetNode().SetActive(false);
+    }
 };
 
 struct Shot {
     const char* name;
     BonusScreenId id;
-    bool amazon;
-    int32_t bonus;
+    bool halloween;
+    uint32_t bonus;
+    std::vector<int32_t> draws;  // the weak result
+    int32_t press;
+    int32_t midFrames;   // frames after the press for the moving shot
+    int32_t restFrames;  // and for the shot at rest
 };
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -75,46 +101,54 @@ int main(int argc, char** argv) {
         sprites.Index(folder);
         sounds.Index(folder);
         SceneManager manager(clock, sprites, sounds, audio);
-        MemorySettingsStore store;
-        Random random(5);
-        DontDestroy::settingsStore = &store;
-        DontDestroy::random = &random;
+        ScriptedAdsSdk sdk;
+        MyAds::sdk = &sdk;
 
-        const Shot shots[] = {
-            {"g2b01", BonusScreenId::G2B01, true, 1},  {"g2b02", BonusScreenId::G2B02, true, 2},
-            {"g2b03", BonusScreenId::G2B03, true, 3},  {"g3b01", BonusScreenId::G3B01, false, 1},
-            {"g3b02", BonusScreenId::G3B02, false, 2}, {"g3b03", BonusScreenId::G3B03, false, 3},
-        };
-        std::vector<DrawItem> items;
-        auto frames = [&](int32_t n) {
-            for (int32_t i = 0; i < n; ++i)
-                manager.Tick();
+        const std::vector<Shot> shots = {
+            {"roulette-amazon", BonusScreenId::G2B04, false, 4, {0, 2}, 4, 12, 130},
+            {"roulette-halloween", BonusScreenId::G3B04, true, 4, {0, 1, 99}, 4, 12, 130},
+            {"dice-amazon", BonusScreenId::G2B05, false, 5, {0}, 2, 16, 120},
+            {"dice-halloween", BonusScreenId::G3B05, true, 5, {0, 99}, 1, 16, 120},
+            {"tiger", BonusScreenId::G2B07, false, 7, {13}, 4, 100, 230},
+            {"pool", BonusScreenId::B06, false, 6, {2, 1, 4, 7}, 4, 50, 140},
         };
         for (const Shot& s : shots) {
-            BonusCtrl* screen = nullptr;
-            ButtonsCtrl* bar = nullptr;
-            SlotMachine* machine = nullptr;
-            manager.RegisterBuilder(s.name, [&](Node& root) {
-                Node& table = root.AddChild("table");
-                table.size = {1920.0f, 1080.0f};
-                auto& starter = table.AddComponent<ShotTable>();
-                Node& holder = table.AddChild("bonusHolder");
-                BonusScenes::Build(s.id, holder.AddChild("screen"), manager);
-                bar = &TableSceneKit(manager, s.amazon ? "g2" : "g3").ButtonBar(table, -420.0f);
-                starter.onStart = [&] {
-                    DontDestroy* persistent = DontDestroy::Get(&DontDestroy::Template());
-                    machine = s.amazon ? static_cast<SlotMachine*>(persistent->slotAmazon.get())
-                                       : static_cast<SlotMachine*>(persistent->slotHalloEX.get());
-                    bar->Init();
-                    screen = holder.GetComponentInChildren<BonusCtrl>();
-                    screen->Init(
-                        *persistent->resources, *machine, *bar, [] {}, [](int32_t, int32_t) {});
-                    screen->GetNode().SetActive(false);
+            MemorySettingsStore store;
+            Random random(11);
+            DontDestroy::ResetForTests();
+            DontDestroy::settingsStore = &store;
+            DontDestroy::random = &random;
+            MyAds::ResetForTests();
+            MyAds::RequestIntersRewarded();
+            sdk.CompleteLoad(AdKind::RewardedInterstitial);
+            const std::string scene = std::string("shot-") + s.name;
+            ShotTable* table = nullptr;
+            manager.RegisterBuilder(scene, [&](Node& root) {
+                TableSceneKit kit(manager, s.halloween ? "g3" : "g2");
+                Node& tableNode = root.AddChild("table");
+                tableNode.size = {1920, 1080};
+                table = &tableNode.AddComponent<ShotTable>();
+                table->pick = [h = s.halloween](DontDestroy& d) -> SlotMachine* {
+                    return h ? static_cast<SlotMachine*>(d.slotHalloEX.get()) : d.slotAmazon.get();
                 };
+                Node& holder = tableNode.AddChild("bonusHolder");
+                BonusScenes::Build(s.id, holder.AddChild("screen"), manager);
+                table->bar = &kit.ButtonBar(tableNode, -420.0f);
             });
-            manager.LoadScene(s.name);
+            manager.LoadScene(scene);
             manager.ApplyPendingLoad();
             manager.Tick();
+            SlotMachine& machine = *table->machine;
+            if (s.bonus == 6) {
+                machine.SetStateBonus(6);
+                machine.GetResult().bonusMultiplier = 1;
+            } else if (!ForcedHand::PrepareBonus(machine, s.bonus) || machine.Play() != 0) {
+                std::fprintf(stderr, "%s: no hand into bonus %u\n", s.name, s.bonus);
+                continue;
+            }
+            table->screen->ShowScreen();
+
+            std::vector<DrawItem> items;
             auto shot = [&](const std::string& moment) {
                 items.clear();
                 manager.CollectDrawItems(items);
@@ -124,44 +158,29 @@ int main(int argc, char** argv) {
                 IMG_SavePNG(surface, file.c_str());
                 std::printf("%s\n", file.c_str());
             };
-            machine->GetData().bet = 2;
-            if (!ForcedHand::PrepareBonus(*machine, s.bonus == 3 ? 2 : static_cast<uint32_t>(s.bonus)) ||
-                machine->Play() != 0) {
-                std::fprintf(stderr, "%s: no hand into the bonus\n", s.name);
-                continue;
+            auto frames = [&](int32_t n) {
+                for (int32_t i = 0; i < n; ++i)
+                    manager.Tick();
+            };
+            frames(30);
+            shot("ready");
+            {
+                ScriptedRandom script(random);
+                for (int32_t d : s.draws)
+                    script.Push(d);
+                table->bar->OnButtonClick(s.press);
             }
-            if (s.bonus == 3) {  // through the bonus mark of bonus 2, as a player gets there
-                for (int32_t i = 0; i < 5; ++i)
-                    if (machine->GetData().bonusValuesRand[static_cast<std::size_t>(i)] < 0)
-                        machine->Bonus02Pick(i);
+            frames(s.midFrames);
+            shot("moving");
+            frames(s.restFrames - s.midFrames);
+            shot("rest");
+            if (s.bonus == 4 || s.bonus == 5) {
+                frames(40);
+                shot("offer");
             }
-            screen->ShowScreen();
-            frames(40);
-            if (s.bonus == 1) {
-                shot("before");
-                screen->OnButtonClick(3);  // NEXT, then open boxes 1 and 2
-                screen->OnButtonClick(4);
-                frames(30);
-                screen->OnButtonClick(4);
-                frames(s.amazon ? 6 : 9);  // the Halloween coffin half open
-                shot("mid");
-                for (int32_t k = 0; k < 11 && machine->GetData().state == SlotState::BONUS1; ++k) {
-                    screen->OnButtonClick(4);
-                    frames(20);
-                }
-                frames(30);
-                shot("after");
-            } else {
-                shot("before");
-                screen->OnButtonClick(1);
-                // Halfway to the reveal: the frog in the air, the bubble growing, the burst flying.
-                frames(s.amazon ? 24 : (s.bonus == 2 ? 12 : 50));
-                shot("mid");
-                frames(90);
-                shot("after");
-            }
-            frames(300);
         }
+        MyAds::ResetForTests();
+        MyAds::sdk = nullptr;
         DontDestroy::settingsStore = nullptr;
         DontDestroy::random = nullptr;
     }
