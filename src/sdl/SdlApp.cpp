@@ -327,6 +327,8 @@ int SdlApp::Run(const std::string& firstScene) {
     auto nextFrame = std::chrono::steady_clock::now();
     for (int32_t frame = 1;; ++frame) {
         PollEvents();
+        for (const auto& [at, key] : options_.keys)
+            if (at == frame) manager_->QueueKey(key);
         if (minimised_ && options_.frames == 0) {
             while (minimised_ && !closing_) {
                 SDL_WaitEventTimeout(nullptr, 250);
