@@ -70,11 +70,11 @@ SoundPanelCtrl& SoundPanelCtrl::Install(SceneManager& manager, SoundLevels* soun
     Label(box, "title", {0, 190}, {700, 70}, Tr("SOUND|SOM|SONIDO"), 52.0f, kGold);
     auto row = [&](const std::string& name, float y, const char* caption, int32_t down, int32_t up) {
         Label(box, name, {-180, y}, {360, 60}, Tr(caption), 38.0f).alignment = TextAlign::Left;
-        FlatButton(box, name + "Down", {90, y}, {80, 70}, "-", 48.0f)
+        FlatButton(box, name + "Down", {70, y}, {80, 70}, "-", 48.0f)
             .Bind(ctrl, &SoundPanelCtrl::OnPanelClick, down);
-        FlatButton(box, name + "Up", {290, y}, {80, 70}, "+", 48.0f)
+        FlatButton(box, name + "Up", {310, y}, {80, 70}, "+", 48.0f)
             .Bind(ctrl, &SoundPanelCtrl::OnPanelClick, up);
-        return &Label(box, name + "Value", {190, y}, {120, 60}, "", 38.0f, kGold);
+        return &Label(box, name + "Value", {190, y}, {160, 60}, "", 38.0f, kGold);
     };
     ctrl.txtMusic = row("music", 90, "MUSIC|MÚSICA|MÚSICA", MUSIC_DOWN, MUSIC_UP);
     ctrl.txtEffects = row("effects", 0, "EFFECTS|EFEITOS|EFECTOS", EFFECTS_DOWN, EFFECTS_UP);
