@@ -36,7 +36,8 @@ SoundPanelCtrl& SoundPanelCtrl::Install(SceneManager& manager, SoundLevels* soun
     overlay.SetSurviveLoads();
     auto& ctrl = overlay.AddComponent<SoundPanelCtrl>();
     ctrl.levels = soundLevels;
-    const Vec2 speakerAt{-960.0f + kCorner * 0.5f + 6.0f, 540.0f - kCorner * 0.5f - 6.0f};
+    // The bottom-right corner, right of the tables' main button and above the menu's banner strip.
+    const Vec2 speakerAt{960.0f - kCorner * 0.5f - 12.0f, -400.0f};
 
     // The speaker: a box and a cone, with waves when the sound is on and a red cross when muted.
     Node& speaker = Solid(overlay, "speaker", speakerAt, {kCorner, kCorner}, kEdge);
@@ -51,7 +52,7 @@ SoundPanelCtrl& SoundPanelCtrl::Install(SceneManager& manager, SoundLevels* soun
     mute.keys = {Key::M};
 
     Node& gear =
-        Solid(overlay, "gear", {speakerAt.x, speakerAt.y - kCorner - 8.0f}, {kCorner, kCorner}, kEdge);
+        Solid(overlay, "gear", {speakerAt.x, speakerAt.y + kCorner + 8.0f}, {kCorner, kCorner}, kEdge);
     Solid(gear, "face", {}, {kCorner - 4, kCorner - 4}, kFace);
     Label(gear, "wheel", {0, 2}, {kCorner, kCorner}, "⚙", 40.0f);
     Button& openPanel = gear.AddComponent<Button>();

@@ -10,7 +10,7 @@ class SceneManager;
 class SoundLevels;
 class Text;
 
-// The sound controls on every screen: a speaker button in the top-left corner (M) that mutes and
+// The sound controls on every screen: a speaker button in the bottom-right corner (M) that mutes and
 // unmutes, and a gear button (F2) that opens a small panel with the music and effects volumes. The
 // settings are kept in the settings store (PlayerSettings) and applied to the game's SoundLevels.
 // Lives on an overlay node that survives scene loads, under the ads.
