@@ -87,7 +87,7 @@ TableComforts& TableComforts::Attach(GameTableCtrl& table) {
     quick.keys = {Key::Q};
     ctrl.txtQuick = quick.GetNode().Child(1).GetComponent<Text>();
     Button& stats =
-        FlatButton(node, "stats", {-842, 228}, {200, 64}, Tr("STATS|ESTATÍSTICA|ESTADÍSTICA"), 24.0f);
+        FlatButton(buttons, "stats", {-835, 220}, {230, 64}, Tr("STATS|ESTATÍSTICA|ESTADÍSTICA"), 24.0f);
     stats.Bind(ctrl, &TableComforts::OnStatsClick);
     stats.keys = {Key::S};
 
