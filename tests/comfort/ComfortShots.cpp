@@ -81,8 +81,8 @@ int main(int argc, char** argv) {
         };
         if (Node* more = manager.SceneRoot().Find("menu/mainMenu/buttons/moreCredit"))
             if (auto* button = more->GetComponent<Button>()) button->Press();
+        shot("more-credit");
         sound.OnSpeakerClick();  // muted: the speaker shows its cross
-        shot("more-credit-muted");
         sound.OnGearClick();
         sound.OnPanelClick(SoundPanelCtrl::MUSIC_DOWN);
         sound.OnPanelClick(SoundPanelCtrl::MUSIC_DOWN);
