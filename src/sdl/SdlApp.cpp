@@ -22,6 +22,7 @@
 #include "sdl/Letterbox.h"
 #include "sdl/SdlAudio.h"
 #include "sdl/SdlGamepad.h"
+#include "sdl/SdlKeys.h"
 #include "sdl/SdlRenderer.h"
 #include "sdl/SdlTextures.h"
 #include "sdl/TextCache.h"
@@ -268,6 +269,10 @@ void SdlApp::PollEvents() {
                 if (e.key.repeat) break;
                 if (e.key.keysym.sym == SDLK_F11) {
                     ToggleFullscreen();
+                    break;
+                }
+                if (SdlKeys::IsQuitChord(e.key.keysym.sym, e.key.keysym.mod)) {
+                    manager_->QueueKey(Key::Quit);
                     break;
                 }
                 Key key;
