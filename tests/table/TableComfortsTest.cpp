@@ -362,14 +362,15 @@ TEST(TableComfortsOff, HandsAreFrameForFrameTheSameAsWithoutThem) {
         std::vector<std::string> frames;
         int64_t hands = 0;
     };
-    auto trace = [](bool withComforts) {
+    auto trace = [](const char* scene, bool withComforts) {
         TableComforts::enabled = withComforts;
         TableRig rig;
         TableComforts::sessions.clear();
         GameClassicScene::Register(rig.driver.Manager());
-        rig.driver.Load("GameClassic");
+        GameEXScene::Register(rig.driver.Manager());
+        rig.driver.Load(scene);
         rig.driver.Step();
-        auto* table = rig.driver.Root().GetComponentInChildren<Game01Ctrl>();
+        auto* table = rig.driver.Root().GetComponentInChildren<GameTableCtrl>();
         EXPECT_EQ(table->GetNode().GetComponentInChildren<TableComforts>() != nullptr, withComforts);
         Trace out;
         std::vector<std::string>& frames = out.frames;
@@ -398,13 +399,16 @@ TEST(TableComfortsOff, HandsAreFrameForFrameTheSameAsWithoutThem) {
         TableComforts::sessions.clear();
         return out;
     };
-    const Trace without = trace(false);
-    const Trace with = trace(true);
-    ASSERT_EQ(with.frames.size(), without.frames.size());
-    for (std::size_t f = 0; f < with.frames.size(); ++f)
-        ASSERT_EQ(with.frames[f], without.frames[f]) << "frame " << f;
-    EXPECT_EQ(with.hands, without.hands);
-    EXPECT_GE(with.hands, 6);
+    for (const char* scene : {"GameClassic", "GameEX"}) {
+        SCOPED_TRACE(scene);
+        const Trace without = trace(scene, false);
+        const Trace with = trace(scene, true);
+        ASSERT_EQ(with.frames.size(), without.frames.size());
+        for (std::size_t f = 0; f < with.frames.size(); ++f)
+            ASSERT_EQ(with.frames[f], without.frames[f]) << "frame " << f;
+        EXPECT_EQ(with.hands, without.hands);
+        EXPECT_GE(with.hands, 6);
+    }
 }
 
 }  // namespace
