@@ -83,7 +83,6 @@ std::string SimOutput::Json(const SimOptions& options, const SimOutcome& outcome
     const double price = static_cast<double>(d.Price());
     JsonValue out = JsonValue::object();
     out["machine"] = options.name.empty() ? std::string(options.machineSpec->key) : options.name;
-    out["machineClass"] = options.machineSpec->machineClass;
     out["gameID"] = options.machineSpec->gameID;
     out["seed"] = options.seed;
     out["threads"] = options.threads;
@@ -107,6 +106,7 @@ std::string SimOutput::Json(const SimOptions& options, const SimOutcome& outcome
     out["senaCount"] = t.senaCount;
     out["creditOutSena"] = t.creditOutSena;
     out["debugCredit"] = outcome.debugCredit;
+    out["machineClass"] = options.machineSpec->machineClass;
 
     JsonValue sources = JsonValue::object();
     for (const Source& source : Sources(outcome))
