@@ -41,8 +41,12 @@ std::string Format(const char* pattern, double value) {
     return buffer;
 }
 
+// 1234567 as "1,234,567".
 std::string Plain(int64_t n) {
-    return std::to_string(n);
+    std::string digits = std::to_string(n);
+    for (auto at = static_cast<std::ptrdiff_t>(digits.size()) - 3; at > (n < 0 ? 1 : 0); at -= 3)
+        digits.insert(static_cast<std::size_t>(at), ",");
+    return digits;
 }
 
 class Page {
@@ -98,8 +102,9 @@ void Convergence(Page& page, const SimOptions& options, const SimOutcome& outcom
     const double rtp = 100 * outcome.Rtp();
     const double sigma = 100 * outcome.Volatility();
     page.Colour(kInk);
-    page.Text("Return converging (RTP % after N hands; shaded: final RTP +/- 95% interval for N hands)", kLeft - 60,
-              top - 16, 18, 0, true);
+    page.Text("Return converging: RTP % after N hands", kLeft - 60, top - 34, 18, 0, true);
+    page.Colour({0.35, 0.35, 0.4});
+    page.Text("shaded: the final RTP +/- its 95% interval for N hands", kLeft - 60, top - 10, 14);
 
     std::vector<std::pair<const SimDistribution*, int>> series;  // distribution, colour (-1: all threads)
     series.push_back({&all, -1});
@@ -200,8 +205,8 @@ void Convergence(Page& page, const SimOptions& options, const SimOutcome& outcom
     cairo_stroke(cr);
 
     // Legend.
-    double lx = kLeft + 14;
-    const double ly = top + 24;
+    double lx = kLeft + 400;
+    const double ly = top - 10;
     for (const auto& [dist, colour] : series) {
         const std::string label = colour < 0 ? (outcome.batches.size() > 1 ? "all threads" : "seed " + std::to_string(options.seed))
                                              : "seed " + std::to_string(options.seed + static_cast<uint64_t>(colour));
@@ -213,7 +218,7 @@ void Convergence(Page& page, const SimOptions& options, const SimOutcome& outcom
         page.Line(lx, ly - 5, lx + 28, ly - 5, colour < 0 ? 3 : 2);
         page.Colour(kInk);
         page.Text(label, lx + 34, ly, 14);
-        lx += 60 + 9.0 * static_cast<double>(label.size());
+        lx += 50 + 8.0 * static_cast<double>(label.size());
     }
 }
 
@@ -227,7 +232,10 @@ void Histogram(Page& page, const SimOutcome& outcome, double top, double bottom)
     for (int64_t n : d.BucketHands())
         maxCount = std::max(maxCount, static_cast<double>(n));
     const double decades = std::ceil(std::log10(maxCount));
-    auto Y = [&](double n) { return n < 1 ? bottom : bottom - std::log10(n) / decades * (bottom - top - 30); };
+    // A single hand still shows: the axis starts half a decade below 1.
+    auto Y = [&](double n) {
+        return n < 1 ? bottom : bottom - (std::log10(n) + 0.5) / (decades + 0.5) * (bottom - top - 30);
+    };
     for (int e = 0; e <= static_cast<int>(decades); ++e) {
         const double y = Y(std::pow(10.0, e));
         page.Colour(kGrid);
@@ -292,7 +300,7 @@ void DrawPage(cairo_t* cr, const SimOptions& options, const SimOutcome& outcome)
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);
     Title(page, options, outcome);
-    Convergence(page, options, outcome, 150, 610);
+    Convergence(page, options, outcome, 165, 610);
     Histogram(page, outcome, 720, 1090);
     const double rows = static_cast<double>(SimOutput::Sources(outcome).size());
     Sources(page, outcome, 1200, std::min(kHeight - 30, 1200 + rows * 40));

@@ -10,13 +10,6 @@
 
 namespace {
 
-uint32_t WinningLines(const SlotResult& res, std::size_t lines) {
-    uint32_t count = 0;
-    for (std::size_t l = 0; l < lines; ++l)
-        count += res.lines[l].hasPrize ? 1u : 0u;
-    return count;
-}
-
 constexpr int64_t kReportEvery = 100000;
 constexpr int64_t kCheckEvery = 4096;
 
@@ -64,7 +57,7 @@ SimBatch RunThread(const SimOptions& options, int index, int64_t target, const s
     for (int64_t pass = 1; data.hands < target; ++pass) {
         if (data.state == SlotState::BET) {
             if (open) {
-                batch.AddHand(data.creditOut - outAtStart, WinningLines(machine->GetResult(), lines));
+                batch.AddHand(data.creditOut - outAtStart, SimDistribution::WinningLines(machine->GetResult(), lines));
             }
             outAtStart = data.creditOut;
             open = true;
@@ -86,7 +79,7 @@ SimBatch RunThread(const SimOptions& options, int index, int64_t target, const s
     if (open) {
         // The last hand: what it paid before the run ended (an unfinished bonus game stays unplayed,
         // as in the tables' simulator).
-        batch.AddHand(data.creditOut - outAtStart, WinningLines(machine->GetResult(), lines));
+        batch.AddHand(data.creditOut - outAtStart, SimDistribution::WinningLines(machine->GetResult(), lines));
     }
     if (progress) progress->fetch_add(data.hands - published, std::memory_order_relaxed);
     if (reporting) {

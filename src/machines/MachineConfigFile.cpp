@@ -113,14 +113,14 @@ std::string Inline(const Json& value) {
     if (value.is_array()) {
         std::string text = "[";
         for (std::size_t i = 0; i < value.size(); ++i)
-            text += (i ? ", " : "") + Inline(value[i]);
+            text.append(i ? ", " : "").append(Inline(value[i]));
         return text + "]";
     }
     if (value.is_object()) {
         std::string text = "{";
         bool first = true;
         for (const auto& [key, member] : value.items()) {
-            text += (first ? "" : ", ") + Json(key).dump() + ": " + Inline(member);
+            text.append(first ? "" : ", ").append(Json(key).dump()).append(": ").append(Inline(member));
             first = false;
         }
         return text + "}";
@@ -188,7 +188,7 @@ const Json& ObjectAt(const Json& value, const std::string& path, std::initialize
         if (std::none_of(known.begin(), known.end(), [&](const char* k) { return key == k; })) {
             std::string names;
             for (const char* k : known)
-                names += std::string(names.empty() ? "" : ", ") + k;
+                names.append(names.empty() ? "" : ", ").append(k);
             throw FileFault{path + "." + key + ": unknown field, allowed " + names};
         }
     }
@@ -253,7 +253,7 @@ struct Context {
 std::string HandledBonuses(const MachineSpec& spec) {
     std::string ids;
     for (uint32_t b = 1; b <= kBonusMax; ++b) {
-        if (spec.HandlesBonus(b)) ids += (ids.empty() ? "" : ", ") + std::to_string(b);
+        if (spec.HandlesBonus(b)) ids.append(ids.empty() ? "" : ", ").append(std::to_string(b));
     }
     return ids;
 }
@@ -378,7 +378,7 @@ SlotConfig Build(const Json& root, const MachineSpec*& machineSpecOut) {
 
     std::string classes;
     for (const MachineSpec& spec : MachineCatalog::All())
-        classes += (classes.empty() ? "" : ", ") + std::string(spec.machineClass);
+        classes.append(classes.empty() ? "" : ", ").append(spec.machineClass);
     const Json* machineClass = Member(root, "machineClass");
     if (!machineClass) Missing("machineClass", "one of " + classes);
     const MachineSpec* spec =

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/SlotConfig.h"
+#include "engine/SlotResult.h"
 
 // What a tuner reads beside the return: how a run's hands paid. Fed one finished hand at a time (its
 // whole pay, bonus games included, and its number of winning lines); several runs (threads) merge.
@@ -40,6 +41,17 @@ class SimDistribution {
         }
         ++linesHands_[winningLines < linesHands_.size() ? winningLines : linesHands_.size() - 1];
         if (hands_ == nextCheckpoint_) NoteCheckpoint();
+    }
+    // Winning lines among the first `lines` slots of a hand's result: lines that pay bet units or
+    // start a bonus game (a bonus multiplier). The result's sums of both tell when there are none.
+    static uint32_t WinningLines(const SlotResult& res, std::size_t lines) {
+        if (res.slotPrize == 0 && res.bonusMultiplier == 0) return 0;
+        uint32_t count = 0;
+        for (std::size_t l = 0; l < lines; ++l) {
+            const SlotResultLine& line = res.lines[l];
+            count += line.hasPrize && (line.value != 0 || line.bonusMultiplier != 0) ? 1u : 0u;
+        }
+        return count;
     }
     // Adds another run's hands (the same price); checkpoints are added where both runs have them.
     void Merge(const SimDistribution& other);
