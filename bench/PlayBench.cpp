@@ -50,8 +50,9 @@ void BM_Play(benchmark::State& state, const char* key, bool fromFile) {
                              static_cast<double>(std::max<int64_t>(1, machine->GetData().creditIn));
 }
 
-// As reelhouse-sim plays: each finished hand's pay goes into the variance sums and the distribution.
-void BM_PlayWithStatistics(benchmark::State& state, const char* key) {
+// As reelhouse-sim plays: each finished hand's pay goes into the variance sums and, with
+// `distribution`, into the win distribution (buckets, winning lines, streaks, convergence).
+void BM_PlayWithStatistics(benchmark::State& state, const char* key, bool withDistribution) {
     BenchMachine bench(key);
     SlotMachine* machine = bench.machine.get();
     SimulatorPlayer& player = bench.player;
@@ -67,7 +68,8 @@ void BM_PlayWithStatistics(benchmark::State& state, const char* key) {
             const int64_t paid = data.creditOut - outAtStart;
             sumPaid += paid;
             sumPaidSq += static_cast<double>(paid * paid);
-            distribution.AddHand(paid, SimDistribution::WinningLines(machine->GetResult(), lines));
+            if (withDistribution)
+                distribution.AddHand(paid, SimDistribution::WinningLines(machine->GetResult(), lines));
             outAtStart = data.creditOut;
         }
         player.Pass();
@@ -120,9 +122,13 @@ BENCHMARK_CAPTURE(BM_Play, classic_file, "classic", true)->MinTime(1.0);
 BENCHMARK_CAPTURE(BM_Play, amazon_file, "amazon", true)->MinTime(1.0);
 BENCHMARK_CAPTURE(BM_Play, halloween_file, "halloween", true)->MinTime(1.0);
 BENCHMARK_CAPTURE(BM_Play, turf_file, "turf", true)->MinTime(1.0);
-BENCHMARK_CAPTURE(BM_PlayWithStatistics, classic, "classic")->MinTime(1.0);
-BENCHMARK_CAPTURE(BM_PlayWithStatistics, amazon, "amazon")->MinTime(1.0);
-BENCHMARK_CAPTURE(BM_PlayWithStatistics, halloween, "halloween")->MinTime(1.0);
-BENCHMARK_CAPTURE(BM_PlayWithStatistics, turf, "turf")->MinTime(1.0);
+BENCHMARK_CAPTURE(BM_PlayWithStatistics, classic_sums, "classic", false)->MinTime(1.0);
+BENCHMARK_CAPTURE(BM_PlayWithStatistics, amazon_sums, "amazon", false)->MinTime(1.0);
+BENCHMARK_CAPTURE(BM_PlayWithStatistics, halloween_sums, "halloween", false)->MinTime(1.0);
+BENCHMARK_CAPTURE(BM_PlayWithStatistics, turf_sums, "turf", false)->MinTime(1.0);
+BENCHMARK_CAPTURE(BM_PlayWithStatistics, classic, "classic", true)->MinTime(1.0);
+BENCHMARK_CAPTURE(BM_PlayWithStatistics, amazon, "amazon", true)->MinTime(1.0);
+BENCHMARK_CAPTURE(BM_PlayWithStatistics, halloween, "halloween", true)->MinTime(1.0);
+BENCHMARK_CAPTURE(BM_PlayWithStatistics, turf, "turf", true)->MinTime(1.0);
 
 BENCHMARK_MAIN();

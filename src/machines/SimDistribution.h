@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -42,16 +43,10 @@ class SimDistribution {
         ++linesHands_[winningLines < linesHands_.size() ? winningLines : linesHands_.size() - 1];
         if (hands_ == nextCheckpoint_) NoteCheckpoint();
     }
-    // Winning lines among the first `lines` slots of a hand's result: lines that pay bet units or
-    // start a bonus game (a bonus multiplier). The result's sums of both tell when there are none.
+    // Winning lines among the first `lines` line slots of a hand's result.
     static uint32_t WinningLines(const SlotResult& res, std::size_t lines) {
-        if (res.slotPrize == 0 && res.bonusMultiplier == 0) return 0;
-        uint32_t count = 0;
-        for (std::size_t l = 0; l < lines; ++l) {
-            const SlotResultLine& line = res.lines[l];
-            count += line.hasPrize && (line.value != 0 || line.bonusMultiplier != 0) ? 1u : 0u;
-        }
-        return count;
+        const uint32_t slots = lines >= 32 ? ~0u : (1u << lines) - 1u;
+        return static_cast<uint32_t>(std::popcount(res.WinningLineMask() & slots));
     }
     // Adds another run's hands (the same price); checkpoints are added where both runs have them.
     void Merge(const SimDistribution& other);
