@@ -18,7 +18,9 @@ namespace {
 // With fromFile, the machine plays its configuration written to a machine file and read back.
 struct BenchMachine {
     explicit BenchMachine(const char* key, bool fromFile = false)
-        : machineSpec(*MachineCatalog::Find(key)), machine(CreateOn(wallet, fromFile)), player(*machine, machineSpec) {
+        : machineSpec(*MachineCatalog::Find(key)),
+          machine(CreateOn(wallet, fromFile)),
+          player(*machine, machineSpec) {
         player.Prepare();
     }
     std::unique_ptr<SlotMachine> CreateOn(SlotCredit& credit, bool fromFile) {

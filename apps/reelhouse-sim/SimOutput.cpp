@@ -225,8 +225,8 @@ std::string SimOutput::Summary(const SimOptions& options, const SimOutcome& outc
                       Share(d.BucketPaid()[b], t.creditIn));
         out << row;
     }
-    out << "  largest win    " << d.LargestWin() << " credits (" << Number(static_cast<double>(d.LargestWin()) / price, 1)
-        << " prices)\n";
+    out << "  largest win    " << d.LargestWin() << " credits ("
+        << Number(static_cast<double>(d.LargestWin()) / price, 1) << " prices)\n";
     out << "  longest losing streak  " << d.LongestLosingStreak() << " hands\n";
 
     // The return after 10^3, 10^4, ... hands of the first threads' seeds, and of all threads together.
@@ -289,8 +289,8 @@ std::string SimOutput::Compare(const SimOptions& base, const SimOutcome& a, cons
         const double diff = y - x;
         const double ci = std::sqrt(ciX * ciX + ciY * ciY);
         char row[160];
-        std::snprintf(row, sizeof row, "  %-18s %12.*f   %12.*f   %+12.*f   %11.*f %s\n", label.c_str(), decimals,
-                      x * scale, decimals, y * scale, decimals, diff * scale, decimals, ci * scale,
+        std::snprintf(row, sizeof row, "  %-18s %12.*f   %12.*f   %+12.*f   %11.*f %s\n", label.c_str(),
+                      decimals, x * scale, decimals, y * scale, decimals, diff * scale, decimals, ci * scale,
                       std::fabs(diff) > ci ? "*" : "");
         out << row;
     };
@@ -298,8 +298,8 @@ std::string SimOutput::Compare(const SimOptions& base, const SimOutcome& a, cons
     line("hit rate %", a.HitRate(), b.HitRate(), a.HitRateCi95(), b.HitRateCi95(), 100, 3);
     for (std::size_t k = 0; k < a.totals.bonusCount.size(); ++k) {
         if (a.totals.bonusCount[k] == 0 && b.totals.bonusCount[k] == 0) continue;
-        line("bonus " + std::to_string(k + 1) + " per 1000", a.BonusRate(k), b.BonusRate(k), a.BonusRateCi95(k),
-             b.BonusRateCi95(k), 1000, 3);
+        line("bonus " + std::to_string(k + 1) + " per 1000", a.BonusRate(k), b.BonusRate(k),
+             a.BonusRateCi95(k), b.BonusRateCi95(k), 1000, 3);
     }
     return out.str();
 }

@@ -31,7 +31,8 @@ constexpr Colour kBar{0.25, 0.50, 0.80};
 bool EndsWith(const std::string& text, const std::string& end) {
     if (text.size() < end.size()) return false;
     std::string tail = text.substr(text.size() - end.size());
-    std::transform(tail.begin(), tail.end(), tail.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    std::transform(tail.begin(), tail.end(), tail.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return tail == end;
 }
 
@@ -84,19 +85,21 @@ class Page {
 void Title(Page& page, const SimOptions& options, const SimOutcome& outcome) {
     const std::string name = options.name.empty() ? std::string(options.machineSpec->key) : options.name;
     page.Colour(kInk);
-    page.Text(name + " (" + std::string(options.machineSpec->gameID) + ")  seed " + std::to_string(options.seed) +
-                  ", " + Plain(outcome.totals.hands) + " hands",
+    page.Text(name + " (" + std::string(options.machineSpec->gameID) + ")  seed " +
+                  std::to_string(options.seed) + ", " + Plain(outcome.totals.hands) + " hands",
               kLeft - 60, 48, 28, 0, true);
-    page.Text("RTP " + Format("%.3f", 100 * outcome.Rtp()) + "% +/- " + Format("%.3f", 100 * outcome.RtpCi95()) +
-                  " (95%)   hit rate " + Format("%.2f", 100 * outcome.HitRate()) + "%   bet " +
-                  std::to_string(outcome.bet) + " x " + std::to_string(outcome.lines) + " lines, price " +
-                  Plain(outcome.distribution.Price()) + "   " + std::to_string(options.threads) + " threads",
+    page.Text("RTP " + Format("%.3f", 100 * outcome.Rtp()) + "% +/- " +
+                  Format("%.3f", 100 * outcome.RtpCi95()) + " (95%)   hit rate " +
+                  Format("%.2f", 100 * outcome.HitRate()) + "%   bet " + std::to_string(outcome.bet) + " x " +
+                  std::to_string(outcome.lines) + " lines, price " + Plain(outcome.distribution.Price()) +
+                  "   " + std::to_string(options.threads) + " threads",
               kLeft - 60, 82, 17);
 }
 
 // The running return of all threads and of the first seeds against the hands played, with the 95%
 // band of the final return for that many hands.
-void Convergence(Page& page, const SimOptions& options, const SimOutcome& outcome, double top, double bottom) {
+void Convergence(Page& page, const SimOptions& options, const SimOutcome& outcome, double top,
+                 double bottom) {
     const SimDistribution& all = outcome.distribution;
     const double price = static_cast<double>(all.Price());
     const double rtp = 100 * outcome.Rtp();
@@ -109,7 +112,8 @@ void Convergence(Page& page, const SimOptions& options, const SimOutcome& outcom
     std::vector<std::pair<const SimDistribution*, int>> series;  // distribution, colour (-1: all threads)
     series.push_back({&all, -1});
     for (std::size_t s = 0; s < outcome.batches.size() && s < SimOutput::kConvergenceSeeds; ++s) {
-        if (outcome.batches.size() > 1 || s > 0) series.push_back({&outcome.batches[s].distribution, static_cast<int>(s)});
+        if (outcome.batches.size() > 1 || s > 0)
+            series.push_back({&outcome.batches[s].distribution, static_cast<int>(s)});
     }
     double maxHands = 1000;
     double low = rtp, high = rtp;
@@ -129,8 +133,12 @@ void Convergence(Page& page, const SimOptions& options, const SimOutcome& outcom
     low -= pad;
     high += pad;
     const double x0 = std::log10(100.0), x1 = std::log10(maxHands);
-    auto X = [&](double hands) { return kLeft + (std::log10(hands) - x0) / std::max(1e-9, x1 - x0) * (kRight - kLeft); };
-    auto Y = [&](double r) { return bottom - (std::clamp(r, low, high) - low) / (high - low) * (bottom - top); };
+    auto X = [&](double hands) {
+        return kLeft + (std::log10(hands) - x0) / std::max(1e-9, x1 - x0) * (kRight - kLeft);
+    };
+    auto Y = [&](double r) {
+        return bottom - (std::clamp(r, low, high) - low) / (high - low) * (bottom - top);
+    };
 
     // Grid and axes.
     page.Colour(kGrid);
@@ -146,7 +154,8 @@ void Convergence(Page& page, const SimOptions& options, const SimOutcome& outcom
     }
     page.Colour(kInk);
     for (double decade = 100; decade <= maxHands * 1.0001; decade *= 10)
-        page.Text("1e" + std::to_string(static_cast<int>(std::lround(std::log10(decade)))), X(decade), bottom + 22, 14, 0.5);
+        page.Text("1e" + std::to_string(static_cast<int>(std::lround(std::log10(decade)))), X(decade),
+                  bottom + 22, 14, 0.5);
     page.Text("hands played", (kLeft + kRight) / 2, bottom + 44, 15, 0.5);
 
     // The band.
@@ -208,8 +217,9 @@ void Convergence(Page& page, const SimOptions& options, const SimOutcome& outcom
     double lx = kLeft + 400;
     const double ly = top - 10;
     for (const auto& [dist, colour] : series) {
-        const std::string label = colour < 0 ? (outcome.batches.size() > 1 ? "all threads" : "seed " + std::to_string(options.seed))
-                                             : "seed " + std::to_string(options.seed + static_cast<uint64_t>(colour));
+        const std::string label =
+            colour < 0 ? (outcome.batches.size() > 1 ? "all threads" : "seed " + std::to_string(options.seed))
+                       : "seed " + std::to_string(options.seed + static_cast<uint64_t>(colour));
         if (colour < 0) {
             page.Colour(kMain);
         } else {
@@ -226,8 +236,10 @@ void Convergence(Page& page, const SimOptions& options, const SimOutcome& outcom
 void Histogram(Page& page, const SimOutcome& outcome, double top, double bottom) {
     const SimDistribution& d = outcome.distribution;
     page.Colour(kInk);
-    page.Text("Win of a hand in prices (hands per bucket, log scale; above: share of hands, below: share of the return)",
-              kLeft - 60, top - 16, 18, 0, true);
+    page.Text(
+        "Win of a hand in prices (hands per bucket, log scale; above: share of hands, below: share of the "
+        "return)",
+        kLeft - 60, top - 16, 18, 0, true);
     double maxCount = 10;
     for (int64_t n : d.BucketHands())
         maxCount = std::max(maxCount, static_cast<double>(n));
@@ -255,9 +267,9 @@ void Histogram(Page& page, const SimOutcome& outcome, double top, double bottom)
         page.Text(share >= 0.01 || n == 0 ? Format("%.2f%%", share) : Format("%.1e%%", share), x + slot / 2,
                   Y(n) - 8, 13, 0.5);
         page.Text(SimDistribution::BucketName(b), x + slot / 2, bottom + 22, 15, 0.5);
-        const double ret = outcome.totals.creditIn
-                               ? 100.0 * static_cast<double>(d.BucketPaid()[b]) / static_cast<double>(outcome.totals.creditIn)
-                               : 0.0;
+        const double ret = outcome.totals.creditIn ? 100.0 * static_cast<double>(d.BucketPaid()[b]) /
+                                                         static_cast<double>(outcome.totals.creditIn)
+                                                   : 0.0;
         page.Colour({0.35, 0.35, 0.4});
         page.Text(Format("%.1f%%", ret), x + slot / 2, bottom + 42, 13, 0.5);
     }
@@ -274,16 +286,17 @@ void Sources(Page& page, const SimOutcome& outcome, double top, double bottom) {
     double maxShare = 1;
     std::vector<double> shares;
     for (const auto& s : sources) {
-        const double share = outcome.totals.creditIn
-                                 ? 100.0 * static_cast<double>(s.paid) / static_cast<double>(outcome.totals.creditIn)
-                                 : 0.0;
+        const double share = outcome.totals.creditIn ? 100.0 * static_cast<double>(s.paid) /
+                                                           static_cast<double>(outcome.totals.creditIn)
+                                                     : 0.0;
         shares.push_back(share);
         maxShare = std::max(maxShare, share);
     }
     const double labelWidth = 110;
     const double x0 = kLeft + labelWidth - 60;
     const double width = kRight - x0 - 90;
-    const double row = std::min(40.0, (bottom - top) / static_cast<double>(std::max<std::size_t>(1, sources.size())));
+    const double row =
+        std::min(40.0, (bottom - top) / static_cast<double>(std::max<std::size_t>(1, sources.size())));
     for (std::size_t i = 0; i < sources.size(); ++i) {
         const double y = top + row * static_cast<double>(i);
         page.Colour(kInk);
@@ -316,7 +329,8 @@ std::string SimPlot::Draw(const SimOptions& options, const SimOutcome& outcome, 
     const bool svg = EndsWith(path, ".svg");
     std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
         svg ? cairo_svg_surface_create(path.c_str(), kWidth, kHeight)
-            : cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(kWidth), static_cast<int>(kHeight)),
+            : cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(kWidth),
+                                         static_cast<int>(kHeight)),
         &cairo_surface_destroy);
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
         return path + ": cannot be written: " + cairo_status_to_string(cairo_surface_status(surface.get()));
@@ -331,6 +345,7 @@ std::string SimPlot::Draw(const SimOptions& options, const SimOutcome& outcome, 
     } else {
         status = cairo_surface_write_to_png(surface.get(), path.c_str());
     }
-    if (status != CAIRO_STATUS_SUCCESS) return path + ": cannot be written: " + cairo_status_to_string(status);
+    if (status != CAIRO_STATUS_SUCCESS)
+        return path + ": cannot be written: " + cairo_status_to_string(status);
     return "";
 }

@@ -57,7 +57,8 @@ SimBatch RunThread(const SimOptions& options, int index, int64_t target, const s
     for (int64_t pass = 1; data.hands < target; ++pass) {
         if (data.state == SlotState::BET) {
             if (open) {
-                batch.AddHand(data.creditOut - outAtStart, SimDistribution::WinningLines(machine->GetResult(), lines));
+                batch.AddHand(data.creditOut - outAtStart,
+                              SimDistribution::WinningLines(machine->GetResult(), lines));
             }
             outAtStart = data.creditOut;
             open = true;
@@ -79,7 +80,8 @@ SimBatch RunThread(const SimOptions& options, int index, int64_t target, const s
     if (open) {
         // The last hand: what it paid before the run ended (an unfinished bonus game stays unplayed,
         // as in the tables' simulator).
-        batch.AddHand(data.creditOut - outAtStart, SimDistribution::WinningLines(machine->GetResult(), lines));
+        batch.AddHand(data.creditOut - outAtStart,
+                      SimDistribution::WinningLines(machine->GetResult(), lines));
     }
     if (progress) progress->fetch_add(data.hands - published, std::memory_order_relaxed);
     if (reporting) {
@@ -173,9 +175,8 @@ double SimOutcome::RtpCi95BatchMeans() const {
 }
 
 double SimOutcome::HitRate() const {
-    return totals.hands == 0
-               ? 0.0
-               : static_cast<double>(totals.handsWithPrize) / static_cast<double>(totals.hands);
+    return totals.hands == 0 ? 0.0
+                             : static_cast<double>(totals.handsWithPrize) / static_cast<double>(totals.hands);
 }
 
 double SimOutcome::HitRateCi95() const {

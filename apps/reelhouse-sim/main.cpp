@@ -264,7 +264,8 @@ int main(int argc, char** argv) {
     app.add_option("--plot", args.plot, "draw a one-page report of the run into this .png or .svg file");
     app.add_option("--hands", args.hands, "hands to play, 1..1e15 (default: the machine's table target)");
     app.add_option("--bet", args.bet, "bet per line, 1..the machine's highest bet (default: the table's)");
-    app.add_option("--seed", args.seed, "seed of the first thread, 0..18446744073709551615 (default: random)");
+    app.add_option("--seed", args.seed,
+                   "seed of the first thread, 0..18446744073709551615 (default: random)");
     app.add_option("--threads", args.threads, "worker threads, 1..1024 (default: all cores)");
     app.add_flag("--report", args.report, "print the table's own report text");
     app.add_flag("--json", args.json, "print one JSON object per machine");
@@ -291,7 +292,8 @@ int main(int argc, char** argv) {
     } else if (const MachineSpec* machineSpec = MachineCatalog::Find(args.machine)) {
         machines.push_back({machineSpec, nullptr, std::string(machineSpec->key), 10});
     } else {
-        return Refuse("--machine '" + args.machine + "': allowed classic, amazon, halloween, turf, G01..G04, all");
+        return Refuse("--machine '" + args.machine +
+                      "': allowed classic, amazon, halloween, turf, G01..G04, all");
     }
     for (MachineChoice& choice : machines) {
         if (!choice.config) choice.betMax = choice.machineSpec->Config().betMax;
@@ -301,7 +303,8 @@ int main(int argc, char** argv) {
         return Refuse("--dump-config writes one machine: give --machine NAME or --config FILE");
     if (!single && !args.compare.empty())
         return Refuse("--compare compares one machine: give --machine NAME or --config FILE");
-    if (!single && !args.plot.empty()) return Refuse("--plot draws one machine: give --machine NAME or --config FILE");
+    if (!single && !args.plot.empty())
+        return Refuse("--plot draws one machine: give --machine NAME or --config FILE");
     if (!args.plot.empty() && !SimPlot::Supported(args.plot))
         return Refuse("--plot '" + args.plot + "': allowed a file name ending in .png or .svg");
 
@@ -310,14 +313,17 @@ int main(int argc, char** argv) {
     if (app.count("--hands") > 0) {
         const auto value = ParseWhole(args.hands, true);
         if (!value || *value < 1 || *value > kHandsMax)
-            return Refuse("--hands '" + args.hands +
-                          "': allowed a whole number of hands 1..1000000000000000 (1e15), as digits or like 5e8");
+            return Refuse(
+                "--hands '" + args.hands +
+                "': allowed a whole number of hands 1..1000000000000000 (1e15), as digits or like 5e8");
         hands = static_cast<int64_t>(*value);
     }
     uint64_t seed = 0;
     if (app.count("--seed") > 0) {
         const auto value = ParseWhole(args.seed, false);
-        if (!value) return Refuse("--seed '" + args.seed + "': allowed a whole number 0..18446744073709551615 (64 bits)");
+        if (!value)
+            return Refuse("--seed '" + args.seed +
+                          "': allowed a whole number 0..18446744073709551615 (64 bits)");
         seed = *value;
     } else {
         std::random_device device;
@@ -377,7 +383,8 @@ int main(int argc, char** argv) {
         ReportPrinter printer;
         if (args.report && options.threads == 1) options.onReport = std::ref(printer);
         if (args.report)
-            std::fprintf(stderr, "%s: seed %llu\n", options.name.c_str(), static_cast<unsigned long long>(options.seed));
+            std::fprintf(stderr, "%s: seed %llu\n", options.name.c_str(),
+                         static_cast<unsigned long long>(options.seed));
 
         const SimOutcome outcome = RunWithProgress(options);
         if (args.report) {
@@ -410,7 +417,8 @@ int main(int argc, char** argv) {
             if (args.json) {
                 std::cout << SimOutput::Json(otherOptions, otherOutcome) << "\n";
             } else {
-                std::cout << "\n" << SimOutput::Summary(otherOptions, otherOutcome) << "\n"
+                std::cout << "\n"
+                          << SimOutput::Summary(otherOptions, otherOutcome) << "\n"
                           << SimOutput::Compare(options, outcome, otherOptions, otherOutcome);
             }
             if (OutputFailed()) return 1;

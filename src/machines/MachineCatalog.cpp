@@ -36,7 +36,8 @@ const std::array<MachineSpec, 4>& MachineCatalog::All() {
     static const std::array<MachineSpec, 4> machineSpecs = {{
         {"classic", "G01", 2000000, 10, Picks({1, 2, 3}), SimReport::Kind::CLASSIC, "SlotGame01"},
         {"amazon", "G02", 2000000, 10, Picks({1, 2, 3, 4, 5, 6, 7}), SimReport::Kind::AMAZON, "SlotAmaz"},
-        {"halloween", "G03", 2000000, 2, Picks({1, 2, 3, 4, 5, 6}), SimReport::Kind::HALLOWEEN, "SlotHalloEX2"},
+        {"halloween", "G03", 2000000, 2, Picks({1, 2, 3, 4, 5, 6}), SimReport::Kind::HALLOWEEN,
+         "SlotHalloEX2"},
         {"turf", "G04", 4000000, 10, Picks({1, 2, 3, 4, 5, 6, 8}), SimReport::Kind::TURF, "SlotTurfe"},
     }};
     return machineSpecs;
@@ -64,7 +65,8 @@ SlotConfig MachineSpec::Config() const {
     return SlotTurfe::Config(id);
 }
 
-std::unique_ptr<SlotMachine> MachineSpec::CreateWith(SlotCredit& wallet, Random& random, SlotConfig conf) const {
+std::unique_ptr<SlotMachine> MachineSpec::CreateWith(SlotCredit& wallet, Random& random,
+                                                     SlotConfig conf) const {
     if (gameID == "G01") return MakeWith<SlotGame01>(wallet, random, std::move(conf));
     if (gameID == "G02") return MakeWith<SlotAmaz>(wallet, random, std::move(conf));
     if (gameID == "G03") return MakeWith<SlotHalloEX2>(wallet, random, std::move(conf));

@@ -13,12 +13,12 @@
 // name for command lines, and how the return simulator plays them (hand target, bet, handled bonus
 // states).
 struct MachineSpec {
-    std::string_view key;        // "classic", "amazon", "halloween", "turf"
-    std::string_view gameID;     // "G01".."G04"
-    int64_t handTarget;          // hands per simulator run
-    uint16_t simBet;             // bet the simulator plays (and each line bet on the classic machine)
-    uint32_t simPicks;           // bit n set: the simulator plays the picks of bonus state n (1..9)
-    SimReport::Kind reportKind;  // the table's report format
+    std::string_view key;           // "classic", "amazon", "halloween", "turf"
+    std::string_view gameID;        // "G01".."G04"
+    int64_t handTarget;             // hands per simulator run
+    uint16_t simBet;                // bet the simulator plays (and each line bet on the classic machine)
+    uint32_t simPicks;              // bit n set: the simulator plays the picks of bonus state n (1..9)
+    SimReport::Kind reportKind;     // the table's report format
     std::string_view machineClass;  // the class that holds the machine's rules: "SlotGame01", ...
 
     // A new, loaded machine of this kind on `wallet`, drawing from `random`.

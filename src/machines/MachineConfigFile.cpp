@@ -198,7 +198,8 @@ const Json& ObjectAt(const Json& value, const std::string& path, std::initialize
 int64_t Whole(const Json& value, const std::string& path, int64_t low, int64_t high) {
     if (value.is_number_unsigned()) {
         const auto v = value.get<uint64_t>();
-        if (v <= static_cast<uint64_t>(high) && static_cast<int64_t>(v) >= low) return static_cast<int64_t>(v);
+        if (v <= static_cast<uint64_t>(high) && static_cast<int64_t>(v) >= low)
+            return static_cast<int64_t>(v);
     } else if (value.is_number_integer()) {
         const auto v = value.get<int64_t>();
         if (v >= low && v <= high) return v;
@@ -235,9 +236,9 @@ std::string Index(const std::string& path, std::size_t i) {
 
 const Json& ArrayAt(const Json& value, const std::string& path, std::size_t low, std::size_t high,
                     const std::string& what) {
-    const std::string allowed = low == high ? "an array of " + std::to_string(low) + " " + what
-                                            : "an array of " + std::to_string(low) + ".." +
-                                                  std::to_string(high) + " " + what;
+    const std::string allowed =
+        low == high ? "an array of " + std::to_string(low) + " " + what
+                    : "an array of " + std::to_string(low) + ".." + std::to_string(high) + " " + what;
     if (!value.is_array()) Fault(path, value, allowed);
     if (value.size() < low || value.size() > high)
         throw FileFault{path + ": found " + std::to_string(value.size()) + " entries, allowed " + allowed};
@@ -259,8 +260,9 @@ std::string HandledBonuses(const MachineSpec& spec) {
 }
 
 uint32_t PrizeItemAt(const Json& value, const std::string& path, const Context& context) {
-    const std::string what = "a prize: bet units 0..65535, or {\"pays\", \"bonus\", \"multiplier\"} or "
-                             "{\"pays\", \"jackpot\"}";
+    const std::string what =
+        "a prize: bet units 0..65535, or {\"pays\", \"bonus\", \"multiplier\"} or "
+        "{\"pays\", \"jackpot\"}";
     if (value.is_number()) return static_cast<uint32_t>(Whole(value, path, 0, kValueMax));
     if (!value.is_object()) Fault(path, value, what);
     ObjectAt(value, path, {"pays", "bonus", "multiplier", "jackpot"}, what);
@@ -270,7 +272,8 @@ uint32_t PrizeItemAt(const Json& value, const std::string& path, const Context& 
     if (bonus && jackpot) throw FileFault{path + ": both \"bonus\" and \"jackpot\", allowed one of them"};
     if (jackpot) {
         if (Member(value, "multiplier"))
-            throw FileFault{path + ".multiplier: a jackpot prize has no multiplier, allowed only with \"bonus\""};
+            throw FileFault{path +
+                            ".multiplier: a jackpot prize has no multiplier, allowed only with \"bonus\""};
         if (context.jackpotCount < 1)
             Fault(path + ".jackpot", *jackpot, "none: the machine has no jackpots (jackpots.count is 0)");
         const auto j = static_cast<uint32_t>(Whole(*jackpot, path + ".jackpot", 1, context.jackpotCount));
@@ -287,8 +290,9 @@ uint32_t PrizeItemAt(const Json& value, const std::string& path, const Context& 
         return SlotConfig::PrizeItem(pays, static_cast<uint8_t>(b), static_cast<uint8_t>(m));
     }
     if (Member(value, "multiplier"))
-        throw FileFault{path + ".multiplier: a prize without a bonus game has no multiplier, allowed only "
-                               "with \"bonus\""};
+        throw FileFault{path +
+                        ".multiplier: a prize without a bonus game has no multiplier, allowed only "
+                        "with \"bonus\""};
     return pays;
 }
 
@@ -309,8 +313,9 @@ std::vector<uint32_t> PrizeListAt(const Json& object, const std::string& path, c
 }
 
 SlotConfig::RemoveRow RemoveRowAt(const Json& value, const std::string& path, bool verticalLines) {
-    const std::string what = "{\"rejectPercent\"} with one of \"noPrize\", \"prizeAtLeast\", \"jackpot\", "
-                             "\"verticalPrizeAtLeast\", \"bonus\"";
+    const std::string what =
+        "{\"rejectPercent\"} with one of \"noPrize\", \"prizeAtLeast\", \"jackpot\", "
+        "\"verticalPrizeAtLeast\", \"bonus\"";
     ObjectAt(value, path,
              {"noPrize", "prizeAtLeast", "jackpot", "verticalPrizeAtLeast", "bonus", "multiplierAtLeast",
               "rejectPercent"},
@@ -343,8 +348,8 @@ SlotConfig::RemoveRow RemoveRowAt(const Json& value, const std::string& path, bo
             Fault(path + ".verticalPrizeAtLeast", value["verticalPrizeAtLeast"],
                   "only on a machine with vertical lines (verticalLines is false)");
         }
-        const auto v =
-            static_cast<uint32_t>(Whole(value["verticalPrizeAtLeast"], path + ".verticalPrizeAtLeast", 0, kValueMax));
+        const auto v = static_cast<uint32_t>(
+            Whole(value["verticalPrizeAtLeast"], path + ".verticalPrizeAtLeast", 0, kValueMax));
         return {SlotConfig::PrizeItem(v, SlotConfig::PRIZE_ANY_VERT, 0), percent};
     }
     if (bonus) {
@@ -370,10 +375,11 @@ std::vector<SlotConfig::RemoveRow> RemoveTableAt(const Json& object, const std::
 }
 
 SlotConfig Build(const Json& root, const MachineSpec*& machineSpecOut) {
-    ObjectAt(root, "(file)",
-             {"machineClass", "gameID", "creditsPerBetUnit", "highestBet", "eachLineHasItsOwnBet", "shuffleMode",
-              "payLines", "verticalLines", "icons", "jackpots", "payoutControl", "bonusGames", "lottery"},
-             "a JSON object (a machine definition)");
+    ObjectAt(
+        root, "(file)",
+        {"machineClass", "gameID", "creditsPerBetUnit", "highestBet", "eachLineHasItsOwnBet", "shuffleMode",
+         "payLines", "verticalLines", "icons", "jackpots", "payoutControl", "bonusGames", "lottery"},
+        "a JSON object (a machine definition)");
     SlotConfig conf;
 
     std::string classes;
@@ -414,15 +420,15 @@ SlotConfig Build(const Json& root, const MachineSpec*& machineSpecOut) {
 
     // Lines.
     const bool verticalLines = BoolField(root, "", "verticalLines", false);
-    const std::size_t payLineMax =
-        static_cast<std::size_t>(SlotConfig::LINE_MAX) - (verticalLines ? 5u : 0u);
+    const std::size_t payLineMax = static_cast<std::size_t>(SlotConfig::LINE_MAX) - (verticalLines ? 5u : 0u);
     const Json* payLines = Member(root, "payLines");
     if (!payLines) Missing("payLines", "an array of pay lines, each the rows 0..2 crossed on reels 1..5");
     ArrayAt(*payLines, "payLines", 1, payLineMax,
             std::string("pay lines") + (verticalLines ? " (25 lines in all with the 5 vertical ones)" : ""));
     for (std::size_t l = 0; l < payLines->size(); ++l) {
         const std::string at = Index("payLines", l);
-        const Json& line = ArrayAt((*payLines)[l], at, 5, 5, "rows (0 top, 1 middle, 2 bottom), one per reel");
+        const Json& line =
+            ArrayAt((*payLines)[l], at, 5, 5, "rows (0 top, 1 middle, 2 bottom), one per reel");
         SlotConfig::Line rows{};
         for (std::size_t r = 0; r < 5; ++r)
             rows[r] = static_cast<uint8_t>(Whole(line[r], Index(at, r), 0, 2));
@@ -435,7 +441,8 @@ SlotConfig Build(const Json& root, const MachineSpec*& machineSpecOut) {
     if (!jackpots) Missing("jackpots", "an object with count, lowestBet, lowestLines and pots");
     ObjectAt(*jackpots, "jackpots", {"count", "lowestBet", "lowestLines", "pots"},
              "an object with count, lowestBet, lowestLines and pots");
-    conf.jackpotCount = static_cast<int32_t>(WholeField(*jackpots, "jackpots", "count", 0, SlotConfig::JACKPOT_COUNT_MAX));
+    conf.jackpotCount =
+        static_cast<int32_t>(WholeField(*jackpots, "jackpots", "count", 0, SlotConfig::JACKPOT_COUNT_MAX));
     conf.jackpotBet = static_cast<uint8_t>(WholeField(*jackpots, "jackpots", "lowestBet", 0, 255));
     conf.jackpotLines = static_cast<uint8_t>(WholeField(*jackpots, "jackpots", "lowestLines", 0, 255));
     const Json* pots = Member(*jackpots, "pots");
@@ -447,8 +454,9 @@ SlotConfig Build(const Json& root, const MachineSpec*& machineSpecOut) {
     conf.jackpotSpeedUp.clear();
     for (std::size_t j = 0; j < pots->size(); ++j) {
         const std::string at = Index("jackpots.pots", j);
-        const Json& pot = ObjectAt((*pots)[j], at, {"startInHundredths", "capInHundredths", "growthInHundredthsPerCredit"},
-                                   "an object with startInHundredths, capInHundredths and growthInHundredthsPerCredit");
+        const Json& pot =
+            ObjectAt((*pots)[j], at, {"startInHundredths", "capInHundredths", "growthInHundredthsPerCredit"},
+                     "an object with startInHundredths, capInHundredths and growthInHundredthsPerCredit");
         const auto start = WholeField(pot, at, "startInHundredths", 0, UINT32_MAX);
         const auto cap = WholeField(pot, at, "capInHundredths", start, UINT32_MAX);
         const Json* growth = Member(pot, "growthInHundredthsPerCredit");
@@ -482,16 +490,20 @@ SlotConfig Build(const Json& root, const MachineSpec*& machineSpecOut) {
         weightSum += weight;
         conf.iconFrequence.push_back(weight);
         const auto pos = static_cast<int32_t>(i);
-        const auto run = PrizeListAt(icon, at, "runPrizes", 5, "prizes for runs of 1..5 icons", context, true);
+        const auto run =
+            PrizeListAt(icon, at, "runPrizes", 5, "prizes for runs of 1..5 icons", context, true);
         conf.AddCommonPrize(pos, run[0], run[1], run[2], run[3], run[4]);
-        const auto any =
-            PrizeListAt(icon, at, "anywherePrizes", 4, "prizes for 1..4 icons anywhere on a line", context, false);
+        const auto any = PrizeListAt(icon, at, "anywherePrizes", 4,
+                                     "prizes for 1..4 icons anywhere on a line", context, false);
         uint32_t center = 0;
-        if (const Json* c = Member(icon, "centerThreePrize")) center = PrizeItemAt(*c, at + ".centerThreePrize", context);
+        if (const Json* c = Member(icon, "centerThreePrize"))
+            center = PrizeItemAt(*c, at + ".centerThreePrize", context);
         conf.AddExtraPrize(pos, any[0], any[1], any[2], any[3], center);
-        const auto vertical = PrizeListAt(icon, at, "verticalPrizes", 3,
-                                          "prizes for 1..3 icons in a reel (only the third is paid)", context, false);
-        if (!verticalLines && std::any_of(vertical.begin(), vertical.end(), [](uint32_t v) { return v != 0; })) {
+        const auto vertical =
+            PrizeListAt(icon, at, "verticalPrizes", 3,
+                        "prizes for 1..3 icons in a reel (only the third is paid)", context, false);
+        if (!verticalLines &&
+            std::any_of(vertical.begin(), vertical.end(), [](uint32_t v) { return v != 0; })) {
             Fault(at + ".verticalPrizes", icon["verticalPrizes"],
                   "only zeros on a machine without vertical lines (verticalLines is false)");
         }
@@ -505,11 +517,13 @@ SlotConfig Build(const Json& root, const MachineSpec*& machineSpecOut) {
     // Payout control.
     const Json* control = Member(root, "payoutControl");
     if (!control) Missing("payoutControl", "an object with the normal, easy and heavy tables");
-    ObjectAt(*control, "payoutControl", {"easyAtOrBelowCredit", "heavyAtOrAboveCredit", "normal", "easy", "heavy"},
+    ObjectAt(*control, "payoutControl",
+             {"easyAtOrBelowCredit", "heavyAtOrAboveCredit", "normal", "easy", "heavy"},
              "an object with easyAtOrBelowCredit, heavyAtOrAboveCredit, normal, easy, heavy");
-    conf.creditForEasy = static_cast<uint32_t>(WholeField(*control, "payoutControl", "easyAtOrBelowCredit", 0, UINT32_MAX, 0));
-    conf.creditForHeavy =
-        static_cast<uint32_t>(WholeField(*control, "payoutControl", "heavyAtOrAboveCredit", 0, UINT32_MAX, 9999900));
+    conf.creditForEasy =
+        static_cast<uint32_t>(WholeField(*control, "payoutControl", "easyAtOrBelowCredit", 0, UINT32_MAX, 0));
+    conf.creditForHeavy = static_cast<uint32_t>(
+        WholeField(*control, "payoutControl", "heavyAtOrAboveCredit", 0, UINT32_MAX, 9999900));
     conf.prizeRemove = RemoveTableAt(*control, "payoutControl", "normal", verticalLines);
     conf.prizeRemoveEasy = RemoveTableAt(*control, "payoutControl", "easy", verticalLines);
     conf.prizeRemoveHeavy = RemoveTableAt(*control, "payoutControl", "heavy", verticalLines);
@@ -519,7 +533,8 @@ SlotConfig Build(const Json& root, const MachineSpec*& machineSpecOut) {
         ObjectAt(*bonus, "bonusGames", {"difficultyPercent", "bonus3Prizes", "bonus5Prize"},
                  "an object with difficultyPercent, bonus3Prizes, bonus5Prize");
         if (const Json* d = Member(*bonus, "difficultyPercent")) {
-            ArrayAt(*d, "bonusGames.difficultyPercent", 0, kBonusMax, "percentages, one per bonus game from 1");
+            ArrayAt(*d, "bonusGames.difficultyPercent", 0, kBonusMax,
+                    "percentages, one per bonus game from 1");
             for (std::size_t k = 0; k < d->size(); ++k)
                 conf.bonusDificulty.push_back(
                     static_cast<uint16_t>(Whole((*d)[k], Index("bonusGames.difficultyPercent", k), 0, 100)));
@@ -527,20 +542,23 @@ SlotConfig Build(const Json& root, const MachineSpec*& machineSpecOut) {
         if (const Json* b3 = Member(*bonus, "bonus3Prizes")) {
             ArrayAt(*b3, "bonusGames.bonus3Prizes", 5, 5, "prizes in bet units");
             for (std::size_t k = 0; k < 5; ++k)
-                conf.bonus3Prize.push_back(
-                    static_cast<uint32_t>(Whole((*b3)[k], Index("bonusGames.bonus3Prizes", k), 0, kValueMax)));
+                conf.bonus3Prize.push_back(static_cast<uint32_t>(
+                    Whole((*b3)[k], Index("bonusGames.bonus3Prizes", k), 0, kValueMax)));
         }
-        conf.bonus5Prize = static_cast<uint32_t>(WholeField(*bonus, "bonusGames", "bonus5Prize", 0, kValueMax, 0));
+        conf.bonus5Prize =
+            static_cast<uint32_t>(WholeField(*bonus, "bonusGames", "bonus5Prize", 0, kValueMax, 0));
     }
 
     // The lottery.
     if (const Json* lottery = Member(root, "lottery")) {
-        ObjectAt(*lottery, "lottery",
-                 {"lowestBet", "prizeInHundredths", "maxInHundredths", "voidPercent", "voidPercentChangePerBet"},
-                 "an object with lowestBet, prizeInHundredths, maxInHundredths, voidPercent, "
-                 "voidPercentChangePerBet");
+        ObjectAt(
+            *lottery, "lottery",
+            {"lowestBet", "prizeInHundredths", "maxInHundredths", "voidPercent", "voidPercentChangePerBet"},
+            "an object with lowestBet, prizeInHundredths, maxInHundredths, voidPercent, "
+            "voidPercentChangePerBet");
         conf.senaBet = static_cast<uint16_t>(WholeField(*lottery, "lottery", "lowestBet", 1, 255));
-        conf.senaMin = static_cast<uint32_t>(WholeField(*lottery, "lottery", "prizeInHundredths", 0, INT32_MAX));
+        conf.senaMin =
+            static_cast<uint32_t>(WholeField(*lottery, "lottery", "prizeInHundredths", 0, INT32_MAX));
         conf.senaMax = static_cast<uint32_t>(
             WholeField(*lottery, "lottery", "maxInHundredths", conf.senaMin, INT32_MAX, conf.senaMin));
         conf.senaDifficult = static_cast<int32_t>(WholeField(*lottery, "lottery", "voidPercent", 0, 100));
@@ -564,7 +582,8 @@ std::string MachineConfigFile::Write(const MachineSpec& machineSpec, const SlotC
     for (const SlotConfig::Line& line : conf.lines)
         lines.push_back(Json(std::vector<int>(line.begin(), line.end())));
     root["payLines"] = lines;
-    if (conf.verticalLinesStart >= 0 && static_cast<std::size_t>(conf.verticalLinesStart) != conf.lines.size())
+    if (conf.verticalLinesStart >= 0 &&
+        static_cast<std::size_t>(conf.verticalLinesStart) != conf.lines.size())
         return "";
     root["verticalLines"] = conf.verticalLinesStart >= 0;
 
@@ -601,7 +620,8 @@ std::string MachineConfigFile::Write(const MachineSpec& machineSpec, const SlotC
         Json pot = Json::object();
         pot["startInHundredths"] = j < conf.jackpotMin.size() ? conf.jackpotMin[j] : 0;
         pot["capInHundredths"] = j < conf.jackpotMax.size() ? conf.jackpotMax[j] : 0;
-        pot["growthInHundredthsPerCredit"] = j < conf.jackpotSpeedUp.size() ? ShortFloat(conf.jackpotSpeedUp[j]) : 0.0;
+        pot["growthInHundredthsPerCredit"] =
+            j < conf.jackpotSpeedUp.size() ? ShortFloat(conf.jackpotSpeedUp[j]) : 0.0;
         pots.push_back(pot);
     }
     jackpots["pots"] = pots;
@@ -664,7 +684,8 @@ MachineConfigFile::Loaded MachineConfigFile::Read(std::string_view text) {
     LogCapture capture;
     if (probe.Init() != 0) {
         const auto lines = capture.Lines();
-        loaded.error = "the engine refuses the machine: " + (lines.empty() ? std::string("invalid") : lines.back());
+        loaded.error =
+            "the engine refuses the machine: " + (lines.empty() ? std::string("invalid") : lines.back());
         loaded.machineSpec = nullptr;
         return loaded;
     }

@@ -38,6 +38,7 @@ void SimDistribution::Merge(const SimDistribution& other) {
 
 const char* SimDistribution::BucketName(std::size_t b) {
     static constexpr std::array<const char*, BUCKETS> kNames = {
-        "0", "(0, 1)", "[1, 2)", "[2, 5)", "[5, 10)", "[10, 20)", "[20, 50)", "[50, 100)", "[100, 500)", ">= 500"};
+        "0",        "(0, 1)",   "[1, 2)",    "[2, 5)",     "[5, 10)",
+        "[10, 20)", "[20, 50)", "[50, 100)", "[100, 500)", ">= 500"};
     return b < BUCKETS ? kNames[b] : "";
 }

@@ -44,7 +44,8 @@ SlotConfig SlotAmaz::Config(const std::string& gameID) {
     conf.jackpotLines = static_cast<uint8_t>(conf.lines.size());
 
     conf.CreateEmptyPrizeTable(10);
-    conf.AddCommonPrize(0, 0, 0, 200, SlotConfig::PrizeItem(2000, 102, 0), SlotConfig::PrizeItem(10000, 101, 0));
+    conf.AddCommonPrize(0, 0, 0, 200, SlotConfig::PrizeItem(2000, 102, 0),
+                        SlotConfig::PrizeItem(10000, 101, 0));
     conf.AddVerticalPrize(0, 0, 0, 300);
     conf.AddCommonPrize(1, 0, 0, SlotConfig::PrizeItem(0, 4, 1), 1000, 2000);
     conf.AddVerticalPrize(1, 0, 0, SlotConfig::PrizeItem(0, 4, 1));
@@ -52,7 +53,8 @@ SlotConfig SlotAmaz::Config(const std::string& gameID) {
     conf.AddVerticalPrize(2, 0, 0, SlotConfig::PrizeItem(0, 1, 1));
     conf.AddCommonPrize(3, 0, 0, SlotConfig::PrizeItem(0, 2, 1), SlotConfig::PrizeItem(0, 2, 2), 2000);
     conf.AddVerticalPrize(3, 0, 0, SlotConfig::PrizeItem(0, 2, 1));
-    conf.AddCommonPrize(4, 0, 0, SlotConfig::PrizeItem(0, 7, 1), SlotConfig::PrizeItem(0, 7, 2), SlotConfig::PrizeItem(0, 7, 3));
+    conf.AddCommonPrize(4, 0, 0, SlotConfig::PrizeItem(0, 7, 1), SlotConfig::PrizeItem(0, 7, 2),
+                        SlotConfig::PrizeItem(0, 7, 3));
     conf.AddVerticalPrize(4, 0, 0, SlotConfig::PrizeItem(0, 7, 1));
     conf.AddCommonPrize(5, 0, 0, 0, 0, 200);
     conf.AddExtraPrize(5, 0, 0, 10, 50, 0);

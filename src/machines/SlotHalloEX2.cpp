@@ -20,7 +20,8 @@ SlotConfig SlotHalloEX2::Config(const std::string& gameID) {
     conf.jackpotLines = static_cast<uint8_t>(conf.lines.size());
 
     conf.CreateEmptyPrizeTable(10);
-    conf.AddCommonPrize(0, 0, 0, 200, SlotConfig::PrizeItem(2000, 103, 0), SlotConfig::PrizeItem(10000, 101, 0));
+    conf.AddCommonPrize(0, 0, 0, 200, SlotConfig::PrizeItem(2000, 103, 0),
+                        SlotConfig::PrizeItem(10000, 101, 0));
     conf.AddVerticalPrize(0, 0, 0, 300);
     conf.AddCommonPrize(1, 0, 0, 500, 0, SlotConfig::PrizeItem(2000, 102, 0));
     conf.AddExtraPrize(1, 0, 0, 200, 1000, 500);
@@ -30,7 +31,8 @@ SlotConfig SlotHalloEX2::Config(const std::string& gameID) {
     conf.AddCommonPrize(3, 0, 0, SlotConfig::PrizeItem(0, 1, 1), SlotConfig::PrizeItem(0, 1, 2), 2000);
     conf.AddExtraPrize(3, 0, 0, 0, 0, SlotConfig::PrizeItem(0, 1, 1));
     conf.AddVerticalPrize(3, 0, 0, SlotConfig::PrizeItem(0, 1, 1));
-    conf.AddCommonPrize(4, 0, 0, SlotConfig::PrizeItem(0, 2, 1), SlotConfig::PrizeItem(0, 2, 2), SlotConfig::PrizeItem(0, 2, 3));
+    conf.AddCommonPrize(4, 0, 0, SlotConfig::PrizeItem(0, 2, 1), SlotConfig::PrizeItem(0, 2, 2),
+                        SlotConfig::PrizeItem(0, 2, 3));
     conf.AddVerticalPrize(4, 0, 0, SlotConfig::PrizeItem(0, 2, 1));
     conf.AddCommonPrize(5, 0, 0, 0, 0, 200);
     conf.AddExtraPrize(5, 0, 0, 10, 50, 0);

@@ -44,7 +44,8 @@ SlotConfig SlotTurfe::Config(const std::string& gameID) {
     conf.AddCommonPrize(3, 0, 0, 10, 75, 400);
     conf.AddCommonPrize(4, 0, 0, 2, 15, 50);
     conf.AddCommonPrize(5, 0, 0, 8, 50, 250);
-    conf.AddCommonPrize(6, 0, 0, SlotConfig::PrizeItem(0, 8, 1), SlotConfig::PrizeItem(0, 8, 2), SlotConfig::PrizeItem(0, 8, 3));
+    conf.AddCommonPrize(6, 0, 0, SlotConfig::PrizeItem(0, 8, 1), SlotConfig::PrizeItem(0, 8, 2),
+                        SlotConfig::PrizeItem(0, 8, 3));
 
     conf.creditForHeavy = 100000;
     conf.creditForEasy = 2500;

@@ -97,8 +97,10 @@ TEST(MachineFile, CommentsAreReadAndAChangedWeightMovesTheRun) {
     ASSERT_TRUE(changed.Ok()) << changed.error;
     EXPECT_EQ(changed.config.iconFrequence[0], 9u);
     const MachineSpec& spec = *MachineCatalog::Find("classic");
-    const SimOutcome a = SimRunner::Run(Options(spec, std::make_shared<const SlotConfig>(same.config)), kGo, nullptr);
-    const SimOutcome b = SimRunner::Run(Options(spec, std::make_shared<const SlotConfig>(changed.config)), kGo, nullptr);
+    const SimOutcome a =
+        SimRunner::Run(Options(spec, std::make_shared<const SlotConfig>(same.config)), kGo, nullptr);
+    const SimOutcome b =
+        SimRunner::Run(Options(spec, std::make_shared<const SlotConfig>(changed.config)), kGo, nullptr);
     EXPECT_NE(a.totals.creditOut, b.totals.creditOut);
 }
 
@@ -122,7 +124,8 @@ std::string Broken(const BrokenFile& c) {
 
 TEST(MachineFile, EveryBrokenFileGivesOneLineWithPathValueAndRangeAndExitTwo) {
     const std::vector<BrokenFile> cases = {
-        {"missing field", [](Json& f) { f.erase("highestBet"); }, "highestBet: missing, allowed a whole number 1..255"},
+        {"missing field", [](Json& f) { f.erase("highestBet"); },
+         "highestBet: missing, allowed a whole number 1..255"},
         {"wrong type", [](Json& f) { f["icons"][2]["weight"] = "57"; },
          "icons[2].weight: found \"57\", allowed a whole number 0..4294967295"},
         {"negative weight", [](Json& f) { f["icons"][0]["weight"] = -3; },
@@ -144,11 +147,18 @@ TEST(MachineFile, EveryBrokenFileGivesOneLineWithPathValueAndRangeAndExitTwo) {
         {"unknown machine class", [](Json& f) { f["machineClass"] = "SlotMoon"; },
          "machineClass: found \"SlotMoon\", allowed one of SlotGame01, SlotAmaz, SlotHalloEX2, SlotTurfe"},
         {"misspelt field", [](Json& f) { f["icons"][0]["wieght"] = 3; }, "icons[0].wieght: unknown field"},
-        {"bonus the table never plays", [](Json& f) { f["icons"][1]["runPrizes"][2] = {{"bonus", 8}}; },
+        {"bonus the table never plays",
+         [](Json& f) {
+             f["icons"][1]["runPrizes"][2] = {{"bonus", 8}};
+         },
          "icons[1].runPrizes[2].bonus: found 8, allowed a bonus game SlotAmaz plays: 1, 2, 3, 4, 5, 6, 7"},
-        {"jackpot the machine lacks", [](Json& f) { f["icons"][0]["runPrizes"][3] = {{"jackpot", 3}}; },
+        {"jackpot the machine lacks",
+         [](Json& f) {
+             f["icons"][0]["runPrizes"][3] = {{"jackpot", 3}};
+         },
          "icons[0].runPrizes[3].jackpot: found 3, allowed a whole number 1..2"},
-        {"pay line row", [](Json& f) { f["payLines"][4][2] = 3; }, "payLines[4][2]: found 3, allowed a whole number 0..2"},
+        {"pay line row", [](Json& f) { f["payLines"][4][2] = 3; },
+         "payLines[4][2]: found 3, allowed a whole number 0..2"},
         {"too few pots", [](Json& f) { f["jackpots"]["pots"] = Json::array(); },
          "jackpots.pots: found 0 entries, allowed an array of 2..5 pots"},
         {"all weights zero",

@@ -155,7 +155,8 @@ TEST_P(CliErrors, OneLineNamingOptionValueAndRangeWithExitCodeTwo) {
 INSTANTIATE_TEST_SUITE_P(
     Arguments, CliErrors,
     ::testing::Values(CliError{"--machine nope", "--machine 'nope': allowed classic"},
-                      CliError{"--hands abc", "--hands 'abc': allowed a whole number of hands 1..1000000000000000"},
+                      CliError{"--hands abc",
+                               "--hands 'abc': allowed a whole number of hands 1..1000000000000000"},
                       CliError{"--hands 0", "--hands '0'"}, CliError{"--hands -5", "--hands '-5'"},
                       CliError{"--hands 2.5", "--hands '2.5'"}, CliError{"--hands 1e16", "--hands '1e16'"},
                       CliError{"--hands 18446744073709551616", "--hands '18446744073709551616'"},
@@ -178,9 +179,10 @@ TEST(Cli, HandsInScientificFormAndTheLargestSeed) {
 }
 
 TEST(Cli, TerminationPrintsTheTotalsSoFar) {
-    const std::string command = std::string(REELHOUSE_SIM_BINARY) +
-                                " --machine turf --hands 1e12 --threads 2 --seed 1 --json 2>&1 & pid=$!; sleep 1; "
-                                "kill -TERM $pid; wait $pid";
+    const std::string command =
+        std::string(REELHOUSE_SIM_BINARY) +
+        " --machine turf --hands 1e12 --threads 2 --seed 1 --json 2>&1 & pid=$!; sleep 1; "
+        "kill -TERM $pid; wait $pid";
     FILE* pipe = ::popen(command.c_str(), "r");
     std::string out;
     char buffer[512];
@@ -193,8 +195,8 @@ TEST(Cli, TerminationPrintsTheTotalsSoFar) {
 
 TEST(Cli, WriteErrorOnStandardOutputExitsOne) {
     if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-    const std::string command =
-        std::string(REELHOUSE_SIM_BINARY) + " --machine classic --hands 1000 --threads 1 --seed 1 2>&1 >/dev/full";
+    const std::string command = std::string(REELHOUSE_SIM_BINARY) +
+                                " --machine classic --hands 1000 --threads 1 --seed 1 2>&1 >/dev/full";
     FILE* pipe = ::popen(command.c_str(), "r");
     std::string out;
     char buffer[512];

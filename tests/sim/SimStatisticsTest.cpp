@@ -3,8 +3,8 @@
 
 #include <fstream>
 #include <memory>
-#include <numeric>
 #include <nlohmann/json.hpp>
+#include <numeric>
 #include <string>
 
 #include "SimOutput.h"
@@ -33,8 +33,8 @@ TEST(SimDistribution, BucketsAtTheirEdgesStreaksAndCheckpoints) {
     const struct {
         int64_t paid;
         std::size_t bucket;
-    } cases[] = {{0, 0}, {1, 1}, {49, 1}, {50, 2}, {99, 2}, {100, 3}, {249, 3}, {250, 4}, {4999, 7},
-                 {5000, 8}, {24999, 8}, {25000, 9}, {900000, 9}};
+    } cases[] = {{0, 0},   {1, 1},    {49, 1},   {50, 2},    {99, 2},    {100, 3},   {249, 3},
+                 {250, 4}, {4999, 7}, {5000, 8}, {24999, 8}, {25000, 9}, {900000, 9}};
     for (const auto& c : cases) {
         SimDistribution one(50);
         one.AddHand(c.paid, 1);
@@ -65,9 +65,12 @@ TEST(SimDistribution, RunBucketsAddUpToHandsAndPaid) {
         SCOPED_TRACE(machine);
         const SimOutcome run = SimRunner::Run(Options(machine, 60000, 3), kGo, nullptr);
         const SimDistribution& d = run.distribution;
-        EXPECT_EQ(std::accumulate(d.BucketHands().begin(), d.BucketHands().end(), int64_t{0}), run.totals.hands);
-        EXPECT_EQ(std::accumulate(d.BucketPaid().begin(), d.BucketPaid().end(), int64_t{0}), run.totals.creditOut);
-        EXPECT_EQ(std::accumulate(d.LinesHands().begin(), d.LinesHands().end(), int64_t{0}), run.totals.hands);
+        EXPECT_EQ(std::accumulate(d.BucketHands().begin(), d.BucketHands().end(), int64_t{0}),
+                  run.totals.hands);
+        EXPECT_EQ(std::accumulate(d.BucketPaid().begin(), d.BucketPaid().end(), int64_t{0}),
+                  run.totals.creditOut);
+        EXPECT_EQ(std::accumulate(d.LinesHands().begin(), d.LinesHands().end(), int64_t{0}),
+                  run.totals.hands);
         EXPECT_GT(d.LongestLosingStreak(), 3);
         EXPECT_GE(d.LargestWin(), d.Price());
         // Checkpoints of all threads together: 3 x 100, 3 x 200, ... 3 x 20000 hands.
@@ -81,8 +84,9 @@ TEST(SimOutput, SummaryAndJsonCarryTheDistributions) {
     const SimOptions options = Options("amazon", 30000, 2);
     const SimOutcome run = SimRunner::Run(options, kGo, nullptr);
     const std::string summary = SimOutput::Summary(options, run);
-    for (const char* part : {"hands by winning lines", "win of a hand (in prices)", "[100, 500)", "largest win",
-                             "longest losing streak", "convergence", "seed 31", "seed 32", "average pay"})
+    for (const char* part :
+         {"hands by winning lines", "win of a hand (in prices)", "[100, 500)", "largest win",
+          "longest losing streak", "convergence", "seed 31", "seed 32", "average pay"})
         EXPECT_NE(summary.find(part), std::string::npos) << part << "\n" << summary;
     const auto json = nlohmann::json::parse(SimOutput::Json(options, run));
     int64_t hands = 0;
