@@ -36,6 +36,7 @@ SimBatch RunThread(const SimOptions& options, int index, int64_t target, const s
     }
     if (shape) {
         shape->lines = data.lines;
+        shape->bet = data.bet;
         shape->useSena = machine->UseSena();
     }
 
@@ -124,7 +125,6 @@ SimOutcome SimRunner::Run(const SimOptions& options, const std::atomic<bool>& st
             outcome.distribution.Merge(batch.distribution);
         }
     }
-    outcome.bet = options.bet != 0 ? options.bet : options.machineSpec->simBet;
     outcome.stopped = stop.load();
     outcome.elapsedSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();

@@ -104,6 +104,21 @@ TEST(MachineFile, CommentsAreReadAndAChangedWeightMovesTheRun) {
     EXPECT_NE(a.totals.creditOut, b.totals.creditOut);
 }
 
+// A file that lowers the highest bet below the table's simulator bet plays at its highest bet.
+TEST(MachineFile, LowerHighestBetCapsTheSimulatorBet) {
+    std::string text = Dump("amazon");
+    const std::string key = "\"highestBet\": 10";
+    text.replace(text.find(key), key.size(), "\"highestBet\": 4");
+    MachineConfigFile::Loaded loaded = MachineConfigFile::Read(text);
+    ASSERT_TRUE(loaded.Ok()) << loaded.error;
+    SimOptions options = Options(*loaded.machineSpec, std::make_shared<const SlotConfig>(loaded.config));
+    options.hands = 1000;
+    options.threads = 1;
+    const SimOutcome run = SimRunner::Run(options, kGo, nullptr);
+    EXPECT_EQ(run.bet, 4);
+    EXPECT_EQ(run.totals.creditIn, 1000 * 4 * 25);
+}
+
 namespace {
 
 // A broken file: how to break the dumped Amazon machine, and the line that must say so.
