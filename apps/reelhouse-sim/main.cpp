@@ -365,6 +365,16 @@ int main(int argc, char** argv) {
         return OutputFailed() ? 1 : 0;
     }
 
+    if (!args.plot.empty()) {
+        // Found out before hours of play, not after.
+        std::ofstream probe(args.plot, std::ios::binary | std::ios::app);
+        if (!probe) {
+            std::fprintf(stderr, "reelhouse-sim: %s: cannot be written: %s\n", args.plot.c_str(),
+                         std::strerror(errno));
+            return 1;
+        }
+    }
+
     std::signal(SIGINT, OnInterrupt);
     std::signal(SIGTERM, OnInterrupt);
     auto optionsFor = [&](const MachineChoice& choice) {

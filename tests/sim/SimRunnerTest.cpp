@@ -178,6 +178,14 @@ TEST(Cli, HandsInScientificFormAndTheLargestSeed) {
         << cli.out;
 }
 
+TEST(Cli, PlotThatCannotBeWrittenFailsBeforePlaying) {
+    const Cli cli = RunCli("--machine classic --hands 1e9 --threads 1 --plot /nonexistent-folder/report.png");
+    EXPECT_EQ(cli.status, 1) << cli.out;
+    EXPECT_EQ(
+        cli.out,
+        "reelhouse-sim: /nonexistent-folder/report.png: cannot be written: No such file or directory\n");
+}
+
 TEST(Cli, TerminationPrintsTheTotalsSoFar) {
     const std::string command =
         std::string(REELHOUSE_SIM_BINARY) +

@@ -1,4 +1,5 @@
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -127,4 +128,8 @@ TEST(SimPlot, WritesAPageCairoCanRead) {
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_NE(text.find("<svg"), std::string::npos);
     EXPECT_NE(SimPlot::Draw(options, run, (dir.Path() / "missing" / "x.png").string()), "");
+    // The fonts cairo looked up stay cached for the process; hand them back so the leak check sees
+    // only our own memory.
+    cairo_debug_reset_static_data();
+    FcFini();
 }
