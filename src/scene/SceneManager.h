@@ -65,6 +65,12 @@ class SceneManager {
 
     // Runs one frame with the clock's frame time (clamped to [0, MAX_FRAME_TIME]).
     void Tick();
+    // Frame time, in seconds from the end of the last Tick, until the next frame has something to do:
+    // 0 when it is needed at once (queued input, a pending load, a component not yet started, an active
+    // component that overrides Update, a routine waiting for the next frame); otherwise the nearest
+    // routine wait, and never more than MAX_FRAME_TIME (a longer frame would be clamped). The loop may
+    // sleep that long; whether the picture changed is for the caller to tell from the draw items.
+    float NextFrameIn() const;
     // Frame time of the frame running or last run, seconds.
     float FrameTime() const { return frameTime_; }
     // Number of frames started so far.

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "scene/DrawItem.h"
+#include "scene/DrawSnapshot.h"
+#include "sdl/AppVisibility.h"
 #include "shell/AppOptions.h"
 
 struct SDL_Renderer;
@@ -21,8 +23,10 @@ class SpriteStore;
 class TextCache;
 
 // The game's window and frame loop on SDL2: a resizable window (F11 fullscreen) showing the 1920 x 1080
-// work area letterboxed, vsync, mouse and keys into the scene manager, focus changes as app foreground /
-// background, SDL_mixer sound, and the sprites and clips of one asset folder.
+// work area letterboxed, vsync, mouse and keys into the scene manager, minimising / restoring as app
+// background / foreground, SDL_mixer sound, and the sprites and clips of one asset folder. A frame whose
+// picture is the one on screen is not painted, and while nothing is due the loop sleeps until an event
+// or the next routine wait.
 class SdlApp {
   public:
     // What a run measured (shown with --verbose).
@@ -34,6 +38,7 @@ class SdlApp {
         double wallMsPerFrame = 0;
         int64_t peakResidentKb = 0;
         int32_t frames = 0;
+        int32_t paintedFrames = 0;  // frames whose picture changed (the others were not presented)
     };
 
     // Opens the window and loads nothing yet. `started` is when the process began its work (main).
@@ -58,6 +63,8 @@ class SdlApp {
     void ToggleFullscreen();
     void UpdateScreenSize();
     bool WriteScreenshot(const std::filesystem::path& file);
+    // Waits until `until` or the next event, whichever comes first.
+    void WaitUntil(std::chrono::steady_clock::time_point until);
 
     AppOptions options_;
     std::chrono::steady_clock::time_point started_;
@@ -65,7 +72,8 @@ class SdlApp {
     SDL_Renderer* renderer_ = nullptr;
     bool vsync_ = false;
     bool closing_ = false;
-    bool foreground_ = true;
+    AppVisibility visibility_;
+    DrawSnapshot painted_;
     std::unique_ptr<SdlTextures> textures_;
     std::unique_ptr<TextCache> texts_;
     std::unique_ptr<SdlRenderer> painter_;

@@ -67,13 +67,8 @@ void DontDestroy::Init() {
 
     resources = std::make_unique<ResourcesCtrl>();
     if (SceneManager* manager = GetNode().Manager()) {
-        // Every set is loaded now: a first pass only notes the pictures, which are then decoded in
-        // parallel, and the real pass finds them ready.
-        SpriteStore& sprites = manager->Sprites();
-        sprites.ScoutBegin();
-        ResourcesCtrl().Load(sprites);
-        sprites.ScoutEnd();
-        resources->Load(sprites);
+        // Every set is loaded now; a picture is decoded only when it is first drawn.
+        resources->Load(manager->Sprites());
     } else {
         Log::Write("DontDestroy: no sprite store, the sprite sets stay empty");
     }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/Log.h"
 #include "platform/MemorySettingsStore.h"
 #include "scene/SceneDriver.h"
 
@@ -83,4 +84,24 @@ TEST_F(DontDestroyTest, LaterScenesFindTheSameObjectWithItsState) {
 TEST_F(DontDestroyTest, NoTemplateAndNoInstanceGivesNothing) {
     EXPECT_EQ(DontDestroy::Get(nullptr), nullptr);
     EXPECT_EQ(DontDestroy::instanceCount, 0);
+}
+
+// Every sheet the sprite sets read is complete: start-up has nothing to complain about.
+TEST_F(DontDestroyTest, CompleteSpriteSetsLoadWithoutSheetComplaints) {
+    auto strip = [](int32_t count) {
+        std::vector<PixelRect> slices;
+        for (int32_t i = 0; i < count; ++i)
+            slices.push_back({i * 10, 0, 10, 10});
+        return slices;
+    };
+    driver.Sprites().Define("g4icons", 700, 10, strip(70));
+    for (int n = 0; n < 10; ++n)
+        driver.Sprites().Define("_BALL" + std::to_string(n), 60, 10, strip(6));
+    LogCapture log;
+    driver.Load("MainMenu");
+    driver.Step();
+    ASSERT_NE(Controller().found, nullptr);
+    EXPECT_FALSE(Controller().found->resources->game04->icons[6][9].Empty());
+    for (const std::string& line : log.Lines())
+        EXPECT_EQ(line.find("too few slices"), std::string::npos) << line;
 }
