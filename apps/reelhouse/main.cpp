@@ -73,6 +73,7 @@ int main(int argc, char** argv) {
     // Wallet and machines are stored here, one transaction per saved hand.
     SqliteSettingsStore settings(DataPaths::SettingsFile());
     DontDestroy::settingsStore = &settings;
+    DontDestroy::storeTrouble = settings.Trouble();
 
     const fs::path assets = FindAssets(*options);
     SdlApp app(*options, assets, started);

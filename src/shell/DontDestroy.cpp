@@ -6,6 +6,7 @@
 #include "scene/Node.h"
 #include "scene/SceneManager.h"
 #include "scene/SpriteStore.h"
+#include "shell/StoreNoticeCtrl.h"
 
 DontDestroy* DontDestroy::Get(const Node* templ) {
     if (instanceOfThis == nullptr && templ != nullptr) {
@@ -69,6 +70,7 @@ void DontDestroy::Init() {
     if (SceneManager* manager = GetNode().Manager()) {
         // Every set is loaded now; a picture is decoded only when it is first drawn.
         resources->Load(manager->Sprites());
+        StoreNoticeCtrl::Show(GetNode(), manager->Sprites(), storeTrouble);
     } else {
         Log::Write("DontDestroy: no sprite store, the sprite sets stay empty");
     }
