@@ -21,3 +21,32 @@ enum class SlotState : int32_t {
 constexpr SlotState BonusState(uint32_t bonusId) {
     return static_cast<SlotState>(10 + static_cast<int32_t>(bonusId));
 }
+
+// The state's name as the diagnostic lines write it ("BET", "BONUS1", ...).
+constexpr const char* StateName(SlotState state) {
+    switch (state) {
+        case SlotState::BET:
+            return "BET";
+        case SlotState::DOUBLE:
+            return "DOUBLE";
+        case SlotState::BONUS1:
+            return "BONUS1";
+        case SlotState::BONUS2:
+            return "BONUS2";
+        case SlotState::BONUS3:
+            return "BONUS3";
+        case SlotState::BONUS4:
+            return "BONUS4";
+        case SlotState::BONUS5:
+            return "BONUS5";
+        case SlotState::BONUS6:
+            return "BONUS6";
+        case SlotState::BONUS7:
+            return "BONUS7";
+        case SlotState::BONUS8:
+            return "BONUS8";
+        case SlotState::BONUS9:
+            return "BONUS9";
+    }
+    return "UNKNOWN";
+}

@@ -24,34 +24,31 @@ void SimulatorPlayer::Pass() {
     }
     const auto bonusId = static_cast<uint32_t>(state - 10);
     if (state < 11 || !machineSpec_.HandlesBonus(bonusId)) return;
+    DefaultPick(machine_, position_);
+}
+
+int32_t SimulatorPlayer::DefaultPick(SlotMachine& machine, int32_t& position) {
+    const SlotData& data = machine.GetData();
     const auto handPick = static_cast<int32_t>(data.hands % 5);
     switch (data.state) {
         case SlotState::BONUS1:
-            machine_.Bonus01Pick(position_++ % 12);
-            break;
+            return machine.Bonus01Pick(position++ % 12);
         case SlotState::BONUS2:
-            machine_.Bonus02Pick(handPick);
-            break;
+            return machine.Bonus02Pick(handPick);
         case SlotState::BONUS3:
-            machine_.Bonus03Pick(handPick);
-            break;
+            return machine.Bonus03Pick(handPick);
         case SlotState::BONUS4:
-            machine_.Bonus04Pick();
-            break;
+            return machine.Bonus04Pick();
         case SlotState::BONUS5:
-            machine_.Bonus05Pick();
-            break;
+            return machine.Bonus05Pick();
         case SlotState::BONUS6:
-            machine_.Bonus06Pick();
-            break;
+            return machine.Bonus06Pick();
         case SlotState::BONUS7:
-            machine_.Bonus07Pick();
-            break;
+            return machine.Bonus07Pick();
         case SlotState::BONUS8:
-            machine_.Bonus08Pick();
-            break;
+            return machine.Bonus08Pick();
         default:
-            break;
+            return -1;
     }
 }
 

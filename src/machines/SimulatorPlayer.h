@@ -22,6 +22,9 @@ class SimulatorPlayer {
     void Pass();
     // Passes until the machine has played `hands` hands in all (or `maxPasses` passes were made).
     void PlayUntil(int64_t hands, int64_t maxPasses = INT64_MAX);
+    // The simulator's pick for the bonus state the machine is in (box `position`, then position + 1;
+    // the hand count mod 5 for the figure games); -1 when the machine is not in a bonus state.
+    static int32_t DefaultPick(SlotMachine& machine, int32_t& position);
     // Debug credit added so far.
     uint64_t DebugCredit() const { return debugCredit_; }
 

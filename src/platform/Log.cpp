@@ -1,5 +1,7 @@
 #include "platform/Log.h"
 
+#include <cstdint>
+
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -86,7 +88,20 @@ std::string Log::Escape(std::string_view text) {
     return out;
 }
 
+namespace {
+thread_local int32_t silenced = 0;
+}  // namespace
+
+LogSilence::LogSilence() {
+    ++silenced;
+}
+
+LogSilence::~LogSilence() {
+    --silenced;
+}
+
 void Log::Write(std::string_view raw) {
+    if (silenced > 0) return;
     const std::string line = Escape(raw);
     LogState& s = State();
     std::lock_guard lock(s.mutex);

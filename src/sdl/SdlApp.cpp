@@ -23,6 +23,7 @@
 #include "sdl/FontLocator.h"
 #include "sdl/Letterbox.h"
 #include "sdl/SdlAudio.h"
+#include "sdl/SdlKeys.h"
 #include "sdl/SdlRenderer.h"
 #include "sdl/SdlTextures.h"
 #include "sdl/TextCache.h"
@@ -215,6 +216,10 @@ void SdlApp::PollEvents() {
                     ToggleFullscreen();
                     break;
                 }
+                if (SdlKeys::IsQuitChord(e.key.keysym.sym, e.key.keysym.mod)) {
+                    manager_->QueueKey(Key::Quit);
+                    break;
+                }
                 Key key;
                 if (ToKey(e.key.keysym.sym, key)) manager_->QueueKey(key);
                 break;
@@ -289,6 +294,8 @@ int SdlApp::Run(const std::string& firstScene) {
     auto nextFrame = std::chrono::steady_clock::now();
     for (int32_t frame = 1;; ++frame) {
         PollEvents();
+        for (const auto& [at, key] : options_.keys)
+            if (at == frame) manager_->QueueKey(key);
         const double sceneStart = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
         manager_->Tick();
         manager_->CollectDrawItems(items_);

@@ -1,8 +1,31 @@
 #include "table/Game01Ctrl.h"
 
-#include "engine/SlotResult.h"
+#include "engine/SlotMachine.h"
+#include "reels/ReelWindow.h"
+#include "scene/Node.h"
+#include "scene/Text.h"
 #include "shell/DontDestroy.h"
-#include "table/Game01Audio.h"
+
+void Game01Ctrl::UpdateBetDisplay() {
+    GameTableCtrl::UpdateBetDisplay();
+    ShowLinesInPlay();
+}
+
+void Game01Ctrl::ShowLinesInPlay() {
+    if (!slot) return;
+    const uint16_t lines = slot->GetData().lines;
+    for (int32_t i = 0; i < 5; ++i) {
+        const bool played = i < lines;
+        Color color = ReelWindow::LineColor(i);
+        if (!played) color = {color.r * 0.6f, color.g * 0.6f, color.b * 0.6f, 0.45f};
+        for (int32_t side = 0; side < 2; ++side)
+            if (Text* text = txtBetLine[static_cast<std::size_t>(2 * i + side)]) text->color = color;
+        if (betIconHold && i < betIconHold->ChildCount()) {
+            Node& line = betIconHold->Child(i);
+            if (line.ChildCount() > 2) line.Child(2).SetActive(!played);
+        }
+    }
+}
 
 SlotMachine* Game01Ctrl::Machine(DontDestroy& persistent) {
     return persistent.slotGame01.get();
@@ -18,25 +41,6 @@ SlotCtrlConfig Game01Ctrl::ReelConfig(ResourcesCtrl& resources) {
     return conf;
 }
 
-SoundPlayer& Game01Ctrl::Audio() {
-    return *audioCtrl;
-}
-
-GameTableCtrl::Clips Game01Ctrl::SequenceClips() {
-    const Game01Audio& a = *audioCtrl;
-    return {a.sndSpin, a.sndRolStop, a.sndPay,    a.sndBnJackpotWin, a.sndNoCredit,
-            a.sndHelp, a.sndBet,     a.sndBetMax, a.sndLine,         a.sndCashIn};
-}
-
-Sound Game01Ctrl::PrizeClip(const SlotResult& result) {
-    const auto& prizes = audioCtrl->sndPrizes;
-    std::size_t which = 2;
-    if (result.bonusId != 0) {
-        which = 3;
-    } else if (result.slotPrize < 75) {
-        which = 0;
-    } else if (result.slotPrize < 500) {
-        which = 1;
-    }
-    return which < prizes.size() ? prizes[which] : Sound{};
+BonusHandOver Game01Ctrl::HandOver() {
+    return BonusHandOver::For(BonusHandOver::Table::CLASSIC, *audioCtrl);
 }

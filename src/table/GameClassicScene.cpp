@@ -4,7 +4,8 @@
 
 #include <string>
 
-#include "engine/SlotCredit.h"
+#include "bar/ButtonsCtrl.h"
+#include "bar/Game01Audio.h"
 #include "machines/SlotGame01.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/Random.h"
@@ -19,8 +20,7 @@
 #include "scene/Text.h"
 #include "shell/DontDestroy.h"
 #include "shell/Language.h"
-#include "table/ButtonsCtrl.h"
-#include "table/Game01Audio.h"
+#include "table/DesignMachine.h"
 #include "table/Game01Ctrl.h"
 #include "table/HelpPages.h"
 #include "table/TableSceneKit.h"
@@ -29,15 +29,23 @@ namespace {
 constexpr Vec2 kReels{0.0f, 40.0f};
 constexpr Color kGold{1.0f, 0.86f, 0.45f, 1.0f};
 
-// The machine's configuration as the game builds it, for the parts of the scene drawn from it (pay
-// lines, help pages). A throw-away machine on a throw-away store: nothing is read or written.
-struct DesignMachine {
-    MemorySettingsStore store;
-    SlotCredit credit{store};
-    Random random{1};
-    SlotGame01 machine{random};
-    DesignMachine() { machine.Init(credit, "G01"); }
-};
+// Child 2 of a line's bet texts: shown while the line is not played (see Game01Ctrl). Every line's bet
+// is charged whatever LINES says, so a line that cannot win stays on screen, crossed out: a grey ghost of
+// its marker (the reel window hides the marker itself) and a red stroke through the marker and both bet
+// texts.
+void LineOffMark(Node& line, int32_t index, Vec2 marker, Sprite markerArt) {
+    using Kit = TableSceneKit;
+    constexpr Color kGhost{0.55f, 0.55f, 0.55f, 0.55f};
+    constexpr Color kStroke{0.92f, 0.12f, 0.12f, 0.95f};
+    Node& off = line.AddChild("off");
+    const float size = ReelWindow::MarkerSize(5);
+    Node& ghost = Kit::Picture(off, "marker", marker, {size, size}, markerArt, kGhost);
+    Kit::Label(ghost, "number", {}, {size, size}, std::to_string(index + 1), size * 0.5f, {0, 0, 0, 0.6f});
+    Kit::Picture(off, "strokeLeft", {marker.x - 38.0f, marker.y}, {132, 6}, Sprite{}, kStroke, true);
+    Kit::Picture(off, "strokeRight", {2.0f * kReels.x - marker.x, marker.y}, {52, 6}, Sprite{}, kStroke,
+                 true);
+    off.SetActive(false);
+}
 }  // namespace
 
 void GameClassicScene::Register(SceneManager& manager) {
@@ -47,54 +55,28 @@ void GameClassicScene::Register(SceneManager& manager) {
 void GameClassicScene::Build(SceneManager& manager, Node& root) {
     using Kit = TableSceneKit;
     const TableSceneKit kit(manager, "g1");
-    const DesignMachine design;
+    const DesignMachine<SlotGame01> design("G01");
     const SlotConfig& config = design.machine.GetConfig();
-    const bool english = Language::GetLanguageId() == 0;
 
-    Node& table = root.AddChild("table");
-    table.size = {1920.0f, 1080.0f};
-    auto& back = table.AddComponent<Image>(kit.Art("Back"));
-    back.raycastTarget = false;
+    Node& table = kit.TableNode(root);
     auto& ctrl = table.AddComponent<Game01Ctrl>();
-    ctrl.backImage = &back;
-    ctrl.noLabels = kit.Art("Back");
-    ctrl.dontDestroyTemplate = &DontDestroy::Template();
-
     // Captions: the English overlay the table shows in English; in the other languages they are part
     // of the background picture (here: captions built in that language under the background).
-    Node& panels = table.AddChild("panels");
-    Node& painted = table.AddChild("paintedLabels");
-    Node& labels = table.AddChild("labels");
-    ctrl.labels = &labels;
-    Node& captions = english ? labels : painted;
-
-    Node& display = table.AddChild("display");
-    ctrl.display = &display;
-    const Vec2 top{420.0f, 110.0f};
-    const Vec2 side{300.0f, 100.0f};
-    kit.DisplayPanel(panels, display, captions, "credit", {-620, 470}, top, "CREDIT|CRÉDITO|CRÉDITO");
-    kit.DisplayPanel(panels, display, captions, "prize", {620, 470}, top, "PRIZE|PRÊMIO|PREMIO");
-    kit.DisplayPanel(panels, display, captions, "betTotal", {-790, -80}, side,
-                     "TOTAL BET|APOSTA TOTAL|APUESTA TOTAL");
-    kit.DisplayPanel(panels, display, captions, "bet", {-790, 120}, side, "BET|APOSTA|APUESTA");
-    kit.DisplayPanel(panels, display, captions, "paid", {790, 20}, side, "");
-    Text& jackpot = kit.DisplayPanel(panels, display, captions, "jackpot", {0, 470}, {520, 110},
-                                     "JACKPOT|ACUMULADO|ACUMULADO");
+    const Kit::Frame frame = kit.TableFrame(
+        table, ctrl,
+        {{-620, 470}, {620, 470}, {-790, -80}, {-790, 120}, {790, 20}, {420, 110}, {300, 100}, ""}, true);
+    Text& jackpot = kit.DisplayPanel(frame.panels, frame.display, frame.captions, "jackpot", {0, 470},
+                                     {520, 110}, "JACKPOT|ACUMULADO|ACUMULADO");
     jackpot.color = kGold;
 
-    ReelWindow::Style style;
-    for (const auto& line : config.lines)
-        style.payLines.push_back(line);
-    style.frame = kit.Art("ReelFrame");
-    style.marker = kit.Art("LineMarker");
-    style.lineBar = kit.SpriteNamed("lineBar");
-    style.makeCell = [](Node& cell) -> IconCtrl& { return cell.AddComponent<IconCtrlHallo>(); };
-    ctrl.slotCtrl = &ReelWindow::Build(table, kReels, style);
+    ctrl.slotCtrl = &kit.Reels(table, config, kReels,
+                               [](Node& cell) -> IconCtrl& { return cell.AddComponent<IconCtrlHallo>(); });
 
     // Each line's bet beside its marker on the left, and again on the right where the line ends.
     Node& betIcons = table.AddChild("betIconHold");
     ctrl.betIconHold = &betIcons;
-    const std::vector<Vec2> markers = ReelWindow::MarkerPositions(style.payLines, false);
+    const std::vector<Vec2> markers =
+        ReelWindow::MarkerPositions({config.lines.begin(), config.lines.end()}, false);
     for (int32_t i = 0; i < 5; ++i) {
         Node& line = betIcons.AddChild("line" + std::to_string(i));
         const Vec2 marker = markers[std::min<std::size_t>(static_cast<std::size_t>(i), markers.size() - 1)];
@@ -102,6 +84,7 @@ void GameClassicScene::Build(SceneManager& manager, Node& root) {
         Kit::Label(line, "left", {kReels.x + marker.x - 72.0f, kReels.y + marker.y}, {64, 50}, "", 34.0f,
                    color);
         Kit::Label(line, "right", {kReels.x - marker.x, kReels.y + marker.y}, {64, 50}, "", 34.0f, color);
+        LineOffMark(line, i, {kReels.x + marker.x, kReels.y + marker.y}, kit.Art("LineMarker"));
     }
 
     Node& hint = table.AddChild("msgHowBet");
@@ -111,25 +94,19 @@ void GameClassicScene::Build(SceneManager& manager, Node& root) {
     Kit::Picture(hint, "box", {0, 0}, {1040, 84}, Sprite{}, {1, 1, 0, 1}, true);
     Node& strip = Kit::Picture(hint, "strip", {0, 0}, {1020, 64}, Sprite{}, {1, 1, 0, 1}, true);
     Kit::Label(strip, "text", {0, 0}, {1000, 60},
-               "LINES: HOW MANY LINES PLAY - BET: RAISES EVERY LINE|LINHAS: QUANTAS LINHAS - APOSTA: "
-               "AUMENTA TODAS|LINEAS: CUÁNTAS LÍNEAS - APUESTA: SUBE TODAS",
-               30.0f, {0, 0, 0, 1});
+               "LINES: WHICH LINES CAN WIN - BET: RAISES EVERY LINE|LINHAS: QUAIS LINHAS GANHAM - APOSTA: "
+               "AUMENTA TODAS|LINEAS: QUÉ LÍNEAS GANAN - APUESTA: SUBE TODAS",
+               30.0f, {0, 0, 0, 1})
+        .fit = TextFit::Shrink;
 
-    Node& jackpotWin = Kit::Picture(table, "jackpotWin", kReels, {900, 320}, kit.Art("JackpotPanel"));
-    ctrl.jackpotWinObj = &jackpotWin;
-    Kit::Label(jackpotWin, "amount", {0, -30}, {800, 140}, "", 110.0f, kGold);
-    Kit::Label(jackpotWin, "title", {0, 95}, {800, 60}, "JACKPOT|ACUMULADO|ACUMULADO", 52.0f);
+    ctrl.jackpotWinObj = &kit.JackpotWinPanel(table, kReels, "JACKPOT|ACUMULADO|ACUMULADO");
 
-    Node& help = table.AddChild("helpPages");
-    ctrl.helpPagesObj = &help;
-    HelpPages::Style helpStyle;
-    helpStyle.pageBack = kit.Art("HelpBack");
+    std::vector<Sprite> helpIcons;
     for (int32_t i = 1; i <= 6; ++i)
-        helpStyle.icons.push_back(kit.SpriteNamed("g1ic0" + std::to_string(i)));
-    helpStyle.lineBar = style.lineBar;
+        helpIcons.push_back(kit.SpriteNamed("g1ic0" + std::to_string(i)));
     const std::string lines = std::to_string(config.jackpotLines);
     const std::string bet = std::to_string(config.jackpotBet);
-    helpStyle.jackpotRule =
+    const std::string jackpotRule =
         "FIVE 7s ON A LINE WIN THE JACKPOT SHOWN AT THE TOP\nWHEN THE BET IS " + bet + " ON ALL " + lines +
         " LINES: PRESS BET MAX.\nWITH A SMALLER BET THE JACKPOT IS DIMMED AND THE LINE PAYS ITS PRIZE.\n"
         "EVERY HAND MAKES THE JACKPOT GROW.|CINCO 7 NUMA LINHA GANHAM O ACUMULADO MOSTRADO NO ALTO\nCOM "
@@ -142,18 +119,9 @@ void GameClassicScene::Build(SceneManager& manager, Node& root) {
         bet + " EN LAS " + lines +
         " LÍNEAS: TOQUE APUESTA MAXIMA.\nCON APUESTA MENOR EL ACUMULADO SE APAGA Y LA LÍNEA PAGA SU PREMIO.\n"
         "CADA JUGADA HACE CRECER EL ACUMULADO.";
-    HelpPages::Build(help, config, helpStyle);
+    ctrl.helpPagesObj = &kit.HelpPagesFor(table, config, helpIcons, jackpotRule);
 
-    ctrl.bonusHolder = &table.AddChild("bonusHolder");
-    ctrl.buttonsCtrl = &kit.ButtonBar(table, -420.0f);
-    ctrl.simulator = &Kit::SimulatorScreen(table);
-    ctrl.interstitialObj = &Kit::InterstitialPanel(table);
-    ctrl.askIntersRewarded = &AskIntersRewarded::Build(table);
-
-    Node& audio = table.AddChild("audio");
-    auto& player = audio.AddComponent<Game01Audio>();
-    player.oneShotChannel = &audio.AddChild("oneShot").AddComponent<AudioSource>();
-    player.loopChannel = &audio.AddChild("loop").AddComponent<AudioSource>();
-    player.AssignClips(manager.Sounds(), "g1_");
-    ctrl.audioCtrl = &player;
+    ctrl.bonusHolder = &kit.BonusHolder(table, {});
+    kit.Overlays(table, ctrl, true);
+    ctrl.audioCtrl = &kit.Audio01(table, "g1_");
 }

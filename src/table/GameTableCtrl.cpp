@@ -4,11 +4,15 @@
 
 #include "ads/AskIntersRewarded.h"
 #include "ads/MyAds.h"
+#include "bonus/BonusCtrl.h"
+#include "machines/ForcedHand.h"
 #include "machines/MachineCatalog.h"
 #include "machines/SimulatorPlayer.h"
 
 #include <string>
 
+#include "bar/ButtonsCtrl.h"
+#include "bar/SoundPlayer.h"
 #include "engine/SlotMachine.h"
 #include "platform/Log.h"
 #include "reels/SlotCtrl.h"
@@ -18,8 +22,6 @@
 #include "shell/DontDestroy.h"
 #include "shell/Language.h"
 #include "shell/TextLang.h"
-#include "table/ButtonsCtrl.h"
-#include "table/SoundPlayer.h"
 
 namespace {
 const char* const kCommonLabels[4] = {
@@ -89,6 +91,9 @@ void GameTableCtrl::GetObjects() {
         Text** texts[6] = {&txtCredit, &txtPrize, &txtBetTotal, &txtBet, &txtPaid, &txtJackpot};
         for (int32_t i = 0; i < 6; ++i)
             *texts[i] = TextOfChild(display, i);
+        txtJackpots.clear();
+        for (int32_t k = 0; k < jackpotDisplays; ++k)
+            txtJackpots.push_back(TextOfChild(display, 5 + k));
     }
     helpPages.clear();
     if (helpPagesObj) {
@@ -138,8 +143,9 @@ void GameTableCtrl::UpdateDisplay() {
 
 void GameTableCtrl::UpdateCreditAndPaid(uint32_t credit, uint32_t paid, uint32_t prize) {
     SetText(txtCredit, std::to_string(credit));
-    SetText(txtPrize, std::to_string(prize));
-    SetText(txtPaid, paid == 0 ? std::string() : Tr("PAID: |PAGO :|PAGO: ") + std::to_string(paid));
+    if (countsPrizeText) SetText(txtPrize, std::to_string(prize));
+    const std::string prefix = paidPrefix ? Tr("PAID: |PAGO :|PAGO: ") : std::string();
+    SetText(txtPaid, paid == 0 ? std::string() : prefix + std::to_string(paid));
 }
 
 void GameTableCtrl::UpdateBetDisplay() {
@@ -155,12 +161,15 @@ void GameTableCtrl::UpdateBetDisplay() {
 }
 
 void GameTableCtrl::UpdateJackpotOpen() {
-    if (!txtJackpot) return;
-    txtJackpot->color = slot->IsJackpotOpen() ? Color{1, 1, 1, 1} : Color{0.7f, 0.7f, 0.7f, 0.56f};
+    const Color color = slot->IsJackpotOpen() ? jackpotOpenColor : Color{0.7f, 0.7f, 0.7f, 0.56f};
+    for (Text* text : txtJackpots)
+        if (text) text->color = color;
 }
 
 void GameTableCtrl::UpdateJackpotDisplay() {
-    SetText(txtJackpot, JackpotString(slot->GetData().jackpot[0] / 100));
+    const SlotData& data = slot->GetData();
+    for (std::size_t k = 0; k < txtJackpots.size() && k < data.jackpot.size(); ++k)
+        SetText(txtJackpots[k], JackpotString(data.jackpot[k] / 100));
 }
 
 std::string GameTableCtrl::JackpotString(uint32_t value) const {
@@ -241,7 +250,7 @@ void GameTableCtrl::OnButtonClick(int32_t id) {
 }
 
 void GameTableCtrl::OnExitClick() {
-    Audio().PlayButton(Sound{}, 0.5f);
+    if (exitSound) Audio().PlayButton(Sound{}, 0.5f);
 }
 
 void GameTableCtrl::OnPlayClick() {
@@ -264,6 +273,11 @@ void GameTableCtrl::PlayHand() {
     Audio().PlayButton(Sound{}, 0.5f);
     slotCtrl->AnimePrizeStop();
     UpdateDisplay();
+    if (forceBonusOption > 0 && !bonusForced_) {
+        bonusForced_ = true;
+        if (!ForcedHand::PrepareBonus(*slot, static_cast<uint32_t>(forceBonusOption)))
+            Log::Write("No hand found that enters bonus " + std::to_string(forceBonusOption));
+    }
     if (slot->Play() != 0) {
         slotCtrl->SetIcons(slot->GetData().slot);
         Audio().PlayClip(SequenceClips().noCredit);
@@ -299,6 +313,14 @@ void GameTableCtrl::OnHelpClick() {
 
 void GameTableCtrl::OnBetMaxClick() {
     if (animating || !slot) return;
+    if (flatBet) {
+        FlatBet(SequenceClips().betMax, [this](SlotData& data) {
+            data.bet = slot->GetConfig().betMax;
+            data.lines = slot->GetConfig().GetLineMax();
+            slotCtrl->SetLineCount(data.lines, 1.5f);
+        });
+        return;
+    }
     ShowHowBet();
     Audio().PlayClip(SequenceClips().betMax);
     UpdateDisplay();
@@ -310,6 +332,13 @@ void GameTableCtrl::OnBetMaxClick() {
 
 void GameTableCtrl::OnBetUpClick(int32_t line) {
     if (animating || !slot) return;
+    if (flatBet && line < 0) {
+        FlatBet(SequenceClips().bet, [this](SlotData& data) {
+            data.bet = static_cast<uint16_t>(data.bet + 1);
+            if (data.bet > slot->GetConfig().betMax) data.bet = 1;
+        });
+        return;
+    }
     Audio().PlayClip(SequenceClips().bet);
     UpdateDisplay();
     slotCtrl->AnimePrizeStop();
@@ -324,6 +353,14 @@ void GameTableCtrl::OnBetUpClick(int32_t line) {
 
 void GameTableCtrl::OnPlayLineUp() {
     if (animating || !slot) return;
+    if (flatBet) {
+        FlatBet(SequenceClips().line, [this](SlotData& data) {
+            data.lines = static_cast<uint16_t>(data.lines + 1);
+            if (data.lines > slot->GetConfig().GetLineMax()) data.lines = 1;
+            slotCtrl->SetLineCount(data.lines, 1.5f);
+        });
+        return;
+    }
     Audio().PlayClip(SequenceClips().line);
     UpdateDisplay();
     slotCtrl->AnimePrizeStop();
@@ -332,6 +369,13 @@ void GameTableCtrl::OnPlayLineUp() {
     if (data.lines > slot->GetConfig().GetLineMax()) data.lines = 1;
     slotCtrl->SetLineCount(data.lines, 1.5f);
     UpdateBetDisplay();
+}
+
+void GameTableCtrl::FlatBet(Sound clip, const std::function<void(SlotData&)>& change) {
+    Audio().PlayClip(clip);
+    slotCtrl->AnimePrizeStop();
+    change(slot->GetData());
+    UpdateDisplay();
 }
 
 void GameTableCtrl::PlayCashIn() {
@@ -380,13 +424,6 @@ std::vector<GameTableCtrl::PanelCount> GameTableCtrl::PanelCounts(const SlotResu
 
 void GameTableCtrl::OnPanelCountDone(const PanelCount& count) {
     if (count.kind == COUNT_JACKPOT) UpdateJackpotDisplay();
-}
-
-void GameTableCtrl::GoToBonus(int32_t state) {
-    // No screen for this state (no machine enters one it has no screen for): pay what the hand won
-    // rather than leave the table stuck.
-    Log::Write("No bonus screen for state " + std::to_string(state));
-    StartRoutine(PayPrizeRoutine());
 }
 
 Routine GameTableCtrl::SpinRoutine() {
@@ -456,7 +493,7 @@ Routine GameTableCtrl::SpinRoutine() {
     }
 
     if (data.state != SlotState::BET) {
-        GoToBonus(static_cast<int32_t>(data.state));
+        OnHandEndsInBonus(static_cast<int32_t>(data.state));
     } else {
         StartRoutine(PayPrizeRoutine());
     }
@@ -494,6 +531,78 @@ Routine GameTableCtrl::PayPrizeRoutine() {
     stopAnimating = false;
     SetButtonsBet();
     animating = false;
+}
+
+// ---- The bonus hand-over ------------------------------------------------------------------------
+
+void GameTableCtrl::GetBonus() {
+    bonus.fill(nullptr);
+    handOver_ = HandOver();
+    for (const BonusHandOver::Screen& row : handOver_.screens) {
+        if (!bonusHolder || row.child >= bonusHolder->ChildCount() || row.slot < 0 || row.slot >= 10)
+            continue;
+        Node& node = bonusHolder->Child(row.child);
+        BonusCtrl* screen = node.GetComponent<BonusCtrl>();
+        if (screen) {
+            screen->Init(
+                *dontDestroy->resources, *slot, *buttonsCtrl, [this] { OnBonusEnd(); },
+                [this](int32_t bonusId, int32_t soundId) { OnBonusSound(bonusId, soundId); });
+            bonus[static_cast<std::size_t>(row.slot)] = screen;
+        }
+        node.SetActive(false);
+    }
+}
+
+void GameTableCtrl::GoToBonus(int32_t state) {
+    const BonusHandOver::Music* row = handOver_.MusicFor(state);
+    const int32_t slotIndex = state - 11;
+    BonusCtrl* screen =
+        row && slotIndex >= 0 && slotIndex < 10 ? bonus[static_cast<std::size_t>(slotIndex)] : nullptr;
+    if (!screen) {
+        PlayBonusWithoutScreen(state);
+        return;
+    }
+    if (handOver_.logState)
+        Log::Write(std::string("bonus state ") + StateName(static_cast<SlotState>(state)));
+    screen->ShowScreen();
+    // Bonus 3 after bonus 2 keeps the music that already plays.
+    if (!Audio().IsLooping(row->loop)) Audio().PlayLoop(row->loop, row->volume);
+    Audio().PlayClip(row->oneShot);
+}
+
+// No screen for this state (no machine enters one its table has no screen for): the game is played
+// with the simulator's picks so the machine returns to betting and the table pays what it won.
+void GameTableCtrl::PlayBonusWithoutScreen(int32_t state) {
+    Log::Write(std::string("No bonus screen for state ") + StateName(static_cast<SlotState>(state)) +
+               ": played with the default picks");
+    int32_t position = 0;
+    for (int32_t pass = 0; pass < 64 && slot->GetData().state != SlotState::BET; ++pass)
+        if (SimulatorPlayer::DefaultPick(*slot, position) != 0) break;
+    Audio().StopLoop();
+    StartRoutine(PayPrizeRoutine());
+}
+
+void GameTableCtrl::OnBonusEnd() {
+    Log::Write("OnBonusEnd");
+    if (!slot) return;
+    const SlotState state = slot->GetData().state;
+    if (state != SlotState::BET) {
+        GoToBonus(static_cast<int32_t>(state));
+        return;
+    }
+    Audio().StopLoop();
+    StartRoutine(PayPrizeRoutine());
+}
+
+void GameTableCtrl::OnBonusSound(int32_t bonusId, int32_t soundId) {
+    const BonusHandOver::SoundRow* row = handOver_.SoundFor(bonusId, soundId);
+    if (row) {
+        for (const Sound& clip : row->oneShots)
+            Audio().PlayClip(clip, 1.0f);
+        if (!row->loop.Empty()) Audio().PlayLoop(row->loop, row->loopVolume);
+    }
+    const bool check = row ? row->check : handOver_.ChecksUnlisted(bonusId);
+    if (check && slot && static_cast<int32_t>(slot->GetData().state) != 10 + bonusId) Audio().StopLoop();
 }
 
 // ---- Ad breaks -----------------------------------------------------------------------------------
@@ -575,6 +684,10 @@ void GameTableCtrl::OnButtonClickSimulator(int32_t id) {
     }
 }
 
+const MachineSpec* GameTableCtrl::SimulatorSpec() const {
+    return MachineCatalog::Find(slot->GetConfig().gameID);
+}
+
 void GameTableCtrl::ShowSimulatorText() {
     if (simReport_) SetText(txtSimulator, simReport_->Output());
 }
@@ -582,7 +695,7 @@ void GameTableCtrl::ShowSimulatorText() {
 // Plays the machine as its table's simulator: the table's hand target and bet, its bonus picks, a report
 // every 100,000 hands. As many hands per frame as fit in simFrameBudget, so the bar stays alive.
 Routine GameTableCtrl::SimulatorRoutine() {
-    const MachineSpec* machineSpec = MachineCatalog::Find(slot->GetConfig().gameID);
+    const MachineSpec* machineSpec = SimulatorSpec();
     if (!machineSpec) co_return;
     simRunning = true;
     simBreak = false;

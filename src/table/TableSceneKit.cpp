@@ -2,6 +2,17 @@
 
 #include "scene/Layout.h"
 
+#include "ads/AskIntersRewarded.h"
+#include "bar/Game01Audio.h"
+#include "engine/SlotConfig.h"
+#include "reels/ReelWindow.h"
+#include "scene/AudioSource.h"
+#include "shell/DontDestroy.h"
+#include "shell/Language.h"
+#include "table/GameTableCtrl.h"
+#include "table/HelpPages.h"
+
+#include "bar/ButtonsCtrl.h"
 #include "scene/Button.h"
 #include "scene/Image.h"
 #include "scene/Node.h"
@@ -9,7 +20,6 @@
 #include "scene/SpriteStore.h"
 #include "scene/Text.h"
 #include "shell/TextLang.h"
-#include "table/ButtonsCtrl.h"
 
 TableSceneKit::TableSceneKit(SceneManager& manager, std::string artPrefix)
     : manager_(manager), prefix_(std::move(artPrefix)) {}
@@ -102,4 +112,101 @@ Node& TableSceneKit::SimulatorScreen(Node& parent) {
     text.alignTop = true;  // the report grows downwards from the top
     sim.SetActive(false);
     return sim;
+}
+
+// ---- The skeleton every machine scene shares ------------------------------------------------------
+
+Node& TableSceneKit::TableNode(Node& root) const {
+    Node& table = root.AddChild("table");
+    table.size = {1920.0f, 1080.0f};
+    table.AddComponent<Image>(Art("Back")).raycastTarget = false;
+    return table;
+}
+
+TableSceneKit::Frame TableSceneKit::TableFrame(Node& table, GameTableCtrl& ctrl, const DisplayLayout& layout,
+                                               bool languageOverlay) const {
+    ctrl.backImage = table.GetComponent<Image>();
+    ctrl.noLabels = Art("Back");
+    ctrl.dontDestroyTemplate = &DontDestroy::Template();
+    Node& panels = table.AddChild("panels");
+    Node& painted = table.AddChild("paintedLabels");
+    Node* captions = &painted;
+    if (languageOverlay) {
+        Node& labels = table.AddChild("labels");
+        ctrl.labels = &labels;
+        if (Language::GetLanguageId() == 0) captions = &labels;
+    }
+    Node& display = table.AddChild("display");
+    ctrl.display = &display;
+    const Frame frame{panels, *captions, display};
+    DisplayPanel(panels, display, *captions, "credit", layout.credit, layout.topSize,
+                 "CREDIT|CRÉDITO|CRÉDITO");
+    DisplayPanel(panels, display, *captions, "prize", layout.prize, layout.topSize, "PRIZE|PRÊMIO|PREMIO");
+    DisplayPanel(panels, display, *captions, "betTotal", layout.betTotal, layout.sideSize,
+                 "TOTAL BET|APOSTA TOTAL|APUESTA TOTAL");
+    DisplayPanel(panels, display, *captions, "bet", layout.bet, layout.sideSize, "BET|APOSTA|APUESTA");
+    DisplayPanel(panels, display, *captions, "paid", layout.paid, layout.sideSize, layout.paidCaption);
+    return frame;
+}
+
+SlotCtrl& TableSceneKit::Reels(Node& table, const SlotConfig& config, Vec2 at,
+                               std::function<IconCtrl&(Node&)> makeCell, bool iconChild) const {
+    ReelWindow::Style style;
+    for (const auto& line : config.lines)
+        style.payLines.push_back(line);
+    style.verticalLines = config.verticalLinesStart >= 0;
+    style.frame = Art("ReelFrame");
+    style.marker = Art("LineMarker");
+    style.lineBar = SpriteNamed("lineBar");
+    style.makeCell = std::move(makeCell);
+    style.iconChild = iconChild;
+    return ReelWindow::Build(table, at, style);
+}
+
+Node& TableSceneKit::JackpotWinPanel(Node& table, Vec2 at, const std::string& title) const {
+    Node& panel = Picture(table, "jackpotWin", at, {900, 320}, Art("JackpotPanel"));
+    Label(panel, "amount", {0, -30}, {800, 140}, "", 110.0f, {1.0f, 0.86f, 0.45f, 1.0f});
+    Label(panel, "title", {0, 95}, {800, 60}, title, 52.0f);
+    panel.SetActive(false);
+    return panel;
+}
+
+Node& TableSceneKit::HelpPagesFor(Node& table, const SlotConfig& config, const std::vector<Sprite>& icons,
+                                  const std::string& jackpotRule, const std::vector<RulePage>& more) const {
+    Node& help = table.AddChild("helpPages");
+    HelpPages::Style style;
+    style.pageBack = Art("HelpBack");
+    style.icons = icons;
+    style.lineBar = SpriteNamed("lineBar");
+    style.jackpotRule = jackpotRule;
+    for (const RulePage& page : more)
+        style.morePages.push_back({page.title, page.text});
+    HelpPages::Build(help, config, style);
+    return help;
+}
+
+Node& TableSceneKit::BonusHolder(Node& table, const std::vector<BonusScreenId>& screens) const {
+    Node& holder = table.AddChild("bonusHolder");
+    holder.size = {1920.0f, 1080.0f};
+    for (std::size_t i = 0; i < screens.size(); ++i) {
+        Node& screen = holder.AddChild("screen" + std::to_string(i));
+        BonusScenes::Build(screens[i], screen, manager_);
+    }
+    return holder;
+}
+
+void TableSceneKit::Overlays(Node& table, GameTableCtrl& ctrl, bool offerDialog) const {
+    ctrl.buttonsCtrl = &ButtonBar(table, -420.0f);
+    ctrl.simulator = &SimulatorScreen(table);
+    ctrl.interstitialObj = &InterstitialPanel(table);
+    if (offerDialog) ctrl.askIntersRewarded = &AskIntersRewarded::Build(table);
+}
+
+Game01Audio& TableSceneKit::Audio01(Node& table, const std::string& clipPrefix) const {
+    Node& audio = table.AddChild("audio");
+    auto& player = audio.AddComponent<Game01Audio>();
+    player.oneShotChannel = &audio.AddChild("oneShot").AddComponent<AudioSource>();
+    player.loopChannel = &audio.AddChild("loop").AddComponent<AudioSource>();
+    player.AssignClips(manager_.Sounds(), clipPrefix);
+    return player;
 }

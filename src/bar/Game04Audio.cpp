@@ -1,4 +1,4 @@
-#include "table/Game04Audio.h"
+#include "bar/Game04Audio.h"
 
 #include <string>
 #include <utility>

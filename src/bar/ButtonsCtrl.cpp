@@ -1,4 +1,4 @@
-#include "table/ButtonsCtrl.h"
+#include "bar/ButtonsCtrl.h"
 
 #include "ads/MyAds.h"
 #include "platform/Log.h"

@@ -2,10 +2,10 @@
 
 #include <vector>
 
+#include "bar/ButtonsCtrl.h"
 #include "scene/Button.h"
 #include "scene/SceneDriver.h"
 #include "scene/Text.h"
-#include "table/ButtonsCtrl.h"
 
 #include "ads/MyAds.h"
 #include "ads/ScriptedAdsSdk.h"

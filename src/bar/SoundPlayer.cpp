@@ -1,4 +1,4 @@
-#include "table/SoundPlayer.h"
+#include "bar/SoundPlayer.h"
 
 #include "scene/AudioSource.h"
 
@@ -17,6 +17,10 @@ void SoundPlayer::PlayLoop(Sound clip, float volume) {
 
 void SoundPlayer::StopLoop() {
     if (loopChannel) loopChannel->Stop();
+}
+
+bool SoundPlayer::IsLooping(Sound clip) const {
+    return !clip.Empty() && loopChannel && loopChannel->clip == clip && loopChannel->IsPlaying();
 }
 
 void SoundPlayer::PlayButton(Sound clip, float volume) {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "bar/Game01Audio.h"
+#include "bar/Game04Audio.h"
 #include "scene/AssetFixture.h"
 #include "scene/AudioSource.h"
 #include "scene/SceneDriver.h"
-#include "table/Game01Audio.h"
-#include "table/Game04Audio.h"
 
 namespace {
 

@@ -16,6 +16,8 @@ class SoundPlayer : public Component {
     // running loop alone.
     void PlayLoop(Sound clip, float volume = 1.0f);
     void StopLoop();
+    // True while `clip` plays on the loop channel.
+    bool IsLooping(Sound clip) const;
     // A button sound: `clip`, or sndMenuButton when `clip` is absent.
     void PlayButton(Sound clip = Sound{}, float volume = 1.0f);
 

@@ -1,4 +1,4 @@
-#include "table/Game01Audio.h"
+#include "bar/Game01Audio.h"
 
 #include <string>
 #include <utility>

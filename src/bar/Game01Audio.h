@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "table/SoundPlayer.h"
+#include "bar/SoundPlayer.h"
 
 class SoundBank;
 
