@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "platform/Log.h"
 #include "scene/Behaviour.h"
@@ -301,6 +302,22 @@ void SceneManager::CollectDrawItems(std::vector<DrawItem>& out) const {
     };
     WalkActive(*sceneRoot_, Transform2D{}, visit);
     WalkActive(*persistentRoot_, Transform2D{}, visit);
+}
+
+void SceneManager::CollectTextures(std::vector<int32_t>& out) const {
+    out.clear();
+    const std::function<void(const Node&)> visit = [&](const Node& node) {
+        for (int32_t i = 0; i < node.ComponentCount(); ++i)
+            if (auto* image = dynamic_cast<const Image*>(&node.ComponentAt(i));
+                image && !image->sprite.Empty())
+                out.push_back(image->sprite.texture);
+        for (int32_t i = 0; i < node.ChildCount(); ++i)
+            visit(node.Child(i));
+    };
+    visit(*sceneRoot_);
+    visit(*persistentRoot_);
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
 }
 
 void SceneManager::SetScreenSize(int32_t width, int32_t height) {

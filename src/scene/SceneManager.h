@@ -95,6 +95,9 @@ class SceneManager {
 
     // What to paint for the current tree, in order.
     void CollectDrawItems(std::vector<DrawItem>& out) const;
+    // The texture of every sprite an image of the tree holds, shown or hidden (what a screen may show
+    // without loading anything more), each once.
+    void CollectTextures(std::vector<int32_t>& out) const;
 
     // Window size in pixels (the device's screen size for layout code).
     void SetScreenSize(int32_t width, int32_t height);

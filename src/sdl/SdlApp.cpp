@@ -292,6 +292,8 @@ int SdlApp::Run(const std::string& firstScene) {
     const auto framePeriod = std::chrono::microseconds(16667);
     const auto fastPeriod = std::chrono::microseconds(4167);
     auto nextFrame = std::chrono::steady_clock::now();
+    std::string preparedScene;
+    int32_t prepareFrames = 0;
     for (int32_t frame = 1;; ++frame) {
         PollEvents();
         for (const auto& [at, key] : options_.keys)
@@ -300,6 +302,18 @@ int SdlApp::Run(const std::string& firstScene) {
         manager_->Tick();
         manager_->CollectDrawItems(items_);
         if (frame > 1) sceneCpu += CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - sceneStart;
+        if (manager_->CurrentScene() != preparedScene) {
+            preparedScene = manager_->CurrentScene();
+            prepareFrames = 2;  // a load at the end of a frame starts its components in the next one
+        }
+        if (prepareFrames > 0) {
+            // A new screen: every picture it holds, shown now or later (spin strips, help pages), is
+            // made at once, so that nothing is decoded in the middle of an animation.
+            --prepareFrames;
+            std::vector<int32_t> pictures;
+            manager_->CollectTextures(pictures);
+            textures_->Prepare(pictures);
+        }
         const bool last =
             closing_ || manager_->QuitRequested() || (options_.frames > 0 && frame >= options_.frames);
         // A still picture is left on screen as it is. The last frame of a counted run is always painted:
