@@ -132,8 +132,11 @@ void SqliteSettingsStore::NoteUnwritable(const std::string& error) {
         trouble_.path = existing;
         return;
     }
-    const std::filesystem::path folder = file_.has_parent_path() ? file_.parent_path() : ".";
-    if (std::filesystem::is_directory(folder, ec) && ::access(folder.c_str(), W_OK) != 0) {
+    // The settings folder, or the nearest folder above it when it could not be made.
+    const std::filesystem::path folder =
+        std::filesystem::is_directory(file_.parent_path(), ec) || existing.empty() ? file_.parent_path()
+                                                                                   : existing;
+    if (!folder.empty() && std::filesystem::is_directory(folder, ec) && ::access(folder.c_str(), W_OK) != 0) {
         trouble_.kind = StoreTrouble::Kind::FolderNotWritable;
         trouble_.path = folder;
         trouble_.detail = std::strerror(errno);

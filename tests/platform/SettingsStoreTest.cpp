@@ -230,6 +230,15 @@ TEST(SqliteSettingsStore, UnwritableFilesAreReadInPlaceAndDamagedOnesSetAside) {
              return base / "data" / "reelhouse" / "settings.sqlite3";
          },
          "credit 8000, not saved, NotAFolder ~/data", -1, 0},
+        {"a data folder that cannot be made",
+         [](const std::filesystem::path& base) {
+             std::filesystem::create_directories(base / "ro");
+             std::filesystem::permissions(base / "ro", perms::owner_read | perms::owner_exec |
+                                                           perms::group_read | perms::group_exec |
+                                                           perms::others_read | perms::others_exec);
+             return base / "ro" / "reelhouse" / "settings.sqlite3";
+         },
+         "credit 8000, not saved, FolderNotWritable ~/ro (Permission denied)", -1, 0},
         {"a damaged file in a writable folder",
          [](const std::filesystem::path& base) {
              std::filesystem::create_directories(base / "data");

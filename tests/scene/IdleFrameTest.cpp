@@ -139,3 +139,25 @@ TEST_F(IdleFrameTest, TheSnapshotSeesEveryChangeToThePicture) {
 }
 
 }  // namespace
+
+namespace {
+
+// A new screen makes the textures of every picture it may show, hidden ones too, each once.
+TEST(SceneTexturesTest, EveryImageOfTheTreeCountsShownOrHidden) {
+    SceneDriver driver;
+    driver.Manager().RegisterBuilder("T", [](Node& root) {
+        root.AddChild("a").AddComponent<Image>(Sprite{4, {0, 0, 1, 1}, "a", 0});
+        Node& hidden = root.AddChild("hidden");
+        hidden.SetActive(false);
+        hidden.AddChild("b").AddComponent<Image>(Sprite{9, {0, 0, 1, 1}, "b", 0});
+        hidden.AddChild("again").AddComponent<Image>(Sprite{4, {1, 0, 1, 1}, "a", 1});
+        root.AddChild("empty").AddComponent<Image>();
+        root.AddChild("off").AddComponent<Image>(Sprite{2, {0, 0, 1, 1}, "c", 0}).enabled = false;
+    });
+    driver.Load("T");
+    std::vector<int32_t> textures;
+    driver.Manager().CollectTextures(textures);
+    EXPECT_EQ(textures, (std::vector<int32_t>{2, 4, 9}));
+}
+
+}  // namespace
