@@ -2,6 +2,31 @@
 
 #include "scene/Text.h"
 
+namespace {
+// The snapshot compares every field that changes how an item is painted. These mirrors stop the build
+// when a field is added to a text or a draw item, until it is compared here too.
+struct TextFieldsCompared : Component {
+    std::string text;
+    Color color;
+    float fontSize;
+    TextAlign alignment;
+    bool alignTop;
+    bool bold;
+    TextFit fit;
+};
+static_assert(sizeof(TextFieldsCompared) == sizeof(Text), "a new Text field: compare it in DrawSnapshot");
+struct DrawItemFieldsCompared {
+    DrawItem::Kind kind;
+    Transform2D transform;
+    Vec2 size;
+    Color color;
+    Sprite sprite;
+    const Text* text;
+};
+static_assert(sizeof(DrawItemFieldsCompared) == sizeof(DrawItem),
+              "a new DrawItem field: compare it in DrawSnapshot");
+}  // namespace
+
 bool DrawSnapshot::Same(const ItemCopy& copy, const DrawItem& item) {
     if (copy.kind != item.kind || !(copy.size == item.size) || !(copy.color == item.color) ||
         !(copy.transform.position == item.transform.position) ||
@@ -13,7 +38,7 @@ bool DrawSnapshot::Same(const ItemCopy& copy, const DrawItem& item) {
         const Text& t = *item.text;
         return copy.text.text == t.text && copy.text.fontSize == t.fontSize &&
                copy.text.alignment == t.alignment && copy.text.alignTop == t.alignTop &&
-               copy.text.bold == t.bold;
+               copy.text.bold == t.bold && copy.text.fit == t.fit;
     }
     return true;
 }
@@ -31,6 +56,7 @@ void DrawSnapshot::Copy(const DrawItem& item, ItemCopy& copy) {
         copy.text.alignment = t.alignment;
         copy.text.alignTop = t.alignTop;
         copy.text.bold = t.bold;
+        copy.text.fit = t.fit;
     } else {
         copy.text = TextCopy{};
     }

@@ -5,6 +5,7 @@
 
 #include "scene/DrawItem.h"
 #include "scene/TextAlign.h"
+#include "scene/TextFit.h"
 
 // The last painted picture, as draw items with copies of their texts. The frame loop asks it whether a
 // new list paints anything different; a still screen is then neither painted nor presented. It knows
@@ -24,6 +25,7 @@ class DrawSnapshot {
         TextAlign alignment = TextAlign::Center;
         bool alignTop = false;
         bool bold = false;
+        TextFit fit = TextFit::None;
         friend bool operator==(const TextCopy&, const TextCopy&) = default;
     };
     struct ItemCopy {

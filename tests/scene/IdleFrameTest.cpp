@@ -113,6 +113,7 @@ TEST_F(IdleFrameTest, TheSnapshotSeesEveryChangeToThePicture) {
         {"font size", [&] { label.GetComponent<Text>()->fontSize = 20.0f; }},
         {"alignment", [&] { label.GetComponent<Text>()->alignment = TextAlign::Left; }},
         {"bold", [&] { label.GetComponent<Text>()->bold = false; }},
+        {"fit", [&] { label.GetComponent<Text>()->fit = TextFit::Wrap; }},
         {"text colour", [&] { label.GetComponent<Text>()->color.g = 0.5f; }},
         {"position", [&] { node->localPosition.x += 1.0f; }},
         {"parent's scale",
