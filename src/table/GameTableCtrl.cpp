@@ -1,5 +1,6 @@
 #include "table/GameTableCtrl.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "ads/AskIntersRewarded.h"
@@ -22,6 +23,7 @@
 #include "shell/DontDestroy.h"
 #include "shell/Language.h"
 #include "shell/TextLang.h"
+#include "table/TableComforts.h"
 
 namespace {
 const char* const kCommonLabels[4] = {
@@ -74,6 +76,7 @@ void GameTableCtrl::Start() {
     slotCtrl->SetLineCount(data.lines, 0.0f);
     GetBonus();
     UpdateDisplay();
+    if (TableComforts::enabled && !slot->IsSimulator()) comforts_ = &TableComforts::Attach(*this);
 }
 
 void GameTableCtrl::ApplyLanguage() {
@@ -435,11 +438,13 @@ Routine GameTableCtrl::SpinRoutine() {
     SetButtonsStop();
     Audio().PlayLoop(SequenceClips().spin, 1.0f);
     OnSpinStarted();
+    if (comforts_) comforts_->OnSpinStarted();
     while (slotCtrl->IsSpinning())
         co_await WaitSeconds(SPIN_POLL);
 
     const SlotResult& result = slot->GetResult();
     OnReelsStopped(result);
+    if (comforts_) comforts_->OnReelsShown(result, !PanelCounts(result).empty());
     uint32_t cellMask = 0;
     uint32_t lineMask = 0;
     for (std::size_t i = 0; i < result.betLines && i < result.lines.size(); ++i) {
@@ -580,6 +585,11 @@ void GameTableCtrl::PlayBonusWithoutScreen(int32_t state) {
         if (SimulatorPlayer::DefaultPick(*slot, position) != 0) break;
     Audio().StopLoop();
     StartRoutine(PayPrizeRoutine());
+}
+
+bool GameTableCtrl::BonusScreenShown() const {
+    return std::any_of(bonus.begin(), bonus.end(),
+                       [](const BonusCtrl* screen) { return screen && screen->IsShown(); });
 }
 
 void GameTableCtrl::OnBonusEnd() {

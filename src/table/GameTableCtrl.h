@@ -26,6 +26,7 @@ class ResourcesCtrl;
 class SlotCtrl;
 class SlotMachine;
 class SoundPlayer;
+class TableComforts;
 class Text;
 struct MachineSpec;
 struct SlotData;
@@ -130,6 +131,9 @@ class GameTableCtrl : public Behaviour {
     // Shows the screen of bonus state `state` and starts its music; a state without a screen is
     // played with the default picks and paid (logged).
     void GoToBonus(int32_t state);
+    // True while one of the table's bonus screens is shown (it may still show a result the machine has
+    // already paid).
+    bool BonusScreenShown() const;
     // A screen closed: the next screen when the machine is still in a bonus state, else the payment.
     void OnBonusEnd();
     // A screen's sound request (bonus, sound): its clip, then the loop check.
@@ -247,6 +251,8 @@ class GameTableCtrl : public Behaviour {
     void ShowSimulatorText();
 
     std::optional<SimReport> simReport_;
+    // Autoplay, quick spin and the statistics panel (on a child of this node; none in simulator mode).
+    TableComforts* comforts_ = nullptr;
     BonusHandOver handOver_;
     bool bonusForced_ = false;
     // Reward callbacks can outlive the scene: they hold a weak reference to this and check it.
