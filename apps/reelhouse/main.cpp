@@ -81,6 +81,7 @@ int main(int argc, char** argv) {
     // Wallet and machines are stored here, one transaction per saved hand.
     SqliteSettingsStore settings(DataPaths::SettingsFile());
     DontDestroy::settingsStore = &settings;
+    DontDestroy::storeTrouble = settings.Trouble();
     PlayerSettings::store = &settings;
 
     const fs::path assets = FindAssets(*options);
