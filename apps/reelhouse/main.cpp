@@ -20,7 +20,9 @@
 #include "shell/Language.h"
 #include "shell/MenuCtrl.h"
 #include "table/GameClassicScene.h"
+#include "table/GameSinucaScene.h"
 #include "table/GameTableCtrl.h"
+#include "table/GameTurfeScene.h"
 
 namespace fs = std::filesystem;
 
@@ -49,6 +51,8 @@ void RegisterScenes(SceneManager& manager, const fs::path& assets) {
                                        ? assets.parent_path().filename().string() + "/assets"
                                        : assets.filename().string());
     GameClassicScene::Register(manager);
+    GameSinucaScene::Register(manager);
+    GameTurfeScene::Register(manager);
 }
 }  // namespace
 

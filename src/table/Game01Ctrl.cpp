@@ -23,22 +23,11 @@ SoundPlayer& Game01Ctrl::Audio() {
 }
 
 GameTableCtrl::Clips Game01Ctrl::SequenceClips() {
-    const Game01Audio& a = *audioCtrl;
-    return {a.sndSpin, a.sndRolStop, a.sndPay,    a.sndBnJackpotWin, a.sndNoCredit,
-            a.sndHelp, a.sndBet,     a.sndBetMax, a.sndLine,         a.sndCashIn};
+    return ClipsOf(*audioCtrl);
 }
 
 Sound Game01Ctrl::PrizeClip(const SlotResult& result) {
-    const auto& prizes = audioCtrl->sndPrizes;
-    std::size_t which = 2;
-    if (result.bonusId != 0) {
-        which = 3;
-    } else if (result.slotPrize < 75) {
-        which = 0;
-    } else if (result.slotPrize < 500) {
-        which = 1;
-    }
-    return which < prizes.size() ? prizes[which] : Sound{};
+    return PrizeBySize(*audioCtrl, result);
 }
 
 BonusHandOver Game01Ctrl::HandOver() {

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "bar/ButtonsCtrl.h"
+#include "bar/Game01Audio.h"
 #include "bar/SoundPlayer.h"
 #include "engine/SlotMachine.h"
 #include "platform/Log.h"
@@ -43,6 +44,25 @@ void SetText(Text* text, const std::string& value) {
 
 std::string GameTableCtrl::Tr(const char* text) {
     return TextLang::TranslateText(text);
+}
+
+GameTableCtrl::Clips GameTableCtrl::ClipsOf(const Game01Audio& a) {
+    return {a.sndSpin, a.sndRolStop, a.sndPay,    a.sndBnJackpotWin, a.sndNoCredit,
+            a.sndHelp, a.sndBet,     a.sndBetMax, a.sndLine,         a.sndCashIn};
+}
+
+// A bonus trigger has its own clip; otherwise small, medium or big by the lines' multipliers.
+Sound GameTableCtrl::PrizeBySize(const Game01Audio& audio, const SlotResult& result) {
+    const auto& prizes = audio.sndPrizes;
+    std::size_t which = 2;
+    if (result.bonusId != 0) {
+        which = 3;
+    } else if (result.slotPrize < 75) {
+        which = 0;
+    } else if (result.slotPrize < 500) {
+        which = 1;
+    }
+    return which < prizes.size() ? prizes[which] : Sound{};
 }
 
 // ---- Start-up ------------------------------------------------------------------------------------
@@ -87,9 +107,13 @@ void GameTableCtrl::ApplyLanguage() {
 
 void GameTableCtrl::GetObjects() {
     if (display) {
-        Text** texts[6] = {&txtCredit, &txtPrize, &txtBetTotal, &txtBet, &txtPaid, &txtJackpot};
-        for (int32_t i = 0; i < 6; ++i)
+        Text** texts[5] = {&txtCredit, &txtPrize, &txtBetTotal, &txtBet, &txtPaid};
+        for (int32_t i = 0; i < 5; ++i)
             *texts[i] = TextOfChild(display, i);
+        txtJackpots.fill(nullptr);
+        for (int32_t k = 0; k < jackpotTexts && k < 3; ++k)
+            txtJackpots[static_cast<std::size_t>(k)] = TextOfChild(display, 5 + k);
+        txtJackpot = txtJackpots[0];
     }
     helpPages.clear();
     if (helpPagesObj) {
@@ -139,7 +163,7 @@ void GameTableCtrl::UpdateDisplay() {
 
 void GameTableCtrl::UpdateCreditAndPaid(uint32_t credit, uint32_t paid, uint32_t prize) {
     SetText(txtCredit, std::to_string(credit));
-    SetText(txtPrize, std::to_string(prize));
+    if (!paidKeepsPrize) SetText(txtPrize, std::to_string(prize));
     SetText(txtPaid, paid == 0 ? std::string() : Tr("PAID: |PAGO :|PAGO: ") + std::to_string(paid));
 }
 
@@ -147,7 +171,7 @@ void GameTableCtrl::UpdateBetDisplay() {
     const SlotData& data = slot->GetData();
     SetText(txtBet, std::to_string(data.bet));
     SetText(txtBetTotal, std::to_string(slot->GetPrice()));
-    for (std::size_t i = 0; i < 5; ++i) {
+    for (std::size_t i = 0; i < 5 && !betButtons.flat; ++i) {
         const std::string bet = std::to_string(data.lineBet[i]);
         SetText(txtBetLine[2 * i], bet);
         SetText(txtBetLine[2 * i + 1], bet);
@@ -155,13 +179,17 @@ void GameTableCtrl::UpdateBetDisplay() {
     UpdateJackpotOpen();
 }
 
+// A jackpot the current bet cannot win is dimmed.
 void GameTableCtrl::UpdateJackpotOpen() {
-    if (!txtJackpot) return;
-    txtJackpot->color = slot->IsJackpotOpen() ? Color{1, 1, 1, 1} : Color{0.7f, 0.7f, 0.7f, 0.56f};
+    const Color color = slot->IsJackpotOpen() ? jackpotOpenColor : Color{0.7f, 0.7f, 0.7f, 0.56f};
+    for (Text* text : txtJackpots)
+        if (text) text->color = color;
 }
 
 void GameTableCtrl::UpdateJackpotDisplay() {
-    SetText(txtJackpot, JackpotString(slot->GetData().jackpot[0] / 100));
+    const SlotData& data = slot->GetData();
+    for (std::size_t k = 0; k < txtJackpots.size(); ++k)
+        SetText(txtJackpots[k], JackpotString(data.jackpot[k] / 100));
 }
 
 std::string GameTableCtrl::JackpotString(uint32_t value) const {
@@ -298,41 +326,59 @@ void GameTableCtrl::OnHelpClick() {
     helpPages[0]->SetActive(true);
 }
 
+void GameTableCtrl::BeforeBetChange(Sound clip) {
+    Audio().PlayClip(clip);
+    if (betButtons.refreshFirst) UpdateDisplay();
+    slotCtrl->AnimePrizeStop();
+}
+
+void GameTableCtrl::AfterBetChange() {
+    if (betButtons.refreshFirst) {
+        UpdateBetDisplay();
+    } else {
+        UpdateDisplay();
+    }
+}
+
 void GameTableCtrl::OnBetMaxClick() {
     if (animating || !slot) return;
-    ShowHowBet();
-    Audio().PlayClip(SequenceClips().betMax);
-    UpdateDisplay();
-    slotCtrl->AnimePrizeStop();
-    slot->BetMax();
-    slotCtrl->SetLineCount(slot->GetData().lines, 1.5f);
-    UpdateBetDisplay();
+    if (!betButtons.flat) ShowHowBet();
+    BeforeBetChange(SequenceClips().betMax);
+    SlotData& data = slot->GetData();
+    if (betButtons.flat) {
+        data.bet = slot->GetConfig().betMax;
+        data.lines = static_cast<uint16_t>(slot->GetConfig().GetLineMax());
+    } else {
+        slot->BetMax();
+    }
+    slotCtrl->SetLineCount(data.lines, 1.5f);
+    AfterBetChange();
 }
 
 void GameTableCtrl::OnBetUpClick(int32_t line) {
     if (animating || !slot) return;
-    Audio().PlayClip(SequenceClips().bet);
-    UpdateDisplay();
-    slotCtrl->AnimePrizeStop();
-    if (line < 0) {
+    BeforeBetChange(SequenceClips().bet);
+    SlotData& data = slot->GetData();
+    if (betButtons.flat) {
+        data.bet = static_cast<uint16_t>(data.bet + 1);
+        if (data.bet > slot->GetConfig().betMax) data.bet = 1;
+    } else if (line < 0) {
         ShowHowBet();
         slot->BetUp();
     } else {
         slot->BetUpLine(line);
     }
-    UpdateBetDisplay();
+    AfterBetChange();
 }
 
 void GameTableCtrl::OnPlayLineUp() {
     if (animating || !slot) return;
-    Audio().PlayClip(SequenceClips().line);
-    UpdateDisplay();
-    slotCtrl->AnimePrizeStop();
+    BeforeBetChange(SequenceClips().line);
     SlotData& data = slot->GetData();
     data.lines = static_cast<uint16_t>(data.lines + 1);
     if (data.lines > slot->GetConfig().GetLineMax()) data.lines = 1;
     slotCtrl->SetLineCount(data.lines, 1.5f);
-    UpdateBetDisplay();
+    AfterBetChange();
 }
 
 void GameTableCtrl::PlayCashIn() {
@@ -409,10 +455,12 @@ Routine GameTableCtrl::SpinRoutine() {
         Audio().PlayClip(PrizeClip(result), 1.0f);
         SetButtonsStop();
         slotCtrl->AnimatePrize(lineMask, cellMask, 0.5f, PrizeCellPeriod());
-        for (int32_t tick = 0; tick < 10; ++tick) {
+        for (int32_t tick = 1; tick <= 10; ++tick) {
             co_await WaitSeconds(PRIZE_TICK);
+            OnPrizeTick(result, tick);
             if (stopAnimating) break;
         }
+        OnPrizeShown(result);
     }
     stopAnimating = false;
 
@@ -465,9 +513,11 @@ Routine GameTableCtrl::PayPrizeRoutine() {
     if (prize == 0) {
         SetButtonsBet();
         animating = false;
+        OnBackToBetting();
         co_return;
     }
     SetText(txtPrize, std::to_string(prize));
+    OnPayStarted();
     SetButtonsPay();
     Audio().PlayLoop(SequenceClips().pay, 0.6f);
     while (prize > 0) {
@@ -488,6 +538,7 @@ Routine GameTableCtrl::PayPrizeRoutine() {
     stopAnimating = false;
     SetButtonsBet();
     animating = false;
+    OnBackToBetting();
 }
 
 // ---- The bonus hand-over ------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include "machines/SimReport.h"
 #include "reels/SlotCtrlConfig.h"
 #include "scene/Behaviour.h"
+#include "scene/Color.h"
 #include "scene/Sound.h"
 #include "scene/Sprite.h"
 #include "table/BonusHandOver.h"
@@ -19,6 +20,7 @@ class AskIntersRewarded;
 class BonusCtrl;
 class ButtonsCtrl;
 class DontDestroy;
+class Game01Audio;
 class Image;
 class Node;
 class ResourcesCtrl;
@@ -77,7 +79,9 @@ class GameTableCtrl : public Behaviour {
     Text* txtBetTotal = nullptr;
     Text* txtBet = nullptr;
     Text* txtPaid = nullptr;
-    Text* txtJackpot = nullptr;
+    Text* txtJackpot = nullptr;  // jackpot 1 (txtJackpots[0])
+    // The jackpot texts, display children 5, 6, 7 (as many as the table shows, jackpotTexts).
+    std::array<Text*, 3> txtJackpots{};
     Text* txtJackpotWin = nullptr;
     Text* txtSimulator = nullptr;
     bool simRunning = false;
@@ -160,6 +164,14 @@ class GameTableCtrl : public Behaviour {
     // The translated texts of the bar.
     static std::string Tr(const char* text);
 
+    // Clips the shared sequence plays.
+    struct Clips {
+        Sound spin, rolStop, pay, jackpotWin, noCredit, help, bet, betMax, line, cashIn;
+    };
+    // The sequence's clips and the prize sound by prize size of the tables that play Game01Audio.
+    static Clips ClipsOf(const Game01Audio& audio);
+    static Sound PrizeBySize(const Game01Audio& audio, const SlotResult& result);
+
   protected:
     // One amount counted from a panel into the credit display after the prize display (the jackpot;
     // the Amazon table's lottery prize first).
@@ -177,13 +189,24 @@ class GameTableCtrl : public Behaviour {
     virtual SlotMachine* Machine(DontDestroy& persistent) = 0;
     virtual SlotCtrlConfig ReelConfig(ResourcesCtrl& resources) = 0;
     virtual SoundPlayer& Audio() = 0;
-    // Clips the shared sequence plays.
-    struct Clips {
-        Sound spin, rolStop, pay, jackpotWin, noCredit, help, bet, betMax, line, cashIn;
-    };
     virtual Clips SequenceClips() = 0;
     // The prize sound of a winning hand.
     virtual Sound PrizeClip(const SlotResult& result) = 0;
+
+    // ---- What differs as data (set by a table's constructor) -------------------------------------
+    // How many jackpot texts the display shows from child 5 on (1..3); the colour of an open one.
+    int32_t jackpotTexts = 1;
+    Color jackpotOpenColor{1, 1, 1, 1};
+    // The bet buttons. Per-line bets through the machine (the classic table), or one flat bet on
+    // every line that the table writes itself; and whether the display is refreshed before the
+    // change (then the bet texts after it) or once after it.
+    struct BetButtons {
+        bool flat = false;
+        bool refreshFirst = true;
+    };
+    BetButtons betButtons;
+    // The payment count leaves the prize text showing the whole prize (the per-step prize is not shown).
+    bool paidKeepsPrize = false;
 
     // ---- Hooks with the classic table's behaviour -----------------------------------------------
     // Language: labels overlay and decimal separator.
@@ -199,6 +222,15 @@ class GameTableCtrl : public Behaviour {
     // Called when the reels start and when they have all stopped.
     virtual void OnSpinStarted() {}
     virtual void OnReelsStopped(const SlotResult& result) { (void)result; }
+    // The prize display: after each of its 0.12 s ticks (1..10), and when it ends.
+    virtual void OnPrizeTick(const SlotResult& result, int32_t tick) {
+        (void)result;
+        (void)tick;
+    }
+    virtual void OnPrizeShown(const SlotResult& result) { (void)result; }
+    // The payment count starts (there is a prize to count) / the table is back in betting.
+    virtual void OnPayStarted() {}
+    virtual void OnBackToBetting() {}
     // The panel counts of a hand, in order.
     virtual std::vector<PanelCount> PanelCounts(const SlotResult& result);
     // A count is about to start (title, sound) / has reached 0.
@@ -214,6 +246,9 @@ class GameTableCtrl : public Behaviour {
     Routine PayPrizeRoutine();
 
   private:
+    // The shared steps round a bet or line change: its clip, the refresh, the prize animation off.
+    void BeforeBetChange(Sound clip);
+    void AfterBetChange();
     void PlayHand();
     void PlayBonusWithoutScreen(int32_t state);
     void ShowSimulatorText();

@@ -14,6 +14,7 @@
 #include "RouletteArt.h"
 #include "ScreenArt.h"
 #include "SpinArt.h"
+#include "TableExtrasArt.h"
 #include "TurfArt.h"
 
 namespace fs = std::filesystem;
@@ -27,6 +28,7 @@ std::vector<SpriteJob> SpriteCatalog::All() {
     TurfArt::AddJobs(jobs);
     RouletteArt::AddJobs(jobs);
     ScreenArt::AddJobs(jobs);
+    TableExtrasArt::AddJobs(jobs);
     return jobs;
 }
 
