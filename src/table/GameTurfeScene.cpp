@@ -58,8 +58,8 @@ void GameTurfeScene::Build(SceneManager& manager, Node& root) {
     kit.DisplayPanel(panels, display, captions, "jackpot", {0, 470}, {520, 110}, "JACKPOT|ACUMULADO|ACUMULADO")
         .color = {0, 1, 0, 1};
     // The message line: a tote board on the right of the reels (the table writes and colours it).
-    Kit::Picture(panels, "messageBoard", {790, 80}, {300, 300}, kit.Art("Board"));
-    Text& message = Kit::Label(display, "message", {790, 80}, {260, 200}, "", 40.0f);
+    Kit::Picture(panels, "messageBoard", {790, 80}, {320, 300}, kit.Art("Board"));
+    Text& message = Kit::Label(display, "message", {790, 80}, {300, 200}, "", 30.0f);
     message.bold = true;
 
     ReelWindow::Style style;
