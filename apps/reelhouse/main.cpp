@@ -20,6 +20,7 @@
 #include "shell/Language.h"
 #include "shell/MenuCtrl.h"
 #include "table/GameClassicScene.h"
+#include "table/GameEXScene.h"
 #include "table/GameSinucaScene.h"
 #include "table/GameTableCtrl.h"
 #include "table/GameTurfeScene.h"
@@ -51,6 +52,7 @@ void RegisterScenes(SceneManager& manager, const fs::path& assets) {
                                        ? assets.parent_path().filename().string() + "/assets"
                                        : assets.filename().string());
     GameClassicScene::Register(manager);
+    GameEXScene::Register(manager);
     GameSinucaScene::Register(manager);
     GameTurfeScene::Register(manager);
 }
@@ -73,6 +75,7 @@ int main(int argc, char** argv) {
     Log::OpenFile(DataPaths::LogFile());
     if (options->language >= 0) Language::SetOverride(options->language);
     GameTableCtrl::simulatorOption = options->simulator;
+    GameTableCtrl::forceBonusOption = options->forceBonus;
 
     // Wallet and machines are stored here, one transaction per saved hand.
     SqliteSettingsStore settings(DataPaths::SettingsFile());

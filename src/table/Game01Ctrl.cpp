@@ -1,7 +1,5 @@
 #include "table/Game01Ctrl.h"
 
-#include "bar/Game01Audio.h"
-#include "engine/SlotResult.h"
 #include "shell/DontDestroy.h"
 
 SlotMachine* Game01Ctrl::Machine(DontDestroy& persistent) {
@@ -16,18 +14,6 @@ SlotCtrlConfig Game01Ctrl::ReelConfig(ResourcesCtrl& resources) {
     conf.spins.assign(set.spins.begin(), set.spins.end());
     conf.spinsSlow.assign(set.spins2.begin(), set.spins2.end());
     return conf;
-}
-
-SoundPlayer& Game01Ctrl::Audio() {
-    return *audioCtrl;
-}
-
-GameTableCtrl::Clips Game01Ctrl::SequenceClips() {
-    return ClipsOf(*audioCtrl);
-}
-
-Sound Game01Ctrl::PrizeClip(const SlotResult& result) {
-    return PrizeBySize(*audioCtrl, result);
 }
 
 BonusHandOver Game01Ctrl::HandOver() {

@@ -1,13 +1,14 @@
 #include "table/Game03Ctrl.h"
 
-#include "bar/Game01Audio.h"
 #include "shell/DontDestroy.h"
 #include "shell/Language.h"
 
 Game03Ctrl::Game03Ctrl() {
-    jackpotTexts = 3;
-    betButtons = {true, true};
-    paidKeepsPrize = true;
+    jackpotDisplays = 3;
+    flatBet = true;
+    flatBetRefreshFirst = true;
+    countsPrizeText = false;
+    exitSound = false;
 }
 
 SlotMachine* Game03Ctrl::Machine(DontDestroy& persistent) {
@@ -21,18 +22,6 @@ SlotCtrlConfig Game03Ctrl::ReelConfig(ResourcesCtrl& resources) {
     conf.backsBlink.assign(set.backsBlink.begin(), set.backsBlink.end());
     conf.spins.assign(set.spins.begin(), set.spins.end());
     return conf;
-}
-
-SoundPlayer& Game03Ctrl::Audio() {
-    return *audioCtrl;
-}
-
-GameTableCtrl::Clips Game03Ctrl::SequenceClips() {
-    return ClipsOf(*audioCtrl);
-}
-
-Sound Game03Ctrl::PrizeClip(const SlotResult& result) {
-    return PrizeBySize(*audioCtrl, result);
 }
 
 BonusHandOver Game03Ctrl::HandOver() {

@@ -13,8 +13,10 @@
 Game04Ctrl::Game04Ctrl() {
     commaChar = ",";
     jackpotOpenColor = {0, 1, 0, 1};
-    betButtons = {true, true};
-    paidKeepsPrize = true;
+    flatBet = true;
+    flatBetRefreshFirst = true;
+    countsPrizeText = false;
+    exitSound = false;
 }
 
 SlotMachine* Game04Ctrl::Machine(DontDestroy& persistent) {

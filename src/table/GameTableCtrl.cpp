@@ -5,13 +5,13 @@
 #include "ads/AskIntersRewarded.h"
 #include "ads/MyAds.h"
 #include "bonus/BonusCtrl.h"
+#include "machines/ForcedHand.h"
 #include "machines/MachineCatalog.h"
 #include "machines/SimulatorPlayer.h"
 
 #include <string>
 
 #include "bar/ButtonsCtrl.h"
-#include "bar/Game01Audio.h"
 #include "bar/SoundPlayer.h"
 #include "engine/SlotMachine.h"
 #include "platform/Log.h"
@@ -44,25 +44,6 @@ void SetText(Text* text, const std::string& value) {
 
 std::string GameTableCtrl::Tr(const char* text) {
     return TextLang::TranslateText(text);
-}
-
-GameTableCtrl::Clips GameTableCtrl::ClipsOf(const Game01Audio& a) {
-    return {a.sndSpin, a.sndRolStop, a.sndPay,    a.sndBnJackpotWin, a.sndNoCredit,
-            a.sndHelp, a.sndBet,     a.sndBetMax, a.sndLine,         a.sndCashIn};
-}
-
-// A bonus trigger has its own clip; otherwise small, medium or big by the lines' multipliers.
-Sound GameTableCtrl::PrizeBySize(const Game01Audio& audio, const SlotResult& result) {
-    const auto& prizes = audio.sndPrizes;
-    std::size_t which = 2;
-    if (result.bonusId != 0) {
-        which = 3;
-    } else if (result.slotPrize < 75) {
-        which = 0;
-    } else if (result.slotPrize < 500) {
-        which = 1;
-    }
-    return which < prizes.size() ? prizes[which] : Sound{};
 }
 
 // ---- Start-up ------------------------------------------------------------------------------------
@@ -107,13 +88,12 @@ void GameTableCtrl::ApplyLanguage() {
 
 void GameTableCtrl::GetObjects() {
     if (display) {
-        Text** texts[5] = {&txtCredit, &txtPrize, &txtBetTotal, &txtBet, &txtPaid};
-        for (int32_t i = 0; i < 5; ++i)
+        Text** texts[6] = {&txtCredit, &txtPrize, &txtBetTotal, &txtBet, &txtPaid, &txtJackpot};
+        for (int32_t i = 0; i < 6; ++i)
             *texts[i] = TextOfChild(display, i);
-        txtJackpots.fill(nullptr);
-        for (int32_t k = 0; k < jackpotTexts && k < 3; ++k)
-            txtJackpots[static_cast<std::size_t>(k)] = TextOfChild(display, 5 + k);
-        txtJackpot = txtJackpots[0];
+        txtJackpots.clear();
+        for (int32_t k = 0; k < jackpotDisplays; ++k)
+            txtJackpots.push_back(TextOfChild(display, 5 + k));
     }
     helpPages.clear();
     if (helpPagesObj) {
@@ -163,15 +143,16 @@ void GameTableCtrl::UpdateDisplay() {
 
 void GameTableCtrl::UpdateCreditAndPaid(uint32_t credit, uint32_t paid, uint32_t prize) {
     SetText(txtCredit, std::to_string(credit));
-    if (!paidKeepsPrize) SetText(txtPrize, std::to_string(prize));
-    SetText(txtPaid, paid == 0 ? std::string() : Tr("PAID: |PAGO :|PAGO: ") + std::to_string(paid));
+    if (countsPrizeText) SetText(txtPrize, std::to_string(prize));
+    const std::string prefix = paidPrefix ? Tr("PAID: |PAGO :|PAGO: ") : std::string();
+    SetText(txtPaid, paid == 0 ? std::string() : prefix + std::to_string(paid));
 }
 
 void GameTableCtrl::UpdateBetDisplay() {
     const SlotData& data = slot->GetData();
     SetText(txtBet, std::to_string(data.bet));
     SetText(txtBetTotal, std::to_string(slot->GetPrice()));
-    for (std::size_t i = 0; i < 5 && !betButtons.flat; ++i) {
+    for (std::size_t i = 0; i < 5; ++i) {
         const std::string bet = std::to_string(data.lineBet[i]);
         SetText(txtBetLine[2 * i], bet);
         SetText(txtBetLine[2 * i + 1], bet);
@@ -179,7 +160,6 @@ void GameTableCtrl::UpdateBetDisplay() {
     UpdateJackpotOpen();
 }
 
-// A jackpot the current bet cannot win is dimmed.
 void GameTableCtrl::UpdateJackpotOpen() {
     const Color color = slot->IsJackpotOpen() ? jackpotOpenColor : Color{0.7f, 0.7f, 0.7f, 0.56f};
     for (Text* text : txtJackpots)
@@ -188,7 +168,7 @@ void GameTableCtrl::UpdateJackpotOpen() {
 
 void GameTableCtrl::UpdateJackpotDisplay() {
     const SlotData& data = slot->GetData();
-    for (std::size_t k = 0; k < txtJackpots.size(); ++k)
+    for (std::size_t k = 0; k < txtJackpots.size() && k < data.jackpot.size(); ++k)
         SetText(txtJackpots[k], JackpotString(data.jackpot[k] / 100));
 }
 
@@ -270,7 +250,7 @@ void GameTableCtrl::OnButtonClick(int32_t id) {
 }
 
 void GameTableCtrl::OnExitClick() {
-    Audio().PlayButton(Sound{}, 0.5f);
+    if (exitSound) Audio().PlayButton(Sound{}, 0.5f);
 }
 
 void GameTableCtrl::OnPlayClick() {
@@ -293,6 +273,11 @@ void GameTableCtrl::PlayHand() {
     Audio().PlayButton(Sound{}, 0.5f);
     slotCtrl->AnimePrizeStop();
     UpdateDisplay();
+    if (forceBonusOption > 0 && !bonusForced_) {
+        bonusForced_ = true;
+        if (!ForcedHand::PrepareBonus(*slot, static_cast<uint32_t>(forceBonusOption)))
+            Log::Write("No hand found that enters bonus " + std::to_string(forceBonusOption));
+    }
     if (slot->Play() != 0) {
         slotCtrl->SetIcons(slot->GetData().slot);
         Audio().PlayClip(SequenceClips().noCredit);
@@ -326,59 +311,76 @@ void GameTableCtrl::OnHelpClick() {
     helpPages[0]->SetActive(true);
 }
 
-void GameTableCtrl::BeforeBetChange(Sound clip) {
-    Audio().PlayClip(clip);
-    if (betButtons.refreshFirst) UpdateDisplay();
-    slotCtrl->AnimePrizeStop();
-}
-
-void GameTableCtrl::AfterBetChange() {
-    if (betButtons.refreshFirst) {
-        UpdateBetDisplay();
-    } else {
-        UpdateDisplay();
-    }
-}
-
 void GameTableCtrl::OnBetMaxClick() {
     if (animating || !slot) return;
-    if (!betButtons.flat) ShowHowBet();
-    BeforeBetChange(SequenceClips().betMax);
-    SlotData& data = slot->GetData();
-    if (betButtons.flat) {
-        data.bet = slot->GetConfig().betMax;
-        data.lines = static_cast<uint16_t>(slot->GetConfig().GetLineMax());
-    } else {
-        slot->BetMax();
+    if (flatBet) {
+        FlatBet(SequenceClips().betMax, [this](SlotData& data) {
+            data.bet = slot->GetConfig().betMax;
+            data.lines = slot->GetConfig().GetLineMax();
+            slotCtrl->SetLineCount(data.lines, 1.5f);
+        });
+        return;
     }
-    slotCtrl->SetLineCount(data.lines, 1.5f);
-    AfterBetChange();
+    ShowHowBet();
+    Audio().PlayClip(SequenceClips().betMax);
+    UpdateDisplay();
+    slotCtrl->AnimePrizeStop();
+    slot->BetMax();
+    slotCtrl->SetLineCount(slot->GetData().lines, 1.5f);
+    UpdateBetDisplay();
 }
 
 void GameTableCtrl::OnBetUpClick(int32_t line) {
     if (animating || !slot) return;
-    BeforeBetChange(SequenceClips().bet);
-    SlotData& data = slot->GetData();
-    if (betButtons.flat) {
-        data.bet = static_cast<uint16_t>(data.bet + 1);
-        if (data.bet > slot->GetConfig().betMax) data.bet = 1;
-    } else if (line < 0) {
+    if (flatBet && line < 0) {
+        FlatBet(SequenceClips().bet, [this](SlotData& data) {
+            data.bet = static_cast<uint16_t>(data.bet + 1);
+            if (data.bet > slot->GetConfig().betMax) data.bet = 1;
+        });
+        return;
+    }
+    Audio().PlayClip(SequenceClips().bet);
+    UpdateDisplay();
+    slotCtrl->AnimePrizeStop();
+    if (line < 0) {
         ShowHowBet();
         slot->BetUp();
     } else {
         slot->BetUpLine(line);
     }
-    AfterBetChange();
+    UpdateBetDisplay();
 }
 
 void GameTableCtrl::OnPlayLineUp() {
     if (animating || !slot) return;
-    BeforeBetChange(SequenceClips().line);
+    if (flatBet) {
+        FlatBet(SequenceClips().line, [this](SlotData& data) {
+            data.lines = static_cast<uint16_t>(data.lines + 1);
+            if (data.lines > slot->GetConfig().GetLineMax()) data.lines = 1;
+            slotCtrl->SetLineCount(data.lines, 1.5f);
+        });
+        return;
+    }
+    Audio().PlayClip(SequenceClips().line);
+    UpdateDisplay();
+    slotCtrl->AnimePrizeStop();
     SlotData& data = slot->GetData();
     data.lines = static_cast<uint16_t>(data.lines + 1);
     if (data.lines > slot->GetConfig().GetLineMax()) data.lines = 1;
     slotCtrl->SetLineCount(data.lines, 1.5f);
-    AfterBetChange();
+    UpdateBetDisplay();
+}
+
+void GameTableCtrl::FlatBet(Sound clip, const std::function<void(SlotData&)>& change) {
+    Audio().PlayClip(clip);
+    if (flatBetRefreshFirst) UpdateDisplay();
+    slotCtrl->AnimePrizeStop();
+    change(slot->GetData());
+    if (flatBetRefreshFirst) {
+        UpdateBetDisplay();
+    } else {
+        UpdateDisplay();
+    }
 }
 
 void GameTableCtrl::PlayCashIn() {
@@ -692,6 +694,10 @@ void GameTableCtrl::OnButtonClickSimulator(int32_t id) {
     }
 }
 
+const MachineSpec* GameTableCtrl::SimulatorSpec() const {
+    return MachineCatalog::Find(slot->GetConfig().gameID);
+}
+
 void GameTableCtrl::ShowSimulatorText() {
     if (simReport_) SetText(txtSimulator, simReport_->Output());
 }
@@ -699,7 +705,7 @@ void GameTableCtrl::ShowSimulatorText() {
 // Plays the machine as its table's simulator: the table's hand target and bet, its bonus picks, a report
 // every 100,000 hands. As many hands per frame as fit in simFrameBudget, so the bar stays alive.
 Routine GameTableCtrl::SimulatorRoutine() {
-    const MachineSpec* machineSpec = MachineCatalog::Find(slot->GetConfig().gameID);
+    const MachineSpec* machineSpec = SimulatorSpec();
     if (!machineSpec) co_return;
     simRunning = true;
     simBreak = false;

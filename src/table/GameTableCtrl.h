@@ -20,7 +20,6 @@ class AskIntersRewarded;
 class BonusCtrl;
 class ButtonsCtrl;
 class DontDestroy;
-class Game01Audio;
 class Image;
 class Node;
 class ResourcesCtrl;
@@ -28,6 +27,8 @@ class SlotCtrl;
 class SlotMachine;
 class SoundPlayer;
 class Text;
+struct MachineSpec;
+struct SlotData;
 struct SlotResult;
 
 // The sequence every machine table plays, written once: start-up, the displays, the bar buttons, a
@@ -51,6 +52,9 @@ class GameTableCtrl : public Behaviour {
 
     // Tables start with their simulator node active (the --simulator option).
     static inline bool simulatorOption = false;
+    // The first hand at each table enters this bonus game (1..9) when the machine can (0: off); for
+    // reviewing the bonus screens.
+    static inline int32_t forceBonusOption = 0;
     // Longest stretch of simulator hands per frame, seconds (keeps the screen and the bar responsive).
     static inline double simFrameBudget = 0.012;
 
@@ -79,9 +83,9 @@ class GameTableCtrl : public Behaviour {
     Text* txtBetTotal = nullptr;
     Text* txtBet = nullptr;
     Text* txtPaid = nullptr;
-    Text* txtJackpot = nullptr;  // jackpot 1 (txtJackpots[0])
-    // The jackpot texts, display children 5, 6, 7 (as many as the table shows, jackpotTexts).
-    std::array<Text*, 3> txtJackpots{};
+    Text* txtJackpot = nullptr;
+    // Every jackpot's text (display children from 5 on); txtJackpot is the first.
+    std::vector<Text*> txtJackpots;
     Text* txtJackpotWin = nullptr;
     Text* txtSimulator = nullptr;
     bool simRunning = false;
@@ -131,8 +135,10 @@ class GameTableCtrl : public Behaviour {
     // A screen's sound request (bonus, sound): its clip, then the loop check.
     void OnBonusSound(int32_t bonusId, int32_t soundId);
 
-    void UpdateDisplay();
-    virtual void UpdateCreditAndPaid(uint32_t credit, uint32_t paid, uint32_t prize);
+    virtual void UpdateDisplay();
+    // Credit and paid texts, and the rest still to count in the prize text (tables with
+    // countsPrizeText only; the others keep showing the whole prize).
+    void UpdateCreditAndPaid(uint32_t credit, uint32_t paid, uint32_t prize);
     virtual void UpdateBetDisplay();
     virtual void UpdateJackpotOpen();
     virtual void UpdateJackpotDisplay();
@@ -164,14 +170,6 @@ class GameTableCtrl : public Behaviour {
     // The translated texts of the bar.
     static std::string Tr(const char* text);
 
-    // Clips the shared sequence plays.
-    struct Clips {
-        Sound spin, rolStop, pay, jackpotWin, noCredit, help, bet, betMax, line, cashIn;
-    };
-    // The sequence's clips and the prize sound by prize size of the tables that play Game01Audio.
-    static Clips ClipsOf(const Game01Audio& audio);
-    static Sound PrizeBySize(const Game01Audio& audio, const SlotResult& result);
-
   protected:
     // One amount counted from a panel into the credit display after the prize display (the jackpot;
     // the Amazon table's lottery prize first).
@@ -189,30 +187,36 @@ class GameTableCtrl : public Behaviour {
     virtual SlotMachine* Machine(DontDestroy& persistent) = 0;
     virtual SlotCtrlConfig ReelConfig(ResourcesCtrl& resources) = 0;
     virtual SoundPlayer& Audio() = 0;
+    // Clips the shared sequence plays.
+    struct Clips {
+        Sound spin, rolStop, pay, jackpotWin, noCredit, help, bet, betMax, line, cashIn;
+    };
     virtual Clips SequenceClips() = 0;
     // The prize sound of a winning hand.
     virtual Sound PrizeClip(const SlotResult& result) = 0;
-
-    // ---- What differs as data (set by a table's constructor) -------------------------------------
-    // How many jackpot texts the display shows from child 5 on (1..3); the colour of an open one.
-    int32_t jackpotTexts = 1;
-    Color jackpotOpenColor{1, 1, 1, 1};
-    // The bet buttons. Per-line bets through the machine (the classic table), or one flat bet on
-    // every line that the table writes itself; and whether the display is refreshed before the
-    // change (then the bet texts after it) or once after it.
-    struct BetButtons {
-        bool flat = false;
-        bool refreshFirst = true;
-    };
-    BetButtons betButtons;
-    // The payment count leaves the prize text showing the whole prize (the per-step prize is not shown).
-    bool paidKeepsPrize = false;
 
     // ---- Hooks with the classic table's behaviour -----------------------------------------------
     // Language: labels overlay and decimal separator.
     virtual void ApplyLanguage();
     // Binds the scene objects (display texts, help pages, panels, hint).
     virtual void GetObjects();
+    // ---- What a table changes as data (set by its constructor) -----------------------------------
+    // Jackpot displays (display children 5, 6, ...).
+    int32_t jackpotDisplays = 1;
+    // Colour of a jackpot text the bet can win (a dimmed grey when it cannot).
+    Color jackpotOpenColor{1, 1, 1, 1};
+    // The paid text starts with the translated "PAID: ".
+    bool paidPrefix = true;
+    // The prize text counts down during the payment (else it keeps the whole prize).
+    bool countsPrizeText = true;
+    // The bet and bet-max buttons set one bet for every line (the machine data), without the hint.
+    bool flatBet = false;
+    // A flat-bet button refreshes the displays before the change and only the bet texts after it
+    // (the Halloween and Turf order), instead of everything once after it.
+    bool flatBetRefreshFirst = false;
+    // The exit to the menu plays the menu button sound.
+    bool exitSound = true;
+
     // The table's rows of the bonus hand-over (none: no bonus screens).
     virtual BonusHandOver HandOver() { return {}; }
     // A hand left the machine in bonus state `state` after its prize display and counts.
@@ -238,6 +242,8 @@ class GameTableCtrl : public Behaviour {
     virtual void OnPanelCountDone(const PanelCount& count);
     // The exit button's sound.
     virtual void OnExitClick();
+    // How the hidden simulator plays this table (default: its machine's catalogue entry).
+    virtual const MachineSpec* SimulatorSpec() const;
     // Bar presses in the hidden simulator mode: 4 start/stop, 3 pause, 2 clear.
     virtual void OnButtonClickSimulator(int32_t id);
     virtual void SetButtonSimulator(bool running);
@@ -246,15 +252,15 @@ class GameTableCtrl : public Behaviour {
     Routine PayPrizeRoutine();
 
   private:
-    // The shared steps round a bet or line change: its clip, the refresh, the prize animation off.
-    void BeforeBetChange(Sound clip);
-    void AfterBetChange();
     void PlayHand();
+    // A flat-bet button: its sound, the prize animation stopped, `change` made, the displays redrawn.
+    void FlatBet(Sound clip, const std::function<void(SlotData&)>& change);
     void PlayBonusWithoutScreen(int32_t state);
     void ShowSimulatorText();
 
     std::optional<SimReport> simReport_;
     BonusHandOver handOver_;
+    bool bonusForced_ = false;
     // Reward callbacks can outlive the scene: they hold a weak reference to this and check it.
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

@@ -20,17 +20,27 @@ struct TableRig {
         DontDestroy::ResetForTests();
         DontDestroy::settingsStore = shared ? shared : &store;
         DontDestroy::random = &random;
-        // The classic and Halloween tables' Game01Audio clips, and the Turf table's Game04Audio ones.
-        for (const char* prefix : {"g1_", "g3_"})
+        // The Game01Audio clips of the classic, Amazon and Halloween tables, and the Turf table's
+        // Game04Audio ones.
+        for (const char* prefix : {"g1_", "g2_", "g3_"}) {
             for (const char* clip :
-                 {"sndMenuButton", "sndPay", "sndSpin", "sndRolStop", "sndLine", "sndBet", "sndBetMax", "sndHelp",
-                  "sndBnJackpotWin", "sndNoCredit", "sndPrizes0", "sndPrizes1", "sndPrizes2", "sndPrizes3"})
+                 {"sndMenuButton", "sndPay",      "sndSpin",     "sndRolStop",      "sndLine",
+                  "sndBet",        "sndBetMax",   "sndHelp",     "sndBnJackpotWin", "sndNoCredit",
+                  "sndPrizes0",    "sndPrizes1",  "sndPrizes2",  "sndPrizes3",      "sndSenaWin",
+                  "sndSenaChange", "sndBn1Music", "sndBn2Music", "sndBn2Win",       "sndBn2Bonus",
+                  "sndBn3Win",     "sndBn4Music", "sndBn5Music"})
                 assets.Clip(std::string(prefix) + clip);
+        }
         for (const char* clip : {"sndMenuButton", "sndPay", "sndSpin", "sndRolStop0", "sndLine", "sndBet",
-                                 "sndBetMax", "sndHelp", "sndBnJackpotWin", "sndNoCredit"})
+                                 "sndBetMax", "sndHelp", "sndBnJackpotWin", "sndNoCredit", "sndBn2Music"})
             assets.Clip(std::string("g4_") + clip);
         for (int32_t k = 0; k <= 20; ++k)
             assets.Clip("g4_sndPrizes" + std::to_string(k));
+        // The Amazon lottery balls: 0 none, 1..90, 91 closed.
+        std::vector<PixelRect> balls;
+        for (int32_t i = 0; i < 92; ++i)
+            balls.push_back({i * 4, 0, 4, 4});
+        assets.Sheet("bolas", 92 * 4, 4, balls);
         driver.UseAssets(AssetFolder::Scan(assets.Dir()));
     }
     ~TableRig() {
