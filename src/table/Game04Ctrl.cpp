@@ -85,7 +85,8 @@ Sound Game04Ctrl::PrizeClip(const SlotResult& result) {
     } else {
         which = getSoundId(result);
     }
-    return static_cast<std::size_t>(which) < prizes.size() ? prizes[static_cast<std::size_t>(which)] : Sound{};
+    return static_cast<std::size_t>(which) < prizes.size() ? prizes[static_cast<std::size_t>(which)]
+                                                           : Sound{};
 }
 
 void Game04Ctrl::OnSPinStopRol(int32_t rolId) {

@@ -60,12 +60,12 @@ void GameClassicScene::Build(SceneManager& manager, Node& root) {
     ctrl.display = &display;
     const Vec2 top{420.0f, 110.0f};
     const Vec2 side{300.0f, 100.0f};
-    kit.DisplayPanel(panels, display, captions, "credit", {-620, 470}, top, "CREDIT|CRÉDITO|CRÉDITO");
-    kit.DisplayPanel(panels, display, captions, "prize", {620, 470}, top, "PRIZE|PRÊMIO|PREMIO");
-    kit.DisplayPanel(panels, display, captions, "betTotal", {-790, -80}, side,
-                     "TOTAL BET|APOSTA TOTAL|APUESTA TOTAL");
-    kit.DisplayPanel(panels, display, captions, "bet", {-790, 120}, side, "BET|APOSTA|APUESTA");
-    kit.DisplayPanel(panels, display, captions, "paid", {790, 20}, side, "");
+    kit.StandardDisplays(panels, display, captions,
+                         {{{{-620, 470}, top},
+                           {{620, 470}, top},
+                           {{-790, -80}, side},
+                           {{-790, 120}, side},
+                           {{790, 20}, side}}});
     Text& jackpot = kit.DisplayPanel(panels, display, captions, "jackpot", {0, 470}, {520, 110},
                                      "JACKPOT|ACUMULADO|ACUMULADO");
     jackpot.color = kGold;

@@ -26,7 +26,8 @@ std::string JackpotRule(const SlotConfig& config) {
            " LINES (BET MAX OPENS THEM).\nA DIMMED JACKPOT CANNOT BE WON: THE LINE PAYS ITS PRIZE.\n"
            "EVERY HAND MAKES THE THREE JACKPOTS GROW; A WON ONE STARTS AGAIN FROM ITS MINIMUM." +
            "|OS ACUMULADOS ABREM COM APOSTA " + bet + " OU MAIS NAS " + lines +
-           " LINHAS (APOSTA MÁXIMA ABRE).\nUM ACUMULADO APAGADO NÃO PODE SER GANHO: A LINHA PAGA SEU PRÊMIO.\n"
+           " LINHAS (APOSTA MÁXIMA ABRE).\nUM ACUMULADO APAGADO NÃO PODE SER GANHO: A LINHA PAGA SEU "
+           "PRÊMIO.\n"
            "CADA JOGADA FAZ OS TRÊS ACUMULADOS CRESCEREM; GANHO, VOLTA AO MÍNIMO." +
            "|LOS ACUMULADOS SE ABREN CON APUESTA " + bet + " O MÁS EN LAS " + lines +
            " LÍNEAS (APUESTA MAXIMA LOS ABRE).\nUN ACUMULADO APAGADO NO SE PUEDE GANAR: LA LÍNEA PAGA SU "
@@ -54,12 +55,12 @@ void GameSinucaScene::Build(SceneManager& manager, Node& root) {
     Node& display = table.AddChild("display");
     ctrl.display = &display;
     const Vec2 side{300.0f, 110.0f};
-    kit.DisplayPanel(panels, display, captions, "credit", {-790, 230}, side, "CREDIT|CRÉDITO|CRÉDITO");
-    kit.DisplayPanel(panels, display, captions, "prize", {790, 230}, side, "PRIZE|PRÊMIO|PREMIO");
-    kit.DisplayPanel(panels, display, captions, "betTotal", {-790, -130}, side,
-                     "TOTAL BET|APOSTA TOTAL|APUESTA TOTAL");
-    kit.DisplayPanel(panels, display, captions, "bet", {-790, 50}, side, "BET|APOSTA|APUESTA");
-    kit.DisplayPanel(panels, display, captions, "paid", {790, 50}, side, "");
+    kit.StandardDisplays(panels, display, captions,
+                         {{{{-790, 230}, side},
+                           {{790, 230}, side},
+                           {{-790, -130}, side},
+                           {{-790, 50}, side},
+                           {{790, 50}, side}}});
     // The three jackpots across the top, the biggest in the middle.
     const float jackpotX[3] = {0.0f, -600.0f, 600.0f};
     for (int32_t k = 0; k < 3; ++k) {
@@ -84,8 +85,9 @@ void GameSinucaScene::Build(SceneManager& manager, Node& root) {
     ctrl.helpPagesObj = &kit.HelpPagesFor(table, config, icons, JackpotRule(config));
 
     // Boxes, cauldrons, pumpkins, roulette and dice: bonus 1..5 on children 0..4.
-    ctrl.bonusHolder = &kit.BonusHolder(table, {BonusScreenId::G3B01, BonusScreenId::G3B02, BonusScreenId::G3B03,
-                                                BonusScreenId::G3B04, BonusScreenId::G3B05});
+    ctrl.bonusHolder =
+        &kit.BonusHolder(table, {BonusScreenId::G3B01, BonusScreenId::G3B02, BonusScreenId::G3B03,
+                                 BonusScreenId::G3B04, BonusScreenId::G3B05});
     kit.Overlays(table, ctrl, true);
     ctrl.audioCtrl = &kit.Audio01(table, "g3_");
 }

@@ -24,11 +24,15 @@ constexpr Color kGreen{0, 1, 0, 1};
 
 std::string JackpotRule(const SlotConfig& config) {
     const std::string lines = std::to_string(config.jackpotLines);
-    return "THE JACKPOT IS OPEN WITH ALL " + lines + " LINES BET (IT SHINES GREEN): PRESS BET MAX.\n"
+    return "THE JACKPOT IS OPEN WITH ALL " + lines +
+           " LINES BET (IT SHINES GREEN): PRESS BET MAX.\n"
            "WITH FEWER LINES IT IS GREY AND THE LINE PAYS ITS PRIZE.\nEVERY HAND MAKES THE JACKPOT GROW." +
-           "|O ACUMULADO ABRE COM AS " + lines + " LINHAS APOSTADAS (FICA VERDE): TOQUE EM APOSTA MÁXIMA.\n"
-           "COM MENOS LINHAS ELE FICA CINZA E A LINHA PAGA SEU PRÊMIO.\nCADA JOGADA FAZ O ACUMULADO CRESCER." +
-           "|EL ACUMULADO SE ABRE CON LAS " + lines + " LÍNEAS APOSTADAS (BRILLA VERDE): TOQUE APUESTA MAXIMA.\n"
+           "|O ACUMULADO ABRE COM AS " + lines +
+           " LINHAS APOSTADAS (FICA VERDE): TOQUE EM APOSTA MÁXIMA.\n"
+           "COM MENOS LINHAS ELE FICA CINZA E A LINHA PAGA SEU PRÊMIO.\nCADA JOGADA FAZ O ACUMULADO "
+           "CRESCER." +
+           "|EL ACUMULADO SE ABRE CON LAS " + lines +
+           " LÍNEAS APOSTADAS (BRILLA VERDE): TOQUE APUESTA MAXIMA.\n"
            "CON MENOS LÍNEAS SE VE GRIS Y LA LÍNEA PAGA SU PREMIO.\nCADA JUGADA HACE CRECER EL ACUMULADO.";
 }
 }  // namespace
@@ -53,13 +57,14 @@ void GameTurfeScene::Build(SceneManager& manager, Node& root) {
     ctrl.display = &display;
     const Vec2 top{420.0f, 110.0f};
     const Vec2 side{300.0f, 110.0f};
-    kit.DisplayPanel(panels, display, captions, "credit", {-620, 470}, top, "CREDIT|CRÉDITO|CRÉDITO");
-    kit.DisplayPanel(panels, display, captions, "prize", {620, 470}, top, "PRIZE|PRÊMIO|PREMIO");
-    kit.DisplayPanel(panels, display, captions, "betTotal", {-790, -130}, side,
-                     "TOTAL BET|APOSTA TOTAL|APUESTA TOTAL");
-    kit.DisplayPanel(panels, display, captions, "bet", {-790, 50}, side, "BET|APOSTA|APUESTA");
-    kit.DisplayPanel(panels, display, captions, "paid", {-790, 230}, side, "");
-    kit.DisplayPanel(panels, display, captions, "jackpot", {0, 470}, {520, 110}, "JACKPOT|ACUMULADO|ACUMULADO")
+    kit.StandardDisplays(panels, display, captions,
+                         {{{{-620, 470}, top},
+                           {{620, 470}, top},
+                           {{-790, -130}, side},
+                           {{-790, 50}, side},
+                           {{-790, 230}, side}}});
+    kit.DisplayPanel(panels, display, captions, "jackpot", {0, 470}, {520, 110},
+                     "JACKPOT|ACUMULADO|ACUMULADO")
         .color = kGreen;
     // The message line: a tote board on the right of the reels (the table writes and colours it).
     Kit::Picture(panels, "messageBoard", {790, 80}, {320, 300}, kit.Art("Board"));
@@ -87,16 +92,16 @@ void GameTurfeScene::Build(SceneManager& manager, Node& root) {
     ctrl.helpPagesObj = &kit.HelpPagesFor(table, config, icons, JackpotRule(config));
 
     // The horse boxes (bonus 3) on child 1, the race (bonus 8) on child 6; the others stay empty.
-    ctrl.bonusHolder = &kit.BonusHolder(
-        table, {std::nullopt, BonusScreenId::G4B02, std::nullopt, std::nullopt, std::nullopt, std::nullopt,
-                BonusScreenId::G04B08});
+    ctrl.bonusHolder =
+        &kit.BonusHolder(table, {std::nullopt, BonusScreenId::G4B02, std::nullopt, std::nullopt, std::nullopt,
+                                 std::nullopt, BonusScreenId::G04B08});
 
     // "And they're off": shown before a bonus screen opens.
     Node& goBonus = Kit::Picture(table, "goBonus", kReels, {1000, 340}, kit.Art("GoBonus"));
     ctrl.goBonus = &goBonus;
     Kit::Label(goBonus, "title", {0, 40}, {900, 150}, "BONUS!", 130.0f, kCream);
-    Kit::Label(goBonus, "note", {0, -90}, {900, 60}, "AND THEY'RE OFF...|FOI DADA A LARGADA...|¡Y ARRANCAN...!",
-               44.0f, kBrass);
+    Kit::Label(goBonus, "note", {0, -90}, {900, 60},
+               "AND THEY'RE OFF...|FOI DADA A LARGADA...|¡Y ARRANCAN...!", 44.0f, kBrass);
 
     kit.Overlays(table, ctrl, true);
     ctrl.audioCtrl = &kit.Audio04(table, "g4_");

@@ -132,7 +132,8 @@ void JackpotPage(Node& holder, const SlotConfig& config, const HelpPages::Style&
         const std::string name = "jackpot" + std::to_string(j + 1);
         for (std::size_t k = 0; k < count && icon < style.icons.size(); ++k)
             TableSceneKit::Picture(page, name + "icon" + std::to_string(k),
-                                   {left + (pic + 20.0f) * static_cast<float>(k), y}, {pic, pic}, style.icons[icon]);
+                                   {left + (pic + 20.0f) * static_cast<float>(k), y}, {pic, pic},
+                                   style.icons[icon]);
         if (several) {
             const std::string n = std::to_string(j + 1);
             TableSceneKit::Label(page, name, {480, y}, {420, 60},

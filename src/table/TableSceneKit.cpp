@@ -88,6 +88,15 @@ Text& TableSceneKit::DisplayPanel(Node& panels, Node& texts, Node& captions, con
                  {size.x - 40.0f, size.y * 0.6f}, "", size.y * (titled ? 0.44f : 0.4f));
 }
 
+void TableSceneKit::StandardDisplays(Node& panels, Node& texts, Node& captions,
+                                     const std::array<Place, 5>& places) const {
+    const char* const names[5] = {"credit", "prize", "betTotal", "bet", "paid"};
+    const char* const titles[5] = {"CREDIT|CRÉDITO|CRÉDITO", "PRIZE|PRÊMIO|PREMIO",
+                                   "TOTAL BET|APOSTA TOTAL|APUESTA TOTAL", "BET|APOSTA|APUESTA", ""};
+    for (std::size_t i = 0; i < places.size(); ++i)
+        DisplayPanel(panels, texts, captions, names[i], places[i].at, places[i].size, titles[i]);
+}
+
 Node& TableSceneKit::InterstitialPanel(Node& parent) {
     Node& panel = parent.AddChild("interstitial");
     panel.size = {1920.0f, 1080.0f};
@@ -158,7 +167,8 @@ Node& TableSceneKit::HelpPagesFor(Node& table, const SlotConfig& config, const s
     return help;
 }
 
-Node& TableSceneKit::BonusHolder(Node& table, const std::vector<std::optional<BonusScreenId>>& screens) const {
+Node& TableSceneKit::BonusHolder(Node& table,
+                                 const std::vector<std::optional<BonusScreenId>>& screens) const {
     Node& holder = table.AddChild("bonusHolder");
     holder.size = {1920.0f, 1080.0f};
     for (std::size_t i = 0; i < screens.size(); ++i) {

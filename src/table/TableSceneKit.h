@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -47,6 +48,14 @@ class TableSceneKit {
     // value text (returned) under `texts`, so that `texts` holds nothing but the display texts.
     Text& DisplayPanel(Node& panels, Node& texts, Node& captions, const std::string& name, Vec2 at, Vec2 size,
                        const std::string& caption) const;
+    // The five displays every table shows, as display children 0..4 in this order: credit, prize,
+    // total bet, bet and the paid text (no caption), each at its place.
+    struct Place {
+        Vec2 at;
+        Vec2 size;
+    };
+    void StandardDisplays(Node& panels, Node& texts, Node& captions,
+                          const std::array<Place, 5>& places) const;
     // The interstitial countdown panel (inactive; child 3 is the countdown text).
     static Node& InterstitialPanel(Node& parent);
     // The hidden simulator screen (inactive; child 0's child 0 is the output text).

@@ -80,12 +80,7 @@ class Game02CtrlTest : public ::testing::Test {
     uint32_t CreditShown() const { return static_cast<uint32_t>(std::stoul(table->txtCredit->text)); }
     template <class Done>
     float StepUntil(Done done, float limit = 30.0f) {
-        float t = 0.0f;
-        while (!done() && t < limit) {
-            rig.driver.Step(1, kFrame);
-            t += kFrame;
-        }
-        return t;
+        return rig.StepUntil(done, limit, kFrame);
     }
     Sprite Ball(int32_t picture) const {
         return table->dontDestroy->resources->game02->senaBall[static_cast<std::size_t>(picture)];

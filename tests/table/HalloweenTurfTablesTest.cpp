@@ -63,14 +63,11 @@ struct TableUnderTest {
     }
     template <class Done>
     float StepUntil(Done done, float limit = 30.0f) {
-        float t = 0.0f;
-        while (!done() && t < limit) {
-            rig.driver.Step(1, kFrame);
-            t += kFrame;
-        }
-        return t;
+        return rig.StepUntil(done, limit, kFrame);
     }
-    std::string Label(int32_t id) const { return table->buttonsCtrl->btLabels[static_cast<std::size_t>(id)]->text; }
+    std::string Label(int32_t id) const {
+        return table->buttonsCtrl->btLabels[static_cast<std::size_t>(id)]->text;
+    }
 
     TableRig& rig;
     Ctrl* table = nullptr;
@@ -162,9 +159,8 @@ TEST(Game03Ctrl, OneJackpotCountThenAllThreeRefreshedAndThePrizeKeptWhilePaying)
 TEST(Game04Ctrl, JackpotStringWithAThousandsDotAndADecimalComma) {
     Game04Ctrl ctrl;
     const std::pair<uint32_t, const char*> cases[] = {
-        {123456, "1.234,56"}, {99999, "999,99"},       {100000, "1.000,00"},
-        {999, "9,99"},        {0, "0,00"},             {5, "0,05"},
-        {123456700, "1234.567,00"} /* the dot goes in once only */};
+        {123456, "1.234,56"}, {99999, "999,99"}, {100000, "1.000,00"},      {999, "9,99"},
+        {0, "0,00"},          {5, "0,05"},       {123456700, "1234.567,00"} /* the dot goes in once only */};
     for (auto [value, text] : cases)
         EXPECT_EQ(ctrl.JackpotString(value), text) << value;
 }
@@ -193,8 +189,7 @@ TEST(Game04Ctrl, PrizeSoundByTheLongestRunThenTheHighestIcon) {
         {Winning({{4, 2}}), 19},          // a run of two is off the table
         {Winning({{2, 5}, {6, 4}}), 2},   // the longer run wins before the icon id
         {Winning({{1, 4}, {3, 4}}), 10},  // then the highest icon
-        {Winning({{0, 5}}), 0},
-        {Winning({}), 19},
+        {Winning({{0, 5}}), 0},          {Winning({}), 19},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Game04Ctrl::getSoundId(c.result), c.sound);
@@ -223,7 +218,8 @@ TEST(Game04Ctrl, OneGreenJackpotAndTheMessageLineBeforeDuringAndAfterAHand) {
         for (float s = 0.0f; s < seconds; s += kFrame) {
             t.rig.driver.Step(1, kFrame);
             clock += kFrame;
-            if (seen.empty() || seen.back().text != message.text) seen.push_back({message.text, message.color, clock});
+            if (seen.empty() || seen.back().text != message.text)
+                seen.push_back({message.text, message.color, clock});
         }
     };
     watch(3.2f);

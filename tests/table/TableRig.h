@@ -52,6 +52,18 @@ struct TableRig {
     TableRig(const TableRig&) = delete;
     TableRig& operator=(const TableRig&) = delete;
 
+    // Steps frames of `dt` seconds until `done` holds (at most `limit` seconds); returns the seconds
+    // stepped.
+    template <class Done>
+    float StepUntil(Done done, float limit = 30.0f, float dt = 0.01f) {
+        float t = 0.0f;
+        while (!done() && t < limit) {
+            driver.Step(1, dt);
+            t += dt;
+        }
+        return t;
+    }
+
     // The recorded one-shots, as "once NAME VOLUME".
     std::vector<std::string> OneShots() {
         std::vector<std::string> out;

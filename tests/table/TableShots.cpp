@@ -54,17 +54,20 @@ struct ReviewedTable {
 };
 
 const ReviewedTable kTables[] = {
-    {"classic", GameClassicScene::NAME,
+    {"classic",
+     GameClassicScene::NAME,
      {{{0, 1, 2, 3, 4}, {3, 4, 5, 0, 1}, {5, 0, 1, 2, 3}}},
      {{{0, 1, 2, 3, 4}, {2, 2, 2, 2, 0}, {5, 5, 5, 2, 3}}},
      {{{0, 1, 2, 3, 4}, {0, 0, 0, 0, 0}, {5, 0, 1, 2, 3}}},
      0},
-    {"halloween", GameSinucaScene::NAME,
+    {"halloween",
+     GameSinucaScene::NAME,
      {{{0, 3, 6, 9, 2}, {1, 4, 7, 0, 3}, {2, 5, 8, 1, 4}}},
      {{{0, 3, 6, 9, 2}, {7, 7, 7, 0, 3}, {2, 5, 8, 1, 4}}},
      {{{0, 3, 6, 9, 2}, {1, 1, 1, 1, 1}, {2, 5, 8, 5, 4}}},
      0},
-    {"turf", GameTurfeScene::NAME,
+    {"turf",
+     GameTurfeScene::NAME,
      {{{0, 3, 6, 2, 5}, {1, 4, 0, 3, 6}, {2, 5, 1, 4, 0}}},
      {{{0, 3, 6, 2, 5}, {4, 4, 4, 3, 6}, {2, 5, 1, 4, 0}}},
      {{{1, 3, 6, 2, 5}, {0, 0, 0, 0, 0}, {2, 5, 1, 4, 3}}},
@@ -185,9 +188,10 @@ int main(int argc, char** argv) {
                     scene += t1 - t0;
                     ++measured;
                 }
-                std::printf("%s spinning: %d frames, %.3f ms scene + %.3f ms software painting per frame, "
-                            "%zu draw items\n",
-                            t.key, measured, scene.count() / measured, paint.count() / measured, items.size());
+                std::printf(
+                    "%s spinning: %d frames, %.3f ms scene + %.3f ms software painting per frame, "
+                    "%zu draw items\n",
+                    t.key, measured, scene.count() / measured, paint.count() / measured, items.size());
                 settle();
             }
             play(t.win);
@@ -246,9 +250,10 @@ int main(int argc, char** argv) {
             prefix.clear();
             // The persistent object outlives the scenes loaded below.
             DontDestroy& persistent = *load(GameClassicScene::NAME)->dontDestroy;
-            const std::pair<const char*, SlotMachine*> machines[] = {{"amazon", persistent.slotAmazon.get()},
-                                                                     {"halloween", persistent.slotHalloEX.get()},
-                                                                     {"turf", persistent.slotTurfe.get()}};
+            const std::pair<const char*, SlotMachine*> machines[] = {
+                {"amazon", persistent.slotAmazon.get()},
+                {"halloween", persistent.slotHalloEX.get()},
+                {"turf", persistent.slotTurfe.get()}};
             for (auto [name, machine] : machines) {
                 const SlotConfig& conf = machine->GetConfig();
                 manager.RegisterBuilder(name, [&, conf](Node& root) {
@@ -259,7 +264,9 @@ int main(int argc, char** argv) {
                     style.frame = sprites.One("g1ReelFrame");
                     style.marker = sprites.One("g1LineMarker");
                     style.lineBar = sprites.One("lineBar");
-                    style.makeCell = [](Node& cell) -> IconCtrl& { return cell.AddComponent<IconCtrlHallo>(); };
+                    style.makeCell = [](Node& cell) -> IconCtrl& {
+                        return cell.AddComponent<IconCtrlHallo>();
+                    };
                     ReelWindow::Build(root, {0, 40}, style);
                 });
                 manager.LoadScene(name);

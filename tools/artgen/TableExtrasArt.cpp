@@ -26,8 +26,8 @@ void PaintBoard(cairo_t* cr, double w, double h) {
         }
     }
     Paint::BevelFrame(cr, 4, 4, w - 8, h - 8, 26, 14, t.rim.Shade(0.35), t.rimDark);
-    for (const auto& [x, y] : std::array<std::array<double, 2>, 4>{{{22, 22}, {w - 22, 22}, {22, h - 22},
-                                                                    {w - 22, h - 22}}}) {
+    for (const auto& [x, y] :
+         std::array<std::array<double, 2>, 4>{{{22, 22}, {w - 22, 22}, {22, h - 22}, {w - 22, h - 22}}}) {
         cairo_arc(cr, x, y, 5, 0, 2 * kPi);
         Paint::FillRadial(cr, x - 1, y - 1, 5, Color::Hex(0xfff3c4), t.rimDark);
         cairo_new_path(cr);
