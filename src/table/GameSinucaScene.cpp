@@ -8,7 +8,6 @@
 #include "scene/Node.h"
 #include "scene/SceneManager.h"
 #include "scene/Text.h"
-#include "shell/DontDestroy.h"
 #include "table/DesignMachine.h"
 #include "table/Game03Ctrl.h"
 #include "table/TableSceneKit.h"
@@ -46,27 +45,17 @@ void GameSinucaScene::Build(SceneManager& manager, Node& root) {
 
     Node& table = kit.TableNode(root);
     auto& ctrl = table.AddComponent<Game03Ctrl>();
-    ctrl.dontDestroyTemplate = &DontDestroy::Template();
-
-    // Captions are built in the player's language; the table has no English overlay.
-    Node& panels = table.AddChild("panels");
-    Node& captions = table.AddChild("captions");
-    // Display children: 0 credit, 1 prize, 2 total bet, 3 bet, 4 paid, 5..7 jackpots 1..3.
-    Node& display = table.AddChild("display");
-    ctrl.display = &display;
-    const Vec2 side{300.0f, 110.0f};
-    kit.StandardDisplays(panels, display, captions,
-                         {{{{-790, 230}, side},
-                           {{790, 230}, side},
-                           {{-790, -130}, side},
-                           {{-790, 50}, side},
-                           {{790, 50}, side}}});
+    // Captions are built in the player's language (no English overlay). Display children: 0 credit,
+    // 1 prize, 2 total bet, 3 bet, 4 paid, then 5..7 jackpots 1..3.
+    const Kit::Frame frame = kit.TableFrame(
+        table, ctrl,
+        {{-790, 230}, {790, 230}, {-790, -130}, {-790, 50}, {790, 50}, {300, 110}, {300, 110}, ""}, false);
     // The three jackpots across the top, the biggest in the middle.
     const float jackpotX[3] = {0.0f, -600.0f, 600.0f};
     for (int32_t k = 0; k < 3; ++k) {
         const std::string n = std::to_string(k + 1);
         const Vec2 size = k == 0 ? Vec2{520, 110} : Vec2{420, 110};
-        kit.DisplayPanel(panels, display, captions, "jackpot" + n, {jackpotX[k], 470}, size,
+        kit.DisplayPanel(frame.panels, frame.display, frame.captions, "jackpot" + n, {jackpotX[k], 470}, size,
                          "JACKPOT " + n + "|ACUMULADO " + n + "|ACUMULADO " + n)
             .color = kPumpkin;
     }

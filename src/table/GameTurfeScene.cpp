@@ -10,7 +10,6 @@
 #include "scene/SceneManager.h"
 #include "scene/SpriteStore.h"
 #include "scene/Text.h"
-#include "shell/DontDestroy.h"
 #include "table/DesignMachine.h"
 #include "table/Game04Ctrl.h"
 #include "table/TableSceneKit.h"
@@ -48,27 +47,16 @@ void GameTurfeScene::Build(SceneManager& manager, Node& root) {
 
     Node& table = kit.TableNode(root);
     auto& ctrl = table.AddComponent<Game04Ctrl>();
-    ctrl.dontDestroyTemplate = &DontDestroy::Template();
-
-    Node& panels = table.AddChild("panels");
-    Node& captions = table.AddChild("captions");
-    // Display children: 0 credit, 1 prize, 2 total bet, 3 bet, 4 paid, 5 jackpot, 6 the message line.
-    Node& display = table.AddChild("display");
-    ctrl.display = &display;
-    const Vec2 top{420.0f, 110.0f};
-    const Vec2 side{300.0f, 110.0f};
-    kit.StandardDisplays(panels, display, captions,
-                         {{{{-620, 470}, top},
-                           {{620, 470}, top},
-                           {{-790, -130}, side},
-                           {{-790, 50}, side},
-                           {{-790, 230}, side}}});
-    kit.DisplayPanel(panels, display, captions, "jackpot", {0, 470}, {520, 110},
+    // Display children: 0 credit, 1 prize, 2 total bet, 3 bet, 4 paid, then 5 jackpot, 6 the message line.
+    const Kit::Frame frame = kit.TableFrame(
+        table, ctrl,
+        {{-620, 470}, {620, 470}, {-790, -130}, {-790, 50}, {-790, 230}, {420, 110}, {300, 110}, ""}, false);
+    kit.DisplayPanel(frame.panels, frame.display, frame.captions, "jackpot", {0, 470}, {520, 110},
                      "JACKPOT|ACUMULADO|ACUMULADO")
         .color = kGreen;
     // The message line: a tote board on the right of the reels (the table writes and colours it).
-    Kit::Picture(panels, "messageBoard", {790, 80}, {320, 300}, kit.Art("Board"));
-    Kit::Label(display, "message", {790, 80}, {300, 200}, "", 30.0f);
+    Kit::Picture(frame.panels, "messageBoard", {790, 80}, {320, 300}, kit.Art("Board"));
+    Kit::Label(frame.display, "message", {790, 80}, {300, 200}, "", 30.0f);
 
     // The animated cells show their icon on the cell's own image.
     ctrl.slotCtrl = &kit.Reels(

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -48,14 +47,6 @@ class TableSceneKit {
     // value text (returned) under `texts`, so that `texts` holds nothing but the display texts.
     Text& DisplayPanel(Node& panels, Node& texts, Node& captions, const std::string& name, Vec2 at, Vec2 size,
                        const std::string& caption) const;
-    // The five displays every table shows, as display children 0..4 in this order: credit, prize,
-    // total bet, bet and the paid text (no caption), each at its place.
-    struct Place {
-        Vec2 at;
-        Vec2 size;
-    };
-    void StandardDisplays(Node& panels, Node& texts, Node& captions,
-                          const std::array<Place, 5>& places) const;
     // The interstitial countdown panel (inactive; child 3 is the countdown text).
     static Node& InterstitialPanel(Node& parent);
     // The hidden simulator screen (inactive; child 0's child 0 is the output text).
@@ -64,6 +55,26 @@ class TableSceneKit {
     // ---- The skeleton every machine scene shares -------------------------------------------------
     // The table node over the whole work area, with the machine's background picture.
     Node& TableNode(Node& root) const;
+
+    // Where the five displays every table has go (credit, prize, total bet, bet, paid).
+    struct DisplayLayout {
+        Vec2 credit, prize, betTotal, bet, paid;
+        Vec2 topSize{420.0f, 110.0f};   // credit and prize
+        Vec2 sideSize{300.0f, 100.0f};  // total bet, bet and paid
+        std::string paidCaption;        // "EN|PT|ES"; empty for none
+    };
+    // The layers of a table node, bottom up: the display panels' art, the captions (with
+    // `languageOverlay`, English captions on the table's `labels` overlay and the others painted under
+    // it, as the table's language rule expects), and the display texts, children 0..4 as the layout
+    // gives; the table adds its own displays after them. Binds the controller's background, labels,
+    // display and persistent-object template.
+    struct Frame {
+        Node& panels;
+        Node& captions;
+        Node& display;
+    };
+    Frame TableFrame(Node& table, GameTableCtrl& ctrl, const DisplayLayout& layout,
+                     bool languageOverlay) const;
     // The reel window for `config`'s pay lines (and reel columns), centred at `at`, with cells made by
     // `makeCell` (`iconChild`: the cell's icon is a child picture over a background).
     SlotCtrl& Reels(Node& table, const SlotConfig& config, Vec2 at, std::function<IconCtrl&(Node&)> makeCell,

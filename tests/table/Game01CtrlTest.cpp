@@ -61,7 +61,6 @@ class Game01CtrlTest : public ::testing::Test {
         while (table->slotCtrl->IsSpinning())
             rig.driver.Step(1, kFrame);
     }
-    // Steps until `done` holds (at most `limit` seconds); returns the seconds stepped.
     template <class Done>
     float StepUntil(Done done, float limit = 30.0f) {
         return rig.StepUntil(done, limit, kFrame);

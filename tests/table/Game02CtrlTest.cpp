@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "TableRig.h"
+#include "ads/MyAds.h"
+#include "ads/ScriptedAdsSdk.h"
 #include "bar/ButtonsCtrl.h"
 #include "bar/Game01Audio.h"
 #include "bonus/BonusCtrl.h"
@@ -20,6 +22,7 @@
 #include "support/EngineRig.h"
 #include "table/Game01Ctrl.h"
 #include "table/Game02Ctrl.h"
+#include "table/Game02Ctrl_n.h"
 #include "table/GameClassicScene.h"
 #include "table/GameEXScene.h"
 
@@ -290,6 +293,62 @@ TEST(Game01CtrlBonus, TheClassicTableRegistersNoScreen) {
     auto* table = rig.driver.Root().GetComponentInChildren<Game01Ctrl>();
     ASSERT_NE(table, nullptr);
     EXPECT_TRUE(std::all_of(table->bonus.begin(), table->bonus.end(), [](BonusCtrl* b) { return !b; }));
+}
+
+}  // namespace
+
+namespace {
+
+// The Halloween machine on the Amazon screen: no offer dialog, a slower first countdown, the Amazon
+// simulator report for the Halloween machine.
+TEST(Game02CtrlN, PlaysTheHalloweenMachineWithoutTheOfferAndWithItsOwnCountdown) {
+    TableRig rig;
+    ScriptedAdsSdk sdk;
+    MyAds::ResetForTests();
+    MyAds::sdk = &sdk;
+    GameEXScene::Register(rig.driver.Manager());
+    rig.driver.Load(GameEXScene::NAME_HALLOWEEN);
+    rig.driver.Step();
+    auto* table = rig.driver.Root().GetComponentInChildren<Game02Ctrl_n>();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->slot, table->dontDestroy->slotHalloEX.get());
+    EXPECT_EQ(table->askIntersRewarded, nullptr);
+    EXPECT_FLOAT_EQ(table->interSec, 0.85f);
+
+    MyAds::RequestInterstitial();
+    ASSERT_TRUE(sdk.CompleteLoad(AdKind::Interstitial));
+    MyAds::handsPlayedSinceInterstitial = MyAds::GetHandsNeedToInterstitial();
+    ASSERT_TRUE(rig.driver.Press("table/buttons/button4"));
+    ASSERT_TRUE(table->interstitialObj->ActiveSelf());
+    rig.driver.StepSeconds(0.80f, kFrame);
+    EXPECT_EQ(table->txtInterstitial->text, "3");  // 0.85 s per digit on the first countdown
+    rig.driver.StepSeconds(2.2f, kFrame);
+    EXPECT_FALSE(table->interstitialObj->ActiveSelf());
+    EXPECT_FLOAT_EQ(table->interSec, 0.75f);
+    // Low credit offers nothing here: the press plays a hand.
+    table->dontDestroy->slotCredit->credit = 100;
+    ASSERT_TRUE(rig.driver.Press("table/buttons/button4"));
+    EXPECT_TRUE(table->animating);
+    EXPECT_EQ(table->slot->GetData().hands, 1);
+    MyAds::ResetForTests();
+    MyAds::sdk = nullptr;
+}
+
+TEST(Game02CtrlN, TheSimulatorPlaysTheHalloweenMachineAsTheAmazonTableDoes) {
+    TableRig rig;
+    GameEXScene::Register(rig.driver.Manager());
+    rig.driver.Load(GameEXScene::NAME_HALLOWEEN);
+    rig.driver.Root().Find("table/simulator")->SetActive(true);
+    rig.driver.Step();
+    auto* table = rig.driver.Root().GetComponentInChildren<Game02Ctrl_n>();
+    ASSERT_NE(table, nullptr);
+    table->OnButtonClick(4);
+    rig.driver.Step(2);
+    EXPECT_EQ(table->txtSimulator->text.rfind("SIMULATOR. Wait 2000000 hands on bet 10 lines ", 0), 0u)
+        << table->txtSimulator->text;
+    table->OnButtonClick(4);  // stop
+    rig.driver.Step(3);
+    EXPECT_FALSE(table->simRunning);
 }
 
 }  // namespace

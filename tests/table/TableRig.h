@@ -52,14 +52,13 @@ struct TableRig {
     TableRig(const TableRig&) = delete;
     TableRig& operator=(const TableRig&) = delete;
 
-    // Steps frames of `dt` seconds until `done` holds (at most `limit` seconds); returns the seconds
-    // stepped.
+    // Steps frames of `frame` seconds until `done` holds (at most `limit` seconds); returns the seconds.
     template <class Done>
-    float StepUntil(Done done, float limit = 30.0f, float dt = 0.01f) {
+    float StepUntil(Done done, float limit = 30.0f, float frame = 0.01f) {
         float t = 0.0f;
         while (!done() && t < limit) {
-            driver.Step(1, dt);
-            t += dt;
+            driver.Step(1, frame);
+            t += frame;
         }
         return t;
     }
