@@ -14,6 +14,7 @@
 #include "scene/Button.h"
 #include "scene/Node.h"
 #include "scene/Text.h"
+#include "shell/MenuCtrl.h"
 #include "support/EngineRig.h"
 #include "table/Game03Ctrl.h"
 #include "table/Game04Ctrl.h"
@@ -300,19 +301,6 @@ TEST(Game04Ctrl, AFastStopBringsTheFirstThreeReelsDownSilently) {
 
 // ---- Both ----------------------------------------------------------------------------------------
 
-TEST(HalloweenAndTurfTables, TheExitPlaysNoSoundFromTheTable) {
-    for (const char* scene : {GameSinucaScene::NAME, GameTurfeScene::NAME}) {
-        TableRig rig;
-        AnyTable any(rig, scene);
-        GameTableCtrl* table = any.table;
-        ASSERT_NE(table, nullptr);
-        rig.driver.Audio().Clear();
-        table->OnButtonClick(ButtonsCtrl::EXIT_ID);
-        rig.driver.Step();
-        EXPECT_TRUE(rig.OneShots().empty()) << scene;
-    }
-}
-
 TEST(HalloweenAndTurfTables, SimulatorModePlaysTheMachinesTargetAndPrintsItsReport) {
     const struct {
         const char* scene;
@@ -345,6 +333,35 @@ TEST(HalloweenAndTurfTables, SimulatorModePlaysTheMachinesTargetAndPrintsItsRepo
         EXPECT_TRUE(out.ends_with("\nEND.")) << out;
     }
     GameTableCtrl::simulatorOption = false;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(HalloweenAndTurfTables, TheMenuTilesOpenTheTablesAndTheExitComesBackSilently) {
+    TableRig rig;
+    MenuCtrl::Register(rig.driver.Manager());
+    GameSinucaScene::Register(rig.driver.Manager());
+    GameTurfeScene::Register(rig.driver.Manager());
+    const std::pair<const char*, const char*> tiles[] = {{"menu/mainMenu/games/game2", GameSinucaScene::NAME},
+                                                         {"menu/mainMenu/games/game3", GameTurfeScene::NAME}};
+    for (auto [tile, scene] : tiles) {
+        rig.driver.Load(MenuCtrl::SCENE);
+        rig.driver.Step();
+        ASSERT_TRUE(rig.driver.Press(tile));
+        rig.driver.Step(2);
+        ASSERT_EQ(rig.driver.Manager().CurrentScene(), scene);
+        auto* table = rig.driver.Root().GetComponentInChildren<GameTableCtrl>();
+        ASSERT_NE(table, nullptr);
+        ASSERT_NE(table->slot, nullptr);
+        EXPECT_EQ(table->buttonsCtrl->btLabels[4]->text, "PLAY");
+        rig.driver.Audio().Clear();
+        ASSERT_TRUE(rig.driver.Press("table/buttons/exit"));
+        rig.driver.Step();
+        EXPECT_EQ(rig.driver.Manager().CurrentScene(), MenuCtrl::SCENE);
+        EXPECT_TRUE(rig.OneShots().empty()) << scene;
+    }
 }
 
 }  // namespace
