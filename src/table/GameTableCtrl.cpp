@@ -74,6 +74,15 @@ void GameTableCtrl::Start() {
     slotCtrl->SetLineCount(data.lines, 0.0f);
     GetBonus();
     UpdateDisplay();
+    // The machine lives for the whole run: a player who left for the menu between a bonus trigger and
+    // its screen (during the prize display, a jackpot count or an announcement) comes back to a
+    // machine still in that bonus game, which refuses every hand. The game is played now instead.
+    if (!slot->IsSimulator() && data.state != SlotState::BET) {
+        Log::Write(std::string("Resuming bonus state ") + StateName(data.state));
+        animating = true;
+        SetButtonsStop();
+        OnHandEndsInBonus(static_cast<int32_t>(data.state));
+    }
 }
 
 void GameTableCtrl::ApplyLanguage() {

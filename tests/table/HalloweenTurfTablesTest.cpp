@@ -365,3 +365,33 @@ TEST(HalloweenAndTurfTables, TheMenuTilesOpenTheTablesAndTheExitComesBackSilentl
 }
 
 }  // namespace
+
+namespace {
+
+TEST(HalloweenAndTurfTables, ABonusLeftForTheMenuBeforeItsScreenIsPlayedOnReturn) {
+    TableRig rig;
+    MenuCtrl::Register(rig.driver.Manager());
+    Turf t(rig, GameTurfeScene::NAME);
+    SlotMachine& slot = *t.table->slot;
+    ASSERT_TRUE(ForcedHand::PrepareBonus(slot, 8));
+    ASSERT_TRUE(t.Press(4));
+    t.StepUntil([&] { return t.table->goBonus->ActiveSelf(); });
+    ASSERT_TRUE(rig.driver.Press("table/buttons/exit"));  // during the announcement
+    rig.driver.Step();
+    ASSERT_EQ(rig.driver.Manager().CurrentScene(), MenuCtrl::SCENE);
+    ASSERT_EQ(slot.GetData().state, SlotState::BONUS8);
+
+    rig.driver.Load(GameTurfeScene::NAME);
+    rig.driver.Step();
+    auto* table = rig.driver.Root().GetComponentInChildren<Game04Ctrl>();
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(table->goBonus->ActiveSelf());  // announced again, then played
+    rig.StepUntil([&] { return !table->animating; });
+    EXPECT_EQ(slot.GetData().state, SlotState::BET);
+    EXPECT_EQ(table->txtCredit->text, std::to_string(slot.GetCredit()));
+    const int64_t hands = slot.GetData().hands;
+    ASSERT_TRUE(rig.driver.Press("table/buttons/button4"));
+    EXPECT_EQ(slot.GetData().hands, hands + 1);  // and the table plays again
+}
+
+}  // namespace
