@@ -209,6 +209,12 @@ int main(int argc, char** argv) {
             frames(20);
             shot("betmax");
             frames(100);
+            press(3);  // one line in play: the others are crossed out
+            frames(20);
+            shot("lines1");
+            for (int32_t i = 1; i < slot.GetConfig().GetLineMax(); ++i)
+                press(3);
+            frames(100);
             play(t.jackpot);
             frames(200);
             shot("jackpot");
