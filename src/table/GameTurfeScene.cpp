@@ -10,6 +10,7 @@
 #include "scene/SceneManager.h"
 #include "scene/SpriteStore.h"
 #include "scene/Text.h"
+#include "scene/TextFit.h"
 #include "table/DesignMachine.h"
 #include "table/Game04Ctrl.h"
 #include "table/TableSceneKit.h"
@@ -58,7 +59,8 @@ void GameTurfeScene::Build(SceneManager& manager, Node& root) {
         .color = kGreen;
     // The message line: a tote board on the right of the reels (the table writes and colours it).
     Kit::Picture(frame.panels, "messageBoard", {790, 80}, {320, 300}, kit.Art("Board"));
-    Kit::Label(frame.display, "message", {790, 80}, {300, 200}, "", 30.0f);
+    // A prize of many digits makes the line narrower rather than spill over the board.
+    Kit::Label(frame.display, "message", {790, 80}, {290, 200}, "", 30.0f).fit = TextFit::Shrink;
 
     // The animated cells show their icon on the cell's own image.
     ctrl.slotCtrl = &kit.Reels(
