@@ -99,10 +99,10 @@ void Game04Ctrl::OnSPinStopRol(int32_t rolId) {
 // ---- Displays ------------------------------------------------------------------------------------
 
 std::string Game04Ctrl::JackpotString(uint32_t value) const {
-    std::string whole = std::to_string(value / 100);
-    if (whole.size() >= 4) whole.insert(whole.size() - 3, ".");
-    const uint32_t cents = value % 100;
-    return whole + commaChar + (cents <= 9 ? "0" : "") + std::to_string(cents);
+    std::string text = GameTableCtrl::JackpotString(value);
+    const std::size_t whole = std::to_string(value / 100).size();
+    if (whole >= 4) text.insert(whole - 3, ".");
+    return text;
 }
 
 void Game04Ctrl::SetMessageMode(int32_t mode) {
