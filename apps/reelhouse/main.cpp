@@ -24,6 +24,7 @@
 #include "table/GameSinucaScene.h"
 #include "table/GameTableCtrl.h"
 #include "table/GameTurfeScene.h"
+#include "table/PoolTableScene.h"
 
 namespace fs = std::filesystem;
 
@@ -55,6 +56,7 @@ void RegisterScenes(SceneManager& manager, const fs::path& assets) {
     GameEXScene::Register(manager);
     GameSinucaScene::Register(manager);
     GameTurfeScene::Register(manager);
+    PoolTableScene::Register(manager);
 }
 }  // namespace
 
