@@ -49,8 +49,9 @@ void GameSinucaScene::Build(SceneManager& manager, Node& root) {
     // 1 prize, 2 total bet, 3 bet, 4 paid, then 5..7 jackpots 1..3.
     const Kit::Frame frame = kit.TableFrame(
         table, ctrl,
-        {{-790, 230}, {790, 230}, {-790, -130}, {-790, 50}, {790, 50}, {300, 110}, {300, 110}, ""}, false);
-    // The three jackpots across the top, the biggest in the middle.
+        {{-790, 90}, {790, 90}, {-790, -210}, {-790, -60}, {790, -60}, {300, 110}, {300, 110}, ""}, false);
+    // The top of the left column stays free for the autoplay buttons. The three jackpots across the
+    // top, the biggest in the middle.
     const float jackpotX[3] = {0.0f, -600.0f, 600.0f};
     for (int32_t k = 0; k < 3; ++k) {
         const std::string n = std::to_string(k + 1);

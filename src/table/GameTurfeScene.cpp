@@ -51,9 +51,10 @@ void GameTurfeScene::Build(SceneManager& manager, Node& root) {
     Node& table = kit.TableNode(root);
     auto& ctrl = table.AddComponent<Game04Ctrl>();
     // Display children: 0 credit, 1 prize, 2 total bet, 3 bet, 4 paid, then 5 jackpot, 6 the message line.
+    // The top of the left column stays free for the autoplay buttons.
     const Kit::Frame frame = kit.TableFrame(
         table, ctrl,
-        {{-620, 470}, {620, 470}, {-790, -130}, {-790, 50}, {-790, 230}, {420, 110}, {300, 110}, ""}, false);
+        {{-620, 470}, {620, 470}, {-790, -210}, {-790, -60}, {-790, 90}, {420, 110}, {300, 110}, ""}, false);
     kit.DisplayPanel(frame.panels, frame.display, frame.captions, "jackpot", {0, 470}, {520, 110},
                      "JACKPOT|ACUMULADO|ACUMULADO")
         .color = kGreen;
