@@ -15,6 +15,7 @@
 #include "RouletteArt.h"
 #include "ScreenArt.h"
 #include "SpinArt.h"
+#include "TableExtrasArt.h"
 #include "TurfArt.h"
 
 namespace fs = std::filesystem;
@@ -29,6 +30,7 @@ std::vector<SpriteJob> SpriteCatalog::All() {
     TurfArt::AddJobs(jobs);
     RouletteArt::AddJobs(jobs);
     ScreenArt::AddJobs(jobs);
+    TableExtrasArt::AddJobs(jobs);
     return jobs;
 }
 
