@@ -3,38 +3,22 @@
 // looking at the screen without playing it by hand:
 //   reelhouse_table_shots ASSET_DIR OUT_DIR [en|pt|es] [WIDTHxHEIGHT] [amazon|classic|halloween|turf|all]
 // The hands are scripted, so the same pictures come out every time.
-#include <SDL.h>
-#include <SDL_image.h>
-#include <SDL_ttf.h>
-
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/SlotMachine.h"
 #include "machines/ForcedHand.h"
-#include "platform/MemorySettingsStore.h"
 #include "platform/ScriptedRandom.h"
 #include "reels/IconCtrlHallo.h"
 #include "reels/ReelWindow.h"
 #include "reels/SlotCtrl.h"
-#include "scene/AssetFolder.h"
-#include "scene/FakeFrameClock.h"
 #include "scene/Node.h"
-#include "scene/RecordingAudioOut.h"
-#include "scene/SceneManager.h"
-#include "scene/SoundBank.h"
-#include "scene/SpriteStore.h"
-#include "sdl/FontLocator.h"
-#include "sdl/SdlRenderer.h"
-#include "sdl/SdlTextures.h"
-#include "sdl/TextCache.h"
 #include "shell/DontDestroy.h"
-#include "shell/Language.h"
 #include "support/EngineRig.h"
+#include "support/ShotStudio.h"
 #include "table/GameClassicScene.h"
 #include "table/GameEXScene.h"
 #include "table/GameSinucaScene.h"
@@ -116,215 +100,169 @@ void ScriptHand(ScriptedRandom& script, const SlotConfig& config, const Rows& ro
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) {
-        std::fprintf(stderr,
-                     "usage: %s ASSET_DIR OUT_DIR [en|pt|es] [WxH] [amazon|classic|halloween|turf|all]\n",
-                     argv[0]);
-        return 2;
-    }
-    const std::filesystem::path out = argv[2];
-    std::filesystem::create_directories(out);
-    const std::string lang = argc > 3 ? argv[3] : "en";
+    const auto args = ShotStudio::ReadArgs(argc, argv, " [WxH] [amazon|classic|halloween|turf|all]");
+    if (!args) return 2;
     const std::string which = argc > 5 ? argv[5] : "all";
-    Language::SetOverride(Language::FromCode(lang));
+    ShotStudio::Options options;
+    if (argc > 4) std::sscanf(argv[4], "%dx%d", &options.width, &options.height);
+    ShotStudio studio(*args, options);
+    SceneManager& manager = studio.Manager();
+    Random& random = studio.Generator();
+    GameClassicScene::Register(manager);
+    GameEXScene::Register(manager);
+    GameSinucaScene::Register(manager);
+    GameTurfeScene::Register(manager);
 
-    TTF_Init();
-    int width = 1920;
-    int height = 1080;
-    if (argc > 4) std::sscanf(argv[4], "%dx%d", &width, &height);
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
-    {
-        SdlTextures textures(renderer);
-        const auto fonts = FontLocator::Find();
-        TextCache texts(renderer, fonts.regular, fonts.bold);
-        SdlRenderer painter(renderer, textures, texts);
-        FakeFrameClock clock(1.0f / 60.0f);
-        RecordingAudioOut audio;
-        SpriteStore sprites(textures);
-        SoundBank sounds(audio);
-        const AssetFolder folder = AssetFolder::Scan(argv[1]);
-        sprites.Index(folder);
-        sounds.Index(folder);
-        SceneManager manager(clock, sprites, sounds, audio);
-        MemorySettingsStore store;
-        Random random(11);
-        DontDestroy::settingsStore = &store;
-        DontDestroy::random = &random;
-        GameClassicScene::Register(manager);
-        GameEXScene::Register(manager);
-        GameSinucaScene::Register(manager);
-        GameTurfeScene::Register(manager);
+    std::string prefix;
+    auto shot = [&](const std::string& name) { studio.Shot(prefix + name); };
+    auto frames = [&](int32_t n) { studio.Frames(n); };
+    auto load = [&](const char* scene) {
+        manager.LoadScene(scene);
+        manager.ApplyPendingLoad();
+        manager.Tick();
+        return manager.SceneRoot().GetComponentInChildren<GameTableCtrl>();
+    };
 
-        std::vector<DrawItem> items;
-        std::string prefix;
-        auto shot = [&](const std::string& name) {
-            items.clear();
-            manager.CollectDrawItems(items);
-            painter.Draw(items);
-            const std::string file = (out / (prefix + name + "-" + lang + ".png")).string();
-            IMG_SavePNG(surface, file.c_str());
-            std::printf("%s\n", file.c_str());
-        };
-        auto frames = [&](int32_t n) {
-            for (int32_t i = 0; i < n; ++i)
+    for (const ReviewedTable& t : kTables) {
+        if (which != "all" && which != t.key) continue;
+        prefix = std::string(t.key) + "-";
+        GameTableCtrl* table = load(t.scene);
+        SlotMachine& slot = *table->slot;
+        auto press = [&](int32_t id) { table->OnButtonClick(id); };
+        // Lets the running hand end, taking its payment at once.
+        auto settle = [&] {
+            for (int32_t i = 0; i < 3000 && table->animating; ++i) {
+                if (i % 30 == 29) press(4);
                 manager.Tick();
+            }
         };
-        auto load = [&](const char* scene) {
-            manager.LoadScene(scene);
-            manager.ApplyPendingLoad();
-            manager.Tick();
-            return manager.SceneRoot().GetComponentInChildren<GameTableCtrl>();
+        auto play = [&](const Rows& rows) {
+            ScriptedRandom script(random);
+            ScriptHand(script, slot.GetConfig(), rows);
+            press(4);
         };
 
-        for (const ReviewedTable& t : kTables) {
-            if (which != "all" && which != t.key) continue;
-            prefix = std::string(t.key) + "-";
-            GameTableCtrl* table = load(t.scene);
-            SlotMachine& slot = *table->slot;
-            auto press = [&](int32_t id) { table->OnButtonClick(id); };
-            // Lets the running hand end, taking its payment at once.
-            auto settle = [&] {
-                for (int32_t i = 0; i < 3000 && table->animating; ++i) {
-                    if (i % 30 == 29) press(4);
-                    manager.Tick();
-                }
-            };
-            auto play = [&](const Rows& rows) {
-                ScriptedRandom script(random);
-                ScriptHand(script, slot.GetConfig(), rows);
-                press(4);
-            };
-
-            shot("rest");
-            // What a spinning frame costs: the scene's frame (input, updates, routines) plus collecting
-            // the draw items, and the software painter as an upper bound for the drawing.
-            {
-                play(t.lose);
-                using Clock = std::chrono::steady_clock;
-                std::chrono::duration<double, std::milli> scene{0}, paint{0};
-                int32_t measured = 0;
-                while (table->slotCtrl->IsSpinning()) {
-                    const auto t0 = Clock::now();
-                    manager.Tick();
-                    items.clear();
-                    manager.CollectDrawItems(items);
-                    const auto t1 = Clock::now();
-                    painter.Draw(items);
-                    paint += Clock::now() - t1;
-                    scene += t1 - t0;
-                    ++measured;
-                }
-                std::printf(
-                    "%s spinning: %d frames, %.3f ms scene + %.3f ms software painting per frame, "
-                    "%zu draw items\n",
-                    t.key, measured, scene.count() / measured, paint.count() / measured, items.size());
-                settle();
+        shot("rest");
+        // What a spinning frame costs: the scene's frame (input, updates, routines) plus collecting
+        // the draw items, and the software painter as an upper bound for the drawing.
+        {
+            play(t.lose);
+            using Clock = std::chrono::steady_clock;
+            std::chrono::duration<double, std::milli> scene{0}, paint{0};
+            std::vector<DrawItem> items;
+            int32_t measured = 0;
+            while (table->slotCtrl->IsSpinning()) {
+                const auto t0 = Clock::now();
+                manager.Tick();
+                items.clear();
+                manager.CollectDrawItems(items);
+                const auto t1 = Clock::now();
+                studio.Painter().Draw(items);
+                paint += Clock::now() - t1;
+                scene += t1 - t0;
+                ++measured;
             }
-            play(t.win);
-            frames(50);  // reel 0 stopped, the rest turning
-            shot("spin");
-            frames(100);
-            shot("prize");
-            frames(20);
-            shot("prize-blink");
-            frames(120);
-            shot("paying");
+            std::printf(
+                "%s spinning: %d frames, %.3f ms scene + %.3f ms software painting per frame, "
+                "%zu draw items\n",
+                t.key, measured, scene.count() / measured, paint.count() / measured, items.size());
             settle();
+        }
+        play(t.win);
+        frames(50);  // reel 0 stopped, the rest turning
+        shot("spin");
+        frames(100);
+        shot("prize");
+        frames(20);
+        shot("prize-blink");
+        frames(120);
+        shot("paying");
+        settle();
 
-            press(1);  // bet max: every jackpot open, the lines drawn
-            frames(20);
-            shot("betmax");
-            frames(100);
-            press(3);  // one line in play: the others are crossed out
-            frames(20);
-            shot("lines1");
-            for (int32_t i = 1; i < slot.GetConfig().GetLineMax(); ++i)
-                press(3);
-            frames(100);
-            play(t.jackpot);
-            frames(200);
-            shot("jackpot");
-            frames(200);
-            shot("jackpot-count");
+        press(1);  // bet max: every jackpot open, the lines drawn
+        frames(20);
+        shot("betmax");
+        frames(100);
+        press(3);  // one line in play: the others are crossed out
+        frames(20);
+        shot("lines1");
+        for (int32_t i = 1; i < slot.GetConfig().GetLineMax(); ++i)
+            press(3);
+        frames(100);
+        play(t.jackpot);
+        frames(200);
+        shot("jackpot");
+        frames(200);
+        shot("jackpot-count");
+        settle();
+
+        if (slot.UseSena()) {
+            ShootLottery(slot, random, t.lose, press, frames, shot);
             settle();
+        }
 
-            if (slot.UseSena()) {
-                ShootLottery(slot, random, t.lose, press, frames, shot);
-                settle();
-            }
+        if (t.announcedBonus != 0 && ForcedHand::PrepareBonus(slot, t.announcedBonus)) {
+            press(4);
+            while (table->slotCtrl->IsSpinning())
+                manager.Tick();
+            frames(90);  // past the prize display, into the announcement
+            shot("announcement");
+            settle();
+        }
 
-            if (t.announcedBonus != 0 && ForcedHand::PrepareBonus(slot, t.announcedBonus)) {
-                press(4);
-                while (table->slotCtrl->IsSpinning())
-                    manager.Tick();
-                frames(90);  // past the prize display, into the announcement
-                shot("announcement");
-                settle();
-            }
-
-            for (std::size_t page = 0; page < table->helpPages.size(); ++page) {
-                press(0);
-                frames(2);
-                shot("help" + std::to_string(page + 1));
-            }
+        for (std::size_t page = 0; page < table->helpPages.size(); ++page) {
             press(0);
-
-            // The hidden simulator mode, a few reports into a run.
-            GameTableCtrl::simulatorOption = true;
-            GameTableCtrl* simTable = load(t.scene);
-            simTable->OnButtonClick(4);
-            const int64_t until = simTable->slot->GetData().hands + 300000;
-            while (simTable->slot->GetData().hands < until)
-                manager.Tick();
-            simTable->OnButtonClick(4);  // stop
-            frames(3);
-            shot("simulator");
-            GameTableCtrl::simulatorOption = false;
+            frames(2);
+            shot("help" + std::to_string(page + 1));
         }
+        press(0);
 
-        // Every machine's pay lines on a reel window, all drawn at once.
-        if (which == "all" || which == "lines") {
-            prefix.clear();
-            // The persistent object outlives the scenes loaded below.
-            DontDestroy& persistent = *load(GameClassicScene::NAME)->dontDestroy;
-            const std::pair<const char*, SlotMachine*> machines[] = {
-                {"amazon", persistent.slotAmazon.get()},
-                {"halloween", persistent.slotHalloEX.get()},
-                {"turf", persistent.slotTurfe.get()}};
-            for (auto [name, machine] : machines) {
-                const SlotConfig& conf = machine->GetConfig();
-                manager.RegisterBuilder(name, [&, conf](Node& root) {
-                    ReelWindow::Style style;
-                    for (const auto& line : conf.lines)
-                        style.payLines.push_back(line);
-                    style.verticalLines = conf.verticalLinesStart >= 0;
-                    style.frame = sprites.One("g1ReelFrame");
-                    style.marker = sprites.One("g1LineMarker");
-                    style.lineBar = sprites.One("lineBar");
-                    style.makeCell = [](Node& cell) -> IconCtrl& {
-                        return cell.AddComponent<IconCtrlHallo>();
-                    };
-                    ReelWindow::Build(root, {0, 40}, style);
-                });
-                manager.LoadScene(name);
-                manager.ApplyPendingLoad();
-                auto* reels = manager.SceneRoot().GetComponentInChildren<SlotCtrl>();
-                SlotCtrlConfig conf2;
-                conf2.icons.assign(persistent.resources->game01->icons.begin(),
-                                   persistent.resources->game01->icons.end());
-                reels->Init(conf2, conf.GetLineMax());
-                reels->SetIcons(machine->GetData().slot);
-                reels->SetLineCount(conf.GetLineMax(), 5.0f);
-                manager.Tick();
-                shot(std::string("lines-") + name);
-            }
-        }
-        DontDestroy::settingsStore = nullptr;
-        DontDestroy::random = nullptr;
+        // The hidden simulator mode, a few reports into a run.
+        GameTableCtrl::simulatorOption = true;
+        GameTableCtrl* simTable = load(t.scene);
+        simTable->OnButtonClick(4);
+        const int64_t until = simTable->slot->GetData().hands + 300000;
+        while (simTable->slot->GetData().hands < until)
+            manager.Tick();
+        simTable->OnButtonClick(4);  // stop
+        frames(3);
+        shot("simulator");
+        GameTableCtrl::simulatorOption = false;
     }
-    SDL_DestroyRenderer(renderer);
-    SDL_FreeSurface(surface);
-    TTF_Quit();
+
+    // Every machine's pay lines on a reel window, all drawn at once.
+    if (which == "all" || which == "lines") {
+        prefix.clear();
+        // The persistent object outlives the scenes loaded below.
+        DontDestroy& persistent = *load(GameClassicScene::NAME)->dontDestroy;
+        const std::pair<const char*, SlotMachine*> machines[] = {{"amazon", persistent.slotAmazon.get()},
+                                                                 {"halloween", persistent.slotHalloEX.get()},
+                                                                 {"turf", persistent.slotTurfe.get()}};
+        for (auto [name, machine] : machines) {
+            const SlotConfig& conf = machine->GetConfig();
+            manager.RegisterBuilder(name, [&, conf](Node& root) {
+                ReelWindow::Style style;
+                for (const auto& line : conf.lines)
+                    style.payLines.push_back(line);
+                style.verticalLines = conf.verticalLinesStart >= 0;
+                style.frame = studio.Sprites().One("g1ReelFrame");
+                style.marker = studio.Sprites().One("g1LineMarker");
+                style.lineBar = studio.Sprites().One("lineBar");
+                style.makeCell = [](Node& cell) -> IconCtrl& { return cell.AddComponent<IconCtrlHallo>(); };
+                ReelWindow::Build(root, {0, 40}, style);
+            });
+            manager.LoadScene(name);
+            manager.ApplyPendingLoad();
+            auto* reels = manager.SceneRoot().GetComponentInChildren<SlotCtrl>();
+            SlotCtrlConfig conf2;
+            conf2.icons.assign(persistent.resources->game01->icons.begin(),
+                               persistent.resources->game01->icons.end());
+            reels->Init(conf2, conf.GetLineMax());
+            reels->SetIcons(machine->GetData().slot);
+            reels->SetLineCount(conf.GetLineMax(), 5.0f);
+            manager.Tick();
+            shot(std::string("lines-") + name);
+        }
+    }
     return 0;
 }
