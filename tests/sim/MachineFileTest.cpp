@@ -1,5 +1,3 @@
-#include <sys/wait.h>
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "SimCli.h"
 #include "SimRunner.h"
 #include "machines/MachineConfigFile.h"
 #include "support/TempDir.h"
@@ -27,22 +26,6 @@ SimOptions Options(const MachineSpec& spec, std::shared_ptr<const SlotConfig> co
     options.threads = 2;
     options.seed = 77;
     return options;
-}
-
-struct Cli {
-    int status;
-    std::string out;
-};
-
-Cli RunCli(const std::string& args) {
-    const std::string command = std::string(REELHOUSE_SIM_BINARY) + " " + args + " 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    std::string out;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe))
-        out += buffer;
-    const int status = ::pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
 }
 
 std::string Dump(const char* key) {

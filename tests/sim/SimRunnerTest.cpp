@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "SimCli.h"
 #include "support/MachinePrint.h"
 
 namespace {
@@ -117,22 +118,6 @@ TEST(SimRunner, BetOptionSetsEveryLineBetOfTheClassicMachine) {
 
 namespace {
 
-struct Cli {
-    int status;
-    std::string out;
-};
-
-Cli RunCli(const std::string& args) {
-    const std::string command = std::string(REELHOUSE_SIM_BINARY) + " " + args + " 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    std::string out;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe))
-        out += buffer;
-    const int status = ::pclose(pipe);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
-
 // An argument and what its line must name.
 struct CliError {
     const char* args;
@@ -187,32 +172,20 @@ TEST(Cli, PlotThatCannotBeWrittenFailsBeforePlaying) {
 }
 
 TEST(Cli, TerminationPrintsTheTotalsSoFar) {
-    const std::string command =
-        std::string(REELHOUSE_SIM_BINARY) +
-        " --machine turf --hands 1e12 --threads 2 --seed 1 --json 2>&1 & pid=$!; sleep 1; "
-        "kill -TERM $pid; wait $pid";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    std::string out;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe))
-        out += buffer;
-    const int status = ::pclose(pipe);
-    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0) << out;
-    EXPECT_NE(out.find("\"stopped\":true"), std::string::npos) << out;
+    const Cli cli =
+        RunCommand(std::string(REELHOUSE_SIM_BINARY) +
+                   " --machine turf --hands 1e12 --threads 2 --seed 1 --json 2>&1 & pid=$!; sleep 1; "
+                   "kill -TERM $pid; wait $pid");
+    EXPECT_EQ(cli.status, 0) << cli.out;
+    EXPECT_NE(cli.out.find("\"stopped\":true"), std::string::npos) << cli.out;
 }
 
 TEST(Cli, WriteErrorOnStandardOutputExitsOne) {
     if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-    const std::string command = std::string(REELHOUSE_SIM_BINARY) +
-                                " --machine classic --hands 1000 --threads 1 --seed 1 2>&1 >/dev/full";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    std::string out;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, pipe))
-        out += buffer;
-    const int status = ::pclose(pipe);
-    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1) << out;
-    EXPECT_NE(out.find("cannot write to standard output"), std::string::npos) << out;
+    const Cli cli = RunCommand(std::string(REELHOUSE_SIM_BINARY) +
+                               " --machine classic --hands 1000 --threads 1 --seed 1 2>&1 >/dev/full");
+    EXPECT_EQ(cli.status, 1) << cli.out;
+    EXPECT_NE(cli.out.find("cannot write to standard output"), std::string::npos) << cli.out;
 }
 
 TEST(Cli, HelpAndJsonRun) {

@@ -118,6 +118,25 @@ class ClassicTable {
 
 class TableComfortsTest : public ::testing::Test, public ClassicTable {};
 
+// The Amazon table with its comforts.
+struct AmazonTable {
+    // Loads it on `rig`, its first hand made to enter bonus `bonus` (the caller sets the option back).
+    void Load(TableRig& rig, int32_t bonus) {
+        TableComforts::sessions.clear();
+        GameTableCtrl::forceBonusOption = bonus;
+        GameEXScene::Register(rig.driver.Manager());
+        rig.driver.Load("GameEX");
+        rig.driver.Step();
+        table = rig.driver.Root().GetComponentInChildren<GameTableCtrl>();
+        ASSERT_NE(table, nullptr);
+        comforts = table->GetNode().GetComponentInChildren<TableComforts>();
+        ASSERT_NE(comforts, nullptr);
+    }
+
+    GameTableCtrl* table = nullptr;
+    TableComforts* comforts = nullptr;
+};
+
 TEST(TableComfortsAutoplay, StopsOnEachOfItsRules) {
     struct Case {
         const char* name;
@@ -210,15 +229,10 @@ TEST_F(TableComfortsTest, AutoplayWaitsThroughAnInterstitialBreakAndGoesOn) {
 // A bonus game stops autoplay (the Amazon table, whose first hand is made to enter bonus 1).
 TEST(TableComfortsBonus, ABonusGameStopsAutoplay) {
     TableRig rig;
-    TableComforts::sessions.clear();
-    GameTableCtrl::forceBonusOption = 1;
-    GameEXScene::Register(rig.driver.Manager());
-    rig.driver.Load("GameEX");
-    rig.driver.Step();
-    auto* table = rig.driver.Root().GetComponentInChildren<GameTableCtrl>();
-    ASSERT_NE(table, nullptr);
-    auto* comforts = table->GetNode().GetComponentInChildren<TableComforts>();
-    ASSERT_NE(comforts, nullptr);
+    AmazonTable amazon;
+    ASSERT_NO_FATAL_FAILURE(amazon.Load(rig, 1));
+    GameTableCtrl* table = amazon.table;
+    TableComforts* comforts = amazon.comforts;
     comforts->OnAutoChoice(25);
     rig.driver.Step(1, kFrame);  // the first press
     GameTableCtrl::forceBonusOption = 0;
@@ -237,15 +251,10 @@ TEST(TableComfortsBonus, ABonusGameStopsAutoplay) {
 // The buttons stay away while a bonus screen still shows its result, after the machine is back to betting.
 TEST(TableComfortsBonus, TheButtonsStayAwayUntilTheBonusScreenHasClosed) {
     TableRig rig;
-    TableComforts::sessions.clear();
-    GameTableCtrl::forceBonusOption = 2;
-    GameEXScene::Register(rig.driver.Manager());
-    rig.driver.Load("GameEX");
-    rig.driver.Step();
-    auto* table = rig.driver.Root().GetComponentInChildren<GameTableCtrl>();
-    ASSERT_NE(table, nullptr);
-    auto* comforts = table->GetNode().GetComponentInChildren<TableComforts>();
-    ASSERT_NE(comforts, nullptr);
+    AmazonTable amazon;
+    ASSERT_NO_FATAL_FAILURE(amazon.Load(rig, 2));
+    GameTableCtrl* table = amazon.table;
+    TableComforts* comforts = amazon.comforts;
     ASSERT_TRUE(rig.driver.Press("table/buttons/button4"));
     GameTableCtrl::forceBonusOption = 0;
     rig.StepUntil([&] { return table->BonusScreenShown(); }, 10.0f, kFrame);
