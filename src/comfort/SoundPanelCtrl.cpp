@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "comfort/PanelKit.h"
 #include "comfort/SoundLevels.h"
 #include "scene/Button.h"
 #include "scene/Layout.h"
@@ -12,8 +13,8 @@
 namespace {
 using layout::Label;
 using layout::Solid;
+using panel_kit::kEdge;
 constexpr Color kFace{0.08f, 0.06f, 0.14f, 0.82f};
-constexpr Color kEdge{1.0f, 0.84f, 0.30f, 1.0f};
 constexpr Color kGold{1.0f, 0.84f, 0.30f, 1.0f};
 constexpr float kCorner = 56.0f;
 
@@ -21,13 +22,10 @@ std::string Tr(const char* text) {
     return TextLang::TranslateText(text);
 }
 
-// A flat button: a gold edge around a dark face, with a caption.
+// A flat button on the sound controls' dark face.
 Button& FlatButton(Node& parent, const std::string& name, Vec2 at, Vec2 size, const std::string& caption,
                    float fontSize) {
-    Node& edge = Solid(parent, name, at, size, kEdge);
-    Solid(edge, "face", {}, {size.x - 6, size.y - 6}, kFace);
-    Label(edge, "label", {0, 2}, size, caption, fontSize);
-    return edge.AddComponent<Button>();
+    return panel_kit::FlatButton(parent, name, at, size, caption, fontSize, kFace);
 }
 }  // namespace
 
@@ -61,11 +59,8 @@ SoundPanelCtrl& SoundPanelCtrl::Install(SceneManager& manager, SoundLevels* soun
 
     // The panel: a shield over the screen (it takes the clicks and the bar's keys), the two volumes,
     // the mute switch and a close button (Esc and F2 close it too).
-    Node& panel = Solid(overlay, "panel", {}, {1920, 1080}, {0, 0, 0, 0.55f});
+    Node& panel = panel_kit::Shield(overlay, "panel");
     ctrl.panel = &panel;
-    Button& shield = panel.AddComponent<Button>();
-    shield.keys = {Key::Space, Key::Enter, Key::Digit1, Key::Digit2, Key::Digit3, Key::Digit4, Key::Digit5};
-    shield.onClick = [](int32_t) {};
     Node& box = Solid(panel, "box", {}, {780, 500}, kEdge);
     Solid(box, "face", {}, {772, 492}, {0.10f, 0.07f, 0.18f, 1.0f});
     Label(box, "title", {0, 190}, {700, 70}, Tr("SOUND|SOM|SONIDO"), 52.0f, kGold);

@@ -7,6 +7,7 @@
 #include "ads/AskIntersRewarded.h"
 #include "bar/ButtonsCtrl.h"
 #include "comfort/Disclosure.h"
+#include "comfort/PanelKit.h"
 #include "comfort/PlayerSettings.h"
 #include "engine/SlotMachine.h"
 #include "reels/SlotCtrl.h"
@@ -20,7 +21,8 @@
 namespace {
 using layout::Label;
 using layout::Solid;
-constexpr Color kEdge{1.0f, 0.84f, 0.30f, 1.0f};
+using panel_kit::kEdge;
+using panel_kit::Shield;
 constexpr Color kFace{0.08f, 0.06f, 0.14f, 0.88f};
 constexpr Color kLit{1.0f, 0.84f, 0.30f, 1.0f};
 constexpr Color kDark{0.10f, 0.07f, 0.02f, 1.0f};
@@ -30,22 +32,10 @@ std::string Tr(const char* text) {
     return TextLang::TranslateText(text);
 }
 
-// A flat button: gold edge, dark face (child 0), caption (child 1).
+// A flat button with the dark face SetLit lights up.
 Button& FlatButton(Node& parent, const std::string& name, Vec2 at, Vec2 size, const std::string& caption,
                    float fontSize) {
-    Node& edge = Solid(parent, name, at, size, kEdge);
-    Solid(edge, "face", {}, {size.x - 6, size.y - 6}, kFace);
-    Label(edge, "label", {0, 2}, size, caption, fontSize);
-    return edge.AddComponent<Button>();
-}
-
-// A shield over the whole screen: takes the clicks and the bar's keys while a panel is open.
-Node& Shield(Node& parent, const std::string& name) {
-    Node& shield = Solid(parent, name, {}, {1920, 1080}, {0, 0, 0, 0.55f});
-    Button& keys = shield.AddComponent<Button>();
-    keys.keys = {Key::Space, Key::Enter, Key::Digit1, Key::Digit2, Key::Digit3, Key::Digit4, Key::Digit5};
-    keys.onClick = [](int32_t) {};
-    return shield;
+    return panel_kit::FlatButton(parent, name, at, size, caption, fontSize, kFace);
 }
 
 void SetLit(Text* label, bool lit) {
