@@ -94,6 +94,14 @@ class BonusRig {
     bool BarEnabled(int32_t id) const { return bar->btList[static_cast<std::size_t>(id)]->interactable; }
     std::string BarLabel(int32_t id) const { return bar->btLabels[static_cast<std::size_t>(id)]->text; }
     bool Shown() const { return screen->GetNode().ActiveSelf(); }
+    // The text of display `k`: a child of the screen's display holder.
+    const std::string& Display(int32_t k) {
+        return driver.Root()
+            .Find("table/bonusHolder/screen/displayHolder")
+            ->Child(k)
+            .GetComponent<Text>()
+            ->text;
+    }
 
     void Register() {
         DontDestroy* persistent = DontDestroy::Get(&DontDestroy::Template());

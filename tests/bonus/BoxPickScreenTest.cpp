@@ -30,13 +30,6 @@ struct BoxRig : BonusRig {
     const Sprite& BoxPicture(int32_t i) { return Box(i).GetComponent<Image>()->sprite; }
     const std::string& BoxLabel(int32_t i) { return Box(i).Child(0).GetComponent<Text>()->text; }
     Node& Cursor() { return *driver.Root().Find("table/bonusHolder/screen/slotHolder/selection"); }
-    const std::string& Display(int32_t k) {
-        return driver.Root()
-            .Find("table/bonusHolder/screen/displayHolder")
-            ->Child(k)
-            .GetComponent<Text>()
-            ->text;
-    }
     bool CursorOn(int32_t i) { return Cursor().localPosition == Box(i).localPosition; }
 
     // Enters bonus 1 and lays out the twelve boxes as given (-1 the end box), then shows the screen.

@@ -30,13 +30,6 @@ struct RevealRig : BonusRig {
     Node& ValueNode(int32_t i) { return Figure(i).Child(2).Child(bonus == 2 ? 1 : 0); }
     const std::string& Value(int32_t i) { return ValueNode(i).GetComponent<Text>()->text; }
     Node& Mark(int32_t i) { return Figure(i).Child(2).Child(0); }
-    const std::string& Display(int32_t k) {
-        return driver.Root()
-            .Find("table/bonusHolder/screen/displayHolder")
-            ->Child(k)
-            .GetComponent<Text>()
-            ->text;
-    }
 
     // Bonus 2 with values `v` (-1 the bonus mark).
     bool EnterBonus2(const std::array<int32_t, 5>& v) {

@@ -51,12 +51,6 @@ class ScreenRig : public BonusRig {
     SecondChanceCtrl& Screen() const { return *static_cast<SecondChanceCtrl*>(screen); }
     AskIntersRewarded& Dialog() const { return *Screen().askIntersRewarded; }
     bool Offering() const { return Dialog().GetNode().ActiveInHierarchy(); }
-    std::string Display(int32_t child) const {
-        Node* holder = nullptr;
-        if (auto* r = dynamic_cast<RouletteScreen*>(screen)) holder = r->displayHolder;
-        if (auto* d = dynamic_cast<DiceScreen*>(screen)) holder = d->displayHolder;
-        return holder->Child(child).GetComponent<Text>()->text;
-    }
     bool AnyBarEnabled() const {
         for (int32_t id = 0; id < 5; ++id)
             if (BarEnabled(id)) return true;
