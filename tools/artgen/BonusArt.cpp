@@ -29,19 +29,10 @@ void AddSeries(std::vector<SpriteJob>& jobs, const char* prefix, int first, int 
     }
 }
 
-void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx, ry);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-    cairo_restore(cr);
-}
-
 // ---- lottery balls -------------------------------------------------------------------------
 void PaintBall(cairo_t* cr, int n, double size) {
     const double c = size / 2, r = size * 0.45;
-    Ellipse(cr, c, c + r * 0.92, r * 0.8, r * 0.14);
+    Paint::Ellipse(cr, c, c + r * 0.92, r * 0.8, r * 0.14);
     Paint::SetColor(cr, Color::Hex(0x000000, 0.35));
     cairo_fill(cr);
     if (n == 0) {  // empty socket
@@ -69,7 +60,7 @@ void PaintBall(cairo_t* cr, int n, double size) {
     Paint::FillRadial(cr, c - r * 0.2, c - r * 0.25, r * 0.9, Color::Hex(0xffffff), Color::Hex(0xdcdcdc));
     cairo_new_path(cr);
     Paint::Text(cr, std::to_string(n), c, c, n < 10 ? r * 0.8 : r * 0.62, Color::Hex(0x141414));
-    Ellipse(cr, c - r * 0.35, c - r * 0.55, r * 0.32, r * 0.16);
+    Paint::Ellipse(cr, c - r * 0.35, c - r * 0.55, r * 0.32, r * 0.16);
     Paint::SetColor(cr, Color::Hex(0xffffff, 0.55));
     cairo_fill(cr);
 }
@@ -87,7 +78,7 @@ void PaintChest(cairo_t* cr, double size, bool spooky, double open, Content cont
     cairo_translate(cr, size / 2, size * 0.88);
     cairo_rotate(cr, wobble);
     cairo_translate(cr, -size / 2, -size * 0.88);
-    Ellipse(cr, size / 2, y + h + size * 0.02, w * 0.55, size * 0.05);
+    Paint::Ellipse(cr, size / 2, y + h + size * 0.02, w * 0.55, size * 0.05);
     Paint::SetColor(cr, Color::Hex(0x000000, 0.4));
     cairo_fill(cr);
     if (glow > 0) Paint::Glow(cr, size / 2, y, size * 0.5, band.WithAlpha(0.55 * glow));
@@ -97,7 +88,7 @@ void PaintChest(cairo_t* cr, double size, bool spooky, double open, Content cont
         Paint::RoundRect(cr, x, y - lidH, w, lidH + 4, size * 0.03);
         Paint::FillVertical(cr, woodDark.Shade(0.2), woodDark, y - lidH, y);
         cairo_new_path(cr);
-        Ellipse(cr, size / 2, y, w * 0.48, h * 0.16);
+        Paint::Ellipse(cr, size / 2, y, w * 0.48, h * 0.16);
         Paint::SetColor(cr, Color::Hex(0x000000, 0.85));
         cairo_fill(cr);
         if (content == Content::Gold) {
@@ -182,7 +173,7 @@ void PaintFrog(cairo_t* cr, double size, int f, const Color* tint) {
     const double cx = size / 2, ground = size * 0.78;
     // Lily pad.
     cairo_save(cr);
-    Ellipse(cr, cx, ground, size * 0.4, size * 0.12);
+    Paint::Ellipse(cr, cx, ground, size * 0.4, size * 0.12);
     Paint::FillRadial(cr, cx, ground, size * 0.4, Color::Hex(0x7cc043), Color::Hex(0x2c6b1a));
     cairo_new_path(cr);
     cairo_move_to(cr, cx, ground);
@@ -215,7 +206,7 @@ void PaintFrog(cairo_t* cr, double size, int f, const Color* tint) {
         cairo_set_line_width(cr, size * 0.012);
         for (int ring = 0; ring < 3; ++ring) {
             const double rr = size * (0.2 + 0.12 * ring + 0.15 * splash);
-            Ellipse(cr, cx, ground, rr, rr * 0.28);
+            Paint::Ellipse(cr, cx, ground, rr, rr * 0.28);
             Paint::SetColor(cr, Color::Hex(0xd8f4ff, 0.7 * (1 - splash * 0.6)));
             cairo_stroke(cr);
         }
@@ -266,10 +257,10 @@ void PaintCauldron(cairo_t* cr, double size, int f, int frames) {
                       Color::Hex(0x0c0c12));
     cairo_new_path(cr);
     // Potion surface and rim.
-    Ellipse(cr, cx, top, size * 0.38, size * 0.08);
+    Paint::Ellipse(cr, cx, top, size * 0.38, size * 0.08);
     Paint::FillRadial(cr, cx, top, size * 0.38, Color::Hex(0xb6ff5a), Color::Hex(0x2e8b1e));
     cairo_new_path(cr);
-    Ellipse(cr, cx, top, size * 0.4, size * 0.09);
+    Paint::Ellipse(cr, cx, top, size * 0.4, size * 0.09);
     Paint::SetColor(cr, Color::Hex(0x2a2a34));
     cairo_set_line_width(cr, size * 0.03);
     cairo_stroke(cr);
@@ -296,7 +287,7 @@ void PaintCauldronBubble(cairo_t* cr, double size, int f) {
         Paint::SetColor(cr, Color::Hex(0xd8ffb0, 0.9));
         cairo_set_line_width(cr, size * 0.012);
         cairo_stroke(cr);
-        Ellipse(cr, cx - r * 0.4, cy - r * 0.45, r * 0.22, r * 0.12);
+        Paint::Ellipse(cr, cx - r * 0.4, cy - r * 0.45, r * 0.22, r * 0.12);
         Paint::SetColor(cr, Color::Hex(0xffffff, 0.8));
         cairo_fill(cr);
         return;
@@ -347,7 +338,7 @@ void PaintTiger(cairo_t* cr, double w, double h, int f) {
     static const std::array<double, 4> stretch = {1.08, 0.94, 1.12, 0.98};
     static const std::array<double, 4> tilt = {-0.04, 0.03, -0.09, 0.06};
     const size_t i = static_cast<size_t>(f % 4);
-    Ellipse(cr, w * 0.5, h * 0.9, w * 0.32 * (1 - lift[i] * 2), h * 0.05);
+    Paint::Ellipse(cr, w * 0.5, h * 0.9, w * 0.32 * (1 - lift[i] * 2), h * 0.05);
     Paint::SetColor(cr, Color::Hex(0x000000, 0.35));
     cairo_fill(cr);
     // Dust kicked up behind (to the right).

@@ -13,15 +13,6 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 constexpr int kW = 1920, kH = 1080;
 
-void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx, ry);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-    cairo_restore(cr);
-}
-
 void Leaf(cairo_t* cr, double x, double y, double length, double angle, const Color& c) {
     cairo_save(cr);
     cairo_translate(cr, x, y);
@@ -125,7 +116,7 @@ void PaintPond(cairo_t* cr) {
     cairo_rectangle(cr, 0, 0, kW, kH);
     Paint::FillVertical(cr, t.backTop.Shade(0.25), t.backBottom, 0, kH);
     cairo_new_path(cr);
-    Ellipse(cr, kW / 2.0, 700, 1150, 420);
+    Paint::Ellipse(cr, kW / 2.0, 700, 1150, 420);
     Paint::FillRadial(cr, kW / 2.0, 650, 1150, Color::Hex(0x2f9db0), Color::Hex(0x0b3a48));
     cairo_new_path(cr);
     cairo_set_line_width(cr, 3);
@@ -133,7 +124,7 @@ void PaintPond(cairo_t* cr) {
         const double cx = Paint::Hash(77, static_cast<uint32_t>(k)) * kW;
         const double cy = 420 + Paint::Hash(78, static_cast<uint32_t>(k)) * 560;
         const double r = 40 + 70 * Paint::Hash(79, static_cast<uint32_t>(k));
-        Ellipse(cr, cx, cy, r, r * 0.25);
+        Paint::Ellipse(cr, cx, cy, r, r * 0.25);
         Paint::SetColor(cr, Color::Hex(0xc8f4ff, 0.18));
         cairo_stroke(cr);
     }
@@ -141,7 +132,7 @@ void PaintPond(cairo_t* cr) {
         const double cx = 80 + Paint::Hash(81, static_cast<uint32_t>(k)) * (kW - 160);
         const double cy = 330 + Paint::Hash(82, static_cast<uint32_t>(k)) * 700;
         const double r = 45 + 30 * Paint::Hash(83, static_cast<uint32_t>(k));
-        Ellipse(cr, cx, cy, r, r * 0.33);
+        Paint::Ellipse(cr, cx, cy, r, r * 0.33);
         Paint::FillRadial(cr, cx, cy, r, Color::Hex(0x6cb83a), Color::Hex(0x2c6b1a));
         cairo_new_path(cr);
     }
@@ -190,7 +181,7 @@ void PaintCrypt(cairo_t* cr) {
         Paint::FillVertical(cr, Color::Hex(0xf4e6c8), Color::Hex(0xa89878), y - 70, y);
         cairo_new_path(cr);
         Paint::Glow(cr, x, y - 90, 140, Color::Hex(0xff9a1f, 0.45));
-        Ellipse(cr, x, y - 88, 9, 18);
+        Paint::Ellipse(cr, x, y - 88, 9, 18);
         Paint::SetColor(cr, Color::Hex(0xffd27a));
         cairo_fill(cr);
     }

@@ -21,6 +21,15 @@ void Paint::RoundRect(cairo_t* cr, double x, double y, double w, double h, doubl
     cairo_close_path(cr);
 }
 
+void Paint::Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * std::numbers::pi);
+    cairo_restore(cr);
+}
+
 void Paint::Star(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double turnDeg) {
     cairo_new_sub_path(cr);
     for (int i = 0; i < points * 2; ++i) {
