@@ -15,6 +15,7 @@
 #include "ScreenArt.h"
 #include "SpinArt.h"
 #include "TurfArt.h"
+#include "TurfBonusArt.h"
 
 namespace fs = std::filesystem;
 
@@ -25,6 +26,7 @@ std::vector<SpriteJob> SpriteCatalog::All() {
     BonusArt::AddJobs(jobs);
     DiceArt::AddJobs(jobs);
     TurfArt::AddJobs(jobs);
+    TurfBonusArt::AddJobs(jobs);
     RouletteArt::AddJobs(jobs);
     ScreenArt::AddJobs(jobs);
     return jobs;
