@@ -20,6 +20,7 @@
 #include "shell/Language.h"
 #include "shell/MenuCtrl.h"
 #include "table/GameClassicScene.h"
+#include "table/GameEXScene.h"
 #include "table/GameTableCtrl.h"
 
 namespace fs = std::filesystem;
@@ -49,6 +50,7 @@ void RegisterScenes(SceneManager& manager, const fs::path& assets) {
                                        ? assets.parent_path().filename().string() + "/assets"
                                        : assets.filename().string());
     GameClassicScene::Register(manager);
+    GameEXScene::Register(manager);
 }
 }  // namespace
 
@@ -69,6 +71,7 @@ int main(int argc, char** argv) {
     Log::OpenFile(DataPaths::LogFile());
     if (options->language >= 0) Language::SetOverride(options->language);
     GameTableCtrl::simulatorOption = options->simulator;
+    GameTableCtrl::forceBonusOption = options->forceBonus;
 
     // Wallet and machines are stored here, one transaction per saved hand.
     SqliteSettingsStore settings(DataPaths::SettingsFile());

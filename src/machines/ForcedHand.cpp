@@ -1,6 +1,7 @@
 #include "machines/ForcedHand.h"
 
 #include "engine/SlotMachine.h"
+#include "platform/Log.h"
 
 bool ForcedHand::PrepareBonus(SlotMachine& machine, uint32_t bonusId, int32_t tries) {
     SlotCredit* wallet = machine.GetSlotCredit();
@@ -12,6 +13,7 @@ bool ForcedHand::PrepareBonus(SlotMachine& machine, uint32_t bonusId, int32_t tr
     Random& random = machine.GetRandom();
     const uint64_t base = random.SeedUsed() * 6364136223846793005ull + 1442695040888963407ull;
     machine.SetSimulator(true);
+    const LogSilence quiet;
     bool found = false;
     uint64_t seed = 0;
     for (int32_t k = 0; k < tries && !found; ++k) {

@@ -1,5 +1,7 @@
 #include "platform/Log.h"
 
+#include <cstdint>
+
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -22,7 +24,20 @@ LogState& State() {
 
 }  // namespace
 
+namespace {
+thread_local int32_t silenced = 0;
+}  // namespace
+
+LogSilence::LogSilence() {
+    ++silenced;
+}
+
+LogSilence::~LogSilence() {
+    --silenced;
+}
+
 void Log::Write(std::string_view line) {
+    if (silenced > 0) return;
     LogState& s = State();
     std::lock_guard lock(s.mutex);
     if (s.file.is_open()) {

@@ -19,6 +19,16 @@ class Log {
     static void SetVerbose(bool verbose);
 };
 
+// While alive, the lines this thread writes are dropped (trial runs whose trace lines would only
+// mislead, such as the hands tried while looking for a forced bonus).
+class LogSilence {
+  public:
+    LogSilence();
+    ~LogSilence();
+    LogSilence(const LogSilence&) = delete;
+    LogSilence& operator=(const LogSilence&) = delete;
+};
+
 // While alive, collects every line written to the log, for tests to assert on.
 class LogCapture {
   public:

@@ -263,6 +263,8 @@ int SdlApp::Run(const std::string& firstScene) {
     auto nextFrame = std::chrono::steady_clock::now();
     for (int32_t frame = 1;; ++frame) {
         PollEvents();
+        for (const auto& [at, key] : options_.keys)
+            if (at == frame) manager_->QueueKey(key);
         const double sceneStart = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
         manager_->Tick();
         manager_->CollectDrawItems(items_);

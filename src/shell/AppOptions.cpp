@@ -1,5 +1,6 @@
 #include "shell/AppOptions.h"
 
+#include <algorithm>
 #include <charconv>
 
 #include "shell/Language.h"
@@ -9,6 +10,39 @@ bool ParseInt(const std::string& text, int32_t& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end;
+}
+
+bool ParseKey(const std::string& name, Key& key) {
+    static const std::pair<const char*, Key> names[] = {
+        {"space", Key::Space}, {"enter", Key::Enter}, {"1", Key::Digit1},    {"2", Key::Digit2},
+        {"3", Key::Digit3},    {"4", Key::Digit4},    {"5", Key::Digit5},    {"escape", Key::Escape},
+        {"esc", Key::Escape},  {"left", Key::Left},   {"right", Key::Right},
+    };
+    for (const auto& [text, value] : names) {
+        if (name == text) {
+            key = value;
+            return true;
+        }
+    }
+    return false;
+}
+
+// "30:space,400:1" -> (30, Space), (400, Digit1).
+bool ParseKeys(const std::string& text, std::vector<std::pair<int32_t, Key>>& out) {
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t comma = std::min(text.find(',', start), text.size());
+        const std::string item = text.substr(start, comma - start);
+        const std::size_t colon = item.find(':');
+        int32_t frame = 0;
+        Key key{};
+        if (colon == std::string::npos || !ParseInt(item.substr(0, colon), frame) || frame <= 0 ||
+            !ParseKey(item.substr(colon + 1), key))
+            return false;
+        out.emplace_back(frame, key);
+        start = comma + 1;
+    }
+    return !out.empty();
 }
 }  // namespace
 
@@ -69,6 +103,19 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
             options.fullscreen = true;
         } else if (arg == "--simulator") {
             options.simulator = true;
+        } else if (arg == "--force-bonus") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseInt(v, options.forceBonus) || options.forceBonus < 1 || options.forceBonus > 9) {
+                error = "--force-bonus takes a bonus game 1..9, not " + v;
+                return std::nullopt;
+            }
+        } else if (arg == "--keys") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseKeys(v, options.keys)) {
+                error =
+                    "--keys takes FRAME:KEY,... (keys: space, enter, 1..5, escape, left, right), not " + v;
+                return std::nullopt;
+            }
         } else if (arg == "--verbose") {
             options.verbose = true;
         } else if (arg == "--help" || arg == "-h") {

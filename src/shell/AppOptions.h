@@ -4,7 +4,10 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include "scene/Key.h"
 
 // The game's command line:
 //   --scene NAME        first scene (default: the main menu when the game has one, else Gallery)
@@ -19,6 +22,9 @@
 //   --simulator         tables start in their hidden simulator mode
 //   --verbose           mirror the log on stderr, with start-up and frame timings at the end
 //   --help
+// and two for reviewing screens, left out of --help:
+//   --force-bonus N     the first hand at a table enters bonus game N (1..9) when the machine can
+//   --keys F:K,...      press key K at frame F of a --frames run (space, enter, 1..5, escape, left, right)
 struct AppOptions {
     std::string scene;
     int32_t language = -1;
@@ -34,6 +40,9 @@ struct AppOptions {
     bool simulator = false;
     bool verbose = false;
     bool help = false;
+    int32_t forceBonus = 0;
+    // (frame, key) presses of a counted run, in the order given.
+    std::vector<std::pair<int32_t, Key>> keys;
 
     // Reads the arguments after the program name; nothing, with `error` set, for a bad command line.
     static std::optional<AppOptions> Parse(const std::vector<std::string>& args, std::string& error);

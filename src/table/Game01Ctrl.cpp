@@ -1,7 +1,5 @@
 #include "table/Game01Ctrl.h"
 
-#include "bar/Game01Audio.h"
-#include "engine/SlotResult.h"
 #include "shell/DontDestroy.h"
 
 SlotMachine* Game01Ctrl::Machine(DontDestroy& persistent) {
@@ -16,29 +14,6 @@ SlotCtrlConfig Game01Ctrl::ReelConfig(ResourcesCtrl& resources) {
     conf.spins.assign(set.spins.begin(), set.spins.end());
     conf.spinsSlow.assign(set.spins2.begin(), set.spins2.end());
     return conf;
-}
-
-SoundPlayer& Game01Ctrl::Audio() {
-    return *audioCtrl;
-}
-
-GameTableCtrl::Clips Game01Ctrl::SequenceClips() {
-    const Game01Audio& a = *audioCtrl;
-    return {a.sndSpin, a.sndRolStop, a.sndPay,    a.sndBnJackpotWin, a.sndNoCredit,
-            a.sndHelp, a.sndBet,     a.sndBetMax, a.sndLine,         a.sndCashIn};
-}
-
-Sound Game01Ctrl::PrizeClip(const SlotResult& result) {
-    const auto& prizes = audioCtrl->sndPrizes;
-    std::size_t which = 2;
-    if (result.bonusId != 0) {
-        which = 3;
-    } else if (result.slotPrize < 75) {
-        which = 0;
-    } else if (result.slotPrize < 500) {
-        which = 1;
-    }
-    return which < prizes.size() ? prizes[which] : Sound{};
 }
 
 BonusHandOver Game01Ctrl::HandOver() {

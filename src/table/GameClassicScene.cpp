@@ -6,7 +6,6 @@
 
 #include "bar/ButtonsCtrl.h"
 #include "bar/Game01Audio.h"
-#include "engine/SlotCredit.h"
 #include "machines/SlotGame01.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/Random.h"
@@ -21,6 +20,7 @@
 #include "scene/Text.h"
 #include "shell/DontDestroy.h"
 #include "shell/Language.h"
+#include "table/DesignMachine.h"
 #include "table/Game01Ctrl.h"
 #include "table/HelpPages.h"
 #include "table/TableSceneKit.h"
@@ -29,15 +29,6 @@ namespace {
 constexpr Vec2 kReels{0.0f, 40.0f};
 constexpr Color kGold{1.0f, 0.86f, 0.45f, 1.0f};
 
-// The machine's configuration as the game builds it, for the parts of the scene drawn from it (pay
-// lines, help pages). A throw-away machine on a throw-away store: nothing is read or written.
-struct DesignMachine {
-    MemorySettingsStore store;
-    SlotCredit credit{store};
-    Random random{1};
-    SlotGame01 machine{random};
-    DesignMachine() { machine.Init(credit, "G01"); }
-};
 }  // namespace
 
 void GameClassicScene::Register(SceneManager& manager) {
@@ -47,16 +38,13 @@ void GameClassicScene::Register(SceneManager& manager) {
 void GameClassicScene::Build(SceneManager& manager, Node& root) {
     using Kit = TableSceneKit;
     const TableSceneKit kit(manager, "g1");
-    const DesignMachine design;
+    const DesignMachine<SlotGame01> design("G01");
     const SlotConfig& config = design.machine.GetConfig();
     const bool english = Language::GetLanguageId() == 0;
 
-    Node& table = root.AddChild("table");
-    table.size = {1920.0f, 1080.0f};
-    auto& back = table.AddComponent<Image>(kit.Art("Back"));
-    back.raycastTarget = false;
+    Node& table = kit.TableNode(root);
     auto& ctrl = table.AddComponent<Game01Ctrl>();
-    ctrl.backImage = &back;
+    ctrl.backImage = table.GetComponent<Image>();
     ctrl.noLabels = kit.Art("Back");
     ctrl.dontDestroyTemplate = &DontDestroy::Template();
 
@@ -82,19 +70,14 @@ void GameClassicScene::Build(SceneManager& manager, Node& root) {
                                      "JACKPOT|ACUMULADO|ACUMULADO");
     jackpot.color = kGold;
 
-    ReelWindow::Style style;
-    for (const auto& line : config.lines)
-        style.payLines.push_back(line);
-    style.frame = kit.Art("ReelFrame");
-    style.marker = kit.Art("LineMarker");
-    style.lineBar = kit.SpriteNamed("lineBar");
-    style.makeCell = [](Node& cell) -> IconCtrl& { return cell.AddComponent<IconCtrlHallo>(); };
-    ctrl.slotCtrl = &ReelWindow::Build(table, kReels, style);
+    ctrl.slotCtrl = &kit.Reels(table, config, kReels,
+                               [](Node& cell) -> IconCtrl& { return cell.AddComponent<IconCtrlHallo>(); });
 
     // Each line's bet beside its marker on the left, and again on the right where the line ends.
     Node& betIcons = table.AddChild("betIconHold");
     ctrl.betIconHold = &betIcons;
-    const std::vector<Vec2> markers = ReelWindow::MarkerPositions(style.payLines, false);
+    const std::vector<Vec2> markers =
+        ReelWindow::MarkerPositions({config.lines.begin(), config.lines.end()}, false);
     for (int32_t i = 0; i < 5; ++i) {
         Node& line = betIcons.AddChild("line" + std::to_string(i));
         const Vec2 marker = markers[std::min<std::size_t>(static_cast<std::size_t>(i), markers.size() - 1)];
@@ -115,21 +98,14 @@ void GameClassicScene::Build(SceneManager& manager, Node& root) {
                "AUMENTA TODAS|LINEAS: CUÁNTAS LÍNEAS - APUESTA: SUBE TODAS",
                30.0f, {0, 0, 0, 1});
 
-    Node& jackpotWin = Kit::Picture(table, "jackpotWin", kReels, {900, 320}, kit.Art("JackpotPanel"));
-    ctrl.jackpotWinObj = &jackpotWin;
-    Kit::Label(jackpotWin, "amount", {0, -30}, {800, 140}, "", 110.0f, kGold);
-    Kit::Label(jackpotWin, "title", {0, 95}, {800, 60}, "JACKPOT|ACUMULADO|ACUMULADO", 52.0f);
+    ctrl.jackpotWinObj = &kit.JackpotWinPanel(table, kReels, "JACKPOT|ACUMULADO|ACUMULADO");
 
-    Node& help = table.AddChild("helpPages");
-    ctrl.helpPagesObj = &help;
-    HelpPages::Style helpStyle;
-    helpStyle.pageBack = kit.Art("HelpBack");
+    std::vector<Sprite> helpIcons;
     for (int32_t i = 1; i <= 6; ++i)
-        helpStyle.icons.push_back(kit.SpriteNamed("g1ic0" + std::to_string(i)));
-    helpStyle.lineBar = style.lineBar;
+        helpIcons.push_back(kit.SpriteNamed("g1ic0" + std::to_string(i)));
     const std::string lines = std::to_string(config.jackpotLines);
     const std::string bet = std::to_string(config.jackpotBet);
-    helpStyle.jackpotRule =
+    const std::string jackpotRule =
         "FIVE 7s ON A LINE WIN THE JACKPOT SHOWN AT THE TOP\nWHEN THE BET IS " + bet + " ON ALL " + lines +
         " LINES: PRESS BET MAX.\nWITH A SMALLER BET THE JACKPOT IS DIMMED AND THE LINE PAYS ITS PRIZE.\n"
         "EVERY HAND MAKES THE JACKPOT GROW.|CINCO 7 NUMA LINHA GANHAM O ACUMULADO MOSTRADO NO ALTO\nCOM "
@@ -142,18 +118,9 @@ void GameClassicScene::Build(SceneManager& manager, Node& root) {
         bet + " EN LAS " + lines +
         " LÍNEAS: TOQUE APUESTA MAXIMA.\nCON APUESTA MENOR EL ACUMULADO SE APAGA Y LA LÍNEA PAGA SU PREMIO.\n"
         "CADA JUGADA HACE CRECER EL ACUMULADO.";
-    HelpPages::Build(help, config, helpStyle);
+    ctrl.helpPagesObj = &kit.HelpPagesFor(table, config, helpIcons, jackpotRule);
 
-    ctrl.bonusHolder = &table.AddChild("bonusHolder");
-    ctrl.buttonsCtrl = &kit.ButtonBar(table, -420.0f);
-    ctrl.simulator = &Kit::SimulatorScreen(table);
-    ctrl.interstitialObj = &Kit::InterstitialPanel(table);
-    ctrl.askIntersRewarded = &AskIntersRewarded::Build(table);
-
-    Node& audio = table.AddChild("audio");
-    auto& player = audio.AddComponent<Game01Audio>();
-    player.oneShotChannel = &audio.AddChild("oneShot").AddComponent<AudioSource>();
-    player.loopChannel = &audio.AddChild("loop").AddComponent<AudioSource>();
-    player.AssignClips(manager.Sounds(), "g1_");
-    ctrl.audioCtrl = &player;
+    ctrl.bonusHolder = &kit.BonusHolder(table, {});
+    kit.Overlays(table, ctrl, true);
+    ctrl.audioCtrl = &kit.Audio01(table, "g1_");
 }

@@ -5,6 +5,7 @@
 #include "ads/AskIntersRewarded.h"
 #include "ads/MyAds.h"
 #include "bonus/BonusCtrl.h"
+#include "machines/ForcedHand.h"
 #include "machines/MachineCatalog.h"
 #include "machines/SimulatorPlayer.h"
 
@@ -90,6 +91,9 @@ void GameTableCtrl::GetObjects() {
         Text** texts[6] = {&txtCredit, &txtPrize, &txtBetTotal, &txtBet, &txtPaid, &txtJackpot};
         for (int32_t i = 0; i < 6; ++i)
             *texts[i] = TextOfChild(display, i);
+        txtJackpots.clear();
+        for (int32_t k = 0; k < jackpotDisplays; ++k)
+            txtJackpots.push_back(TextOfChild(display, 5 + k));
     }
     helpPages.clear();
     if (helpPagesObj) {
@@ -139,8 +143,9 @@ void GameTableCtrl::UpdateDisplay() {
 
 void GameTableCtrl::UpdateCreditAndPaid(uint32_t credit, uint32_t paid, uint32_t prize) {
     SetText(txtCredit, std::to_string(credit));
-    SetText(txtPrize, std::to_string(prize));
-    SetText(txtPaid, paid == 0 ? std::string() : Tr("PAID: |PAGO :|PAGO: ") + std::to_string(paid));
+    if (countsPrizeText) SetText(txtPrize, std::to_string(prize));
+    const std::string prefix = paidPrefix ? Tr("PAID: |PAGO :|PAGO: ") : std::string();
+    SetText(txtPaid, paid == 0 ? std::string() : prefix + std::to_string(paid));
 }
 
 void GameTableCtrl::UpdateBetDisplay() {
@@ -156,12 +161,15 @@ void GameTableCtrl::UpdateBetDisplay() {
 }
 
 void GameTableCtrl::UpdateJackpotOpen() {
-    if (!txtJackpot) return;
-    txtJackpot->color = slot->IsJackpotOpen() ? Color{1, 1, 1, 1} : Color{0.7f, 0.7f, 0.7f, 0.56f};
+    const Color color = slot->IsJackpotOpen() ? jackpotOpenColor : Color{0.7f, 0.7f, 0.7f, 0.56f};
+    for (Text* text : txtJackpots)
+        if (text) text->color = color;
 }
 
 void GameTableCtrl::UpdateJackpotDisplay() {
-    SetText(txtJackpot, JackpotString(slot->GetData().jackpot[0] / 100));
+    const SlotData& data = slot->GetData();
+    for (std::size_t k = 0; k < txtJackpots.size() && k < data.jackpot.size(); ++k)
+        SetText(txtJackpots[k], JackpotString(data.jackpot[k] / 100));
 }
 
 std::string GameTableCtrl::JackpotString(uint32_t value) const {
@@ -242,7 +250,7 @@ void GameTableCtrl::OnButtonClick(int32_t id) {
 }
 
 void GameTableCtrl::OnExitClick() {
-    Audio().PlayButton(Sound{}, 0.5f);
+    if (exitSound) Audio().PlayButton(Sound{}, 0.5f);
 }
 
 void GameTableCtrl::OnPlayClick() {
@@ -265,6 +273,11 @@ void GameTableCtrl::PlayHand() {
     Audio().PlayButton(Sound{}, 0.5f);
     slotCtrl->AnimePrizeStop();
     UpdateDisplay();
+    if (forceBonusOption > 0 && !bonusForced_) {
+        bonusForced_ = true;
+        if (!ForcedHand::PrepareBonus(*slot, static_cast<uint32_t>(forceBonusOption)))
+            Log::Write("No hand found that enters bonus " + std::to_string(forceBonusOption));
+    }
     if (slot->Play() != 0) {
         slotCtrl->SetIcons(slot->GetData().slot);
         Audio().PlayClip(SequenceClips().noCredit);
@@ -300,6 +313,14 @@ void GameTableCtrl::OnHelpClick() {
 
 void GameTableCtrl::OnBetMaxClick() {
     if (animating || !slot) return;
+    if (flatBet) {
+        FlatBet(SequenceClips().betMax, [this](SlotData& data) {
+            data.bet = slot->GetConfig().betMax;
+            data.lines = slot->GetConfig().GetLineMax();
+            slotCtrl->SetLineCount(data.lines, 1.5f);
+        });
+        return;
+    }
     ShowHowBet();
     Audio().PlayClip(SequenceClips().betMax);
     UpdateDisplay();
@@ -311,6 +332,13 @@ void GameTableCtrl::OnBetMaxClick() {
 
 void GameTableCtrl::OnBetUpClick(int32_t line) {
     if (animating || !slot) return;
+    if (flatBet && line < 0) {
+        FlatBet(SequenceClips().bet, [this](SlotData& data) {
+            data.bet = static_cast<uint16_t>(data.bet + 1);
+            if (data.bet > slot->GetConfig().betMax) data.bet = 1;
+        });
+        return;
+    }
     Audio().PlayClip(SequenceClips().bet);
     UpdateDisplay();
     slotCtrl->AnimePrizeStop();
@@ -333,6 +361,13 @@ void GameTableCtrl::OnPlayLineUp() {
     if (data.lines > slot->GetConfig().GetLineMax()) data.lines = 1;
     slotCtrl->SetLineCount(data.lines, 1.5f);
     UpdateBetDisplay();
+}
+
+void GameTableCtrl::FlatBet(Sound clip, const std::function<void(SlotData&)>& change) {
+    Audio().PlayClip(clip);
+    slotCtrl->AnimePrizeStop();
+    change(slot->GetData());
+    UpdateDisplay();
 }
 
 void GameTableCtrl::PlayCashIn() {
@@ -641,6 +676,10 @@ void GameTableCtrl::OnButtonClickSimulator(int32_t id) {
     }
 }
 
+const MachineSpec* GameTableCtrl::SimulatorSpec() const {
+    return MachineCatalog::Find(slot->GetConfig().gameID);
+}
+
 void GameTableCtrl::ShowSimulatorText() {
     if (simReport_) SetText(txtSimulator, simReport_->Output());
 }
@@ -648,7 +687,7 @@ void GameTableCtrl::ShowSimulatorText() {
 // Plays the machine as its table's simulator: the table's hand target and bet, its bonus picks, a report
 // every 100,000 hands. As many hands per frame as fit in simFrameBudget, so the bar stays alive.
 Routine GameTableCtrl::SimulatorRoutine() {
-    const MachineSpec* machineSpec = MachineCatalog::Find(slot->GetConfig().gameID);
+    const MachineSpec* machineSpec = SimulatorSpec();
     if (!machineSpec) co_return;
     simRunning = true;
     simBreak = false;

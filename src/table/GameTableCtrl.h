@@ -11,6 +11,7 @@
 #include "machines/SimReport.h"
 #include "reels/SlotCtrlConfig.h"
 #include "scene/Behaviour.h"
+#include "scene/Color.h"
 #include "scene/Sound.h"
 #include "scene/Sprite.h"
 #include "table/BonusHandOver.h"
@@ -26,6 +27,8 @@ class SlotCtrl;
 class SlotMachine;
 class SoundPlayer;
 class Text;
+struct MachineSpec;
+struct SlotData;
 struct SlotResult;
 
 // The sequence every machine table plays, written once: start-up, the displays, the bar buttons, a
@@ -49,6 +52,9 @@ class GameTableCtrl : public Behaviour {
 
     // Tables start with their simulator node active (the --simulator option).
     static inline bool simulatorOption = false;
+    // The first hand at each table enters this bonus game (1..9) when the machine can (0: off); for
+    // reviewing the bonus screens.
+    static inline int32_t forceBonusOption = 0;
     // Longest stretch of simulator hands per frame, seconds (keeps the screen and the bar responsive).
     static inline double simFrameBudget = 0.012;
 
@@ -78,6 +84,8 @@ class GameTableCtrl : public Behaviour {
     Text* txtBet = nullptr;
     Text* txtPaid = nullptr;
     Text* txtJackpot = nullptr;
+    // Every jackpot's text (display children from 5 on); txtJackpot is the first.
+    std::vector<Text*> txtJackpots;
     Text* txtJackpotWin = nullptr;
     Text* txtSimulator = nullptr;
     bool simRunning = false;
@@ -127,8 +135,10 @@ class GameTableCtrl : public Behaviour {
     // A screen's sound request (bonus, sound): its clip, then the loop check.
     void OnBonusSound(int32_t bonusId, int32_t soundId);
 
-    void UpdateDisplay();
-    virtual void UpdateCreditAndPaid(uint32_t credit, uint32_t paid, uint32_t prize);
+    virtual void UpdateDisplay();
+    // Credit and paid texts, and the rest still to count in the prize text (tables with
+    // countsPrizeText only; the others keep showing the whole prize).
+    void UpdateCreditAndPaid(uint32_t credit, uint32_t paid, uint32_t prize);
     virtual void UpdateBetDisplay();
     virtual void UpdateJackpotOpen();
     virtual void UpdateJackpotDisplay();
@@ -190,6 +200,20 @@ class GameTableCtrl : public Behaviour {
     virtual void ApplyLanguage();
     // Binds the scene objects (display texts, help pages, panels, hint).
     virtual void GetObjects();
+    // ---- What a table changes as data (set by its constructor) -----------------------------------
+    // Jackpot displays (display children 5, 6, ...).
+    int32_t jackpotDisplays = 1;
+    // Colour of a jackpot text the bet can win (a dimmed grey when it cannot).
+    Color jackpotOpenColor{1, 1, 1, 1};
+    // The paid text starts with the translated "PAID: ".
+    bool paidPrefix = true;
+    // The prize text counts down during the payment (else it keeps the whole prize).
+    bool countsPrizeText = true;
+    // The bet and bet-max buttons set one bet for every line (the machine data), without the hint.
+    bool flatBet = false;
+    // The exit to the menu plays the menu button sound.
+    bool exitSound = true;
+
     // The table's rows of the bonus hand-over (none: no bonus screens).
     virtual BonusHandOver HandOver() { return {}; }
     // A hand left the machine in bonus state `state` after its prize display and counts.
@@ -206,6 +230,8 @@ class GameTableCtrl : public Behaviour {
     virtual void OnPanelCountDone(const PanelCount& count);
     // The exit button's sound.
     virtual void OnExitClick();
+    // How the hidden simulator plays this table (default: its machine's catalogue entry).
+    virtual const MachineSpec* SimulatorSpec() const;
     // Bar presses in the hidden simulator mode: 4 start/stop, 3 pause, 2 clear.
     virtual void OnButtonClickSimulator(int32_t id);
     virtual void SetButtonSimulator(bool running);
@@ -215,11 +241,14 @@ class GameTableCtrl : public Behaviour {
 
   private:
     void PlayHand();
+    // A flat-bet button: its sound, the prize animation stopped, `change` made, the displays redrawn.
+    void FlatBet(Sound clip, const std::function<void(SlotData&)>& change);
     void PlayBonusWithoutScreen(int32_t state);
     void ShowSimulatorText();
 
     std::optional<SimReport> simReport_;
     BonusHandOver handOver_;
+    bool bonusForced_ = false;
     // Reward callbacks can outlive the scene: they hold a weak reference to this and check it.
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };

@@ -125,6 +125,12 @@ void JackpotPage(Node& holder, const SlotConfig& config, const HelpPages::Style&
     Text& rule = TableSceneKit::Label(page, "rule", {0, -110}, {1400, 300}, style.jackpotRule, 32.0f, kWhite);
     (void)rule;
 }
+void RulePage(Node& holder, const HelpPages::Style& style, const HelpPages::Style::Page& rule, int32_t number,
+              int32_t pages) {
+    Node& page = Page(holder, style, number, pages, rule.title);
+    TableSceneKit::Label(page, "rule", {0, -20}, {1400, 560}, rule.text, 32.0f, kWhite);
+}
+
 }  // namespace
 
 std::string HelpPages::PrizeText(const SlotConfig& config, std::size_t icon, std::size_t count) {
@@ -144,8 +150,11 @@ std::string HelpPages::PrizeText(const SlotConfig& config, std::size_t icon, std
 }
 
 void HelpPages::Build(Node& holder, const SlotConfig& config, const Style& style) {
-    const int32_t pages = config.jackpotCount > 0 ? 3 : 2;
+    const int32_t first = config.jackpotCount > 0 ? 3 : 2;
+    const int32_t pages = first + static_cast<int32_t>(style.morePages.size());
     PaytablePage(holder, config, style, pages);
     LinesPage(holder, config, style, pages);
-    if (pages == 3) JackpotPage(holder, config, style, pages);
+    if (first == 3) JackpotPage(holder, config, style, pages);
+    for (std::size_t k = 0; k < style.morePages.size(); ++k)
+        RulePage(holder, style, style.morePages[k], first + static_cast<int32_t>(k), pages);
 }

@@ -19,6 +19,12 @@ class HelpPages {
         Sprite lineBar;             // white bar for the line diagrams
         // "EN|PT|ES" texts of the jackpot page: how the jackpot is opened on this machine.
         std::string jackpotRule;
+        // Pages after the jackpot page (a side game's rules): title and text, "EN|PT|ES".
+        struct Page {
+            std::string title;
+            std::string text;
+        };
+        std::vector<Page> morePages;
     };
 
     static void Build(Node& holder, const SlotConfig& config, const Style& style);

@@ -2,6 +2,14 @@
 
 #include "scene/Layout.h"
 
+#include "ads/AskIntersRewarded.h"
+#include "bar/Game01Audio.h"
+#include "engine/SlotConfig.h"
+#include "reels/ReelWindow.h"
+#include "scene/AudioSource.h"
+#include "table/GameTableCtrl.h"
+#include "table/HelpPages.h"
+
 #include "bar/ButtonsCtrl.h"
 #include "scene/Button.h"
 #include "scene/Image.h"
@@ -102,4 +110,75 @@ Node& TableSceneKit::SimulatorScreen(Node& parent) {
     text.alignTop = true;  // the report grows downwards from the top
     sim.SetActive(false);
     return sim;
+}
+
+// ---- The skeleton every machine scene shares ------------------------------------------------------
+
+Node& TableSceneKit::TableNode(Node& root) const {
+    Node& table = root.AddChild("table");
+    table.size = {1920.0f, 1080.0f};
+    table.AddComponent<Image>(Art("Back")).raycastTarget = false;
+    return table;
+}
+
+SlotCtrl& TableSceneKit::Reels(Node& table, const SlotConfig& config, Vec2 at,
+                               std::function<IconCtrl&(Node&)> makeCell, bool iconChild) const {
+    ReelWindow::Style style;
+    for (const auto& line : config.lines)
+        style.payLines.push_back(line);
+    style.verticalLines = config.verticalLinesStart >= 0;
+    style.frame = Art("ReelFrame");
+    style.marker = Art("LineMarker");
+    style.lineBar = SpriteNamed("lineBar");
+    style.makeCell = std::move(makeCell);
+    style.iconChild = iconChild;
+    return ReelWindow::Build(table, at, style);
+}
+
+Node& TableSceneKit::JackpotWinPanel(Node& table, Vec2 at, const std::string& title) const {
+    Node& panel = Picture(table, "jackpotWin", at, {900, 320}, Art("JackpotPanel"));
+    Label(panel, "amount", {0, -30}, {800, 140}, "", 110.0f, {1.0f, 0.86f, 0.45f, 1.0f});
+    Label(panel, "title", {0, 95}, {800, 60}, title, 52.0f);
+    panel.SetActive(false);
+    return panel;
+}
+
+Node& TableSceneKit::HelpPagesFor(Node& table, const SlotConfig& config, const std::vector<Sprite>& icons,
+                                  const std::string& jackpotRule, const std::vector<RulePage>& more) const {
+    Node& help = table.AddChild("helpPages");
+    HelpPages::Style style;
+    style.pageBack = Art("HelpBack");
+    style.icons = icons;
+    style.lineBar = SpriteNamed("lineBar");
+    style.jackpotRule = jackpotRule;
+    for (const RulePage& page : more)
+        style.morePages.push_back({page.title, page.text});
+    HelpPages::Build(help, config, style);
+    return help;
+}
+
+Node& TableSceneKit::BonusHolder(Node& table, const std::vector<BonusScreenId>& screens) const {
+    Node& holder = table.AddChild("bonusHolder");
+    holder.size = {1920.0f, 1080.0f};
+    for (std::size_t i = 0; i < screens.size(); ++i) {
+        Node& screen = holder.AddChild("screen" + std::to_string(i));
+        BonusScenes::Build(screens[i], screen, manager_);
+    }
+    return holder;
+}
+
+void TableSceneKit::Overlays(Node& table, GameTableCtrl& ctrl, bool offerDialog) const {
+    ctrl.buttonsCtrl = &ButtonBar(table, -420.0f);
+    ctrl.simulator = &SimulatorScreen(table);
+    ctrl.interstitialObj = &InterstitialPanel(table);
+    if (offerDialog) ctrl.askIntersRewarded = &AskIntersRewarded::Build(table);
+}
+
+Game01Audio& TableSceneKit::Audio01(Node& table, const std::string& clipPrefix) const {
+    Node& audio = table.AddChild("audio");
+    auto& player = audio.AddComponent<Game01Audio>();
+    player.oneShotChannel = &audio.AddChild("oneShot").AddComponent<AudioSource>();
+    player.loopChannel = &audio.AddChild("loop").AddComponent<AudioSource>();
+    player.AssignClips(manager_.Sounds(), clipPrefix);
+    return player;
 }

@@ -1,15 +1,24 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
+
+#include "bonus/BonusScenes.h"
 
 #include "scene/Color.h"
 #include "scene/Sprite.h"
 #include "scene/Vec2.h"
 
 class ButtonsCtrl;
+class Game01Audio;
+class GameTableCtrl;
+class IconCtrl;
 class Node;
 class SceneManager;
+class SlotConfig;
+class SlotCtrl;
 class Text;
 
 // The pieces every machine scene is built from (design time): pictures, labels, the five-button bar
@@ -40,6 +49,32 @@ class TableSceneKit {
     static Node& InterstitialPanel(Node& parent);
     // The hidden simulator screen (inactive; child 0's child 0 is the output text).
     static Node& SimulatorScreen(Node& parent);
+
+    // ---- The skeleton every machine scene shares -------------------------------------------------
+    // The table node over the whole work area, with the machine's background picture.
+    Node& TableNode(Node& root) const;
+    // The reel window for `config`'s pay lines (and reel columns), centred at `at`, with cells made by
+    // `makeCell` (`iconChild`: the cell's icon is a child picture over a background).
+    SlotCtrl& Reels(Node& table, const SlotConfig& config, Vec2 at, std::function<IconCtrl&(Node&)> makeCell,
+                    bool iconChild = true) const;
+    // The jackpot-win panel (inactive): child 0 the amount, child 1 the title (`title`: "EN|PT|ES").
+    Node& JackpotWinPanel(Node& table, Vec2 at, const std::string& title) const;
+    // The help pages drawn from `config`: the prize table with the machine's icon pictures (by icon
+    // id), the pay lines, the jackpot page with `jackpotRule` and one page per further rule ({title,
+    // text}, "EN|PT|ES").
+    struct RulePage {
+        std::string title;
+        std::string text;
+    };
+    Node& HelpPagesFor(Node& table, const SlotConfig& config, const std::vector<Sprite>& icons,
+                       const std::string& jackpotRule, const std::vector<RulePage>& more = {}) const;
+    // The bonus holder: one child per entry (in order), each built as that screen, or left empty.
+    Node& BonusHolder(Node& table, const std::vector<BonusScreenId>& screens) const;
+    // What lies over every table, in drawing order: the bar, the simulator screen, the countdown
+    // panel and (with `offerDialog`) the rewarded-interstitial offer; set on `ctrl`.
+    void Overlays(Node& table, GameTableCtrl& ctrl, bool offerDialog) const;
+    // The Game01Audio sound player with its two channels, clips named `clipPrefix` + field name.
+    Game01Audio& Audio01(Node& table, const std::string& clipPrefix) const;
 
   private:
     SceneManager& manager_;
