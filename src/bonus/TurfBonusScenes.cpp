@@ -76,7 +76,7 @@ void TurfBonusScenes::BuildRace(Node& screen, SceneManager& manager) {
     for (int32_t p = 0; p < 5; ++p) {
         const float x = boardX + column * static_cast<float>(p - 2);
         Label(prizes, "prize" + std::to_string(p), {x, boardY + 10.0f}, {220.0f, 56.0f}, "", 50.0f, kCream);
-        Label(names, "name" + std::to_string(p), {x, boardY - 50.0f}, {228.0f, 44.0f}, "", 30.0f);
+        Label(names, "name" + std::to_string(p), {x, boardY - 50.0f}, {228.0f, 44.0f}, "", 28.0f);
     }
     for (int32_t i = 0; i < 5; ++i) {
         Text& label = Label(labels, "horse" + std::to_string(i), {815.0f, LaneY(i) + 30.0f}, {200.0f, 44.0f},
@@ -88,7 +88,7 @@ void TurfBonusScenes::BuildRace(Node& screen, SceneManager& manager) {
     Node& track = screen.AddChild("track");
     Picture(track, "post", {FINISH_LINE_X, 30.0f}, {70.0f, 600.0f}, sprites.One("g4RacePost"));
     Node& marker =
-        Picture(track, "selection", {2000.0f, 1000.0f}, {220.0f, 56.0f}, sprites.One("g4RaceMarker"));
+        Picture(track, "selection", {2000.0f, 1000.0f}, {180.0f, 44.0f}, sprites.One("g4RaceMarker"));
     Node& horses = track.AddChild("horseHolder");
     for (int32_t i = 0; i < 5; ++i)
         Picture(horses, "horse" + std::to_string(i), {BonusG04B08::START_X, LaneY(i)}, {210.0f, 154.0f},
@@ -123,9 +123,9 @@ void TurfBonusScenes::BuildBoxes(Node& screen, SceneManager& manager) {
     SpriteStore& sprites = manager.Sprites();
     auto& boxes = screen.AddComponent<BonusG4B02Ctrl>();
     Picture(screen, "stable", {}, {1920.0f, 1080.0f}, sprites.One("g4BoxStable"));
-    Label(screen, "title", {0.0f, 400.0f}, {1500.0f, 90.0f},
+    Label(screen, "title", {0.0f, 385.0f}, {1500.0f, 90.0f},
           "PICK A HORSE!|ESCOLHA UM CAVALO!|¡ELIGE UN CABALLO!", 80.0f, kGold);
-    Label(screen, "subtitle", {0.0f, 320.0f}, {1500.0f, 60.0f},
+    Label(screen, "subtitle", {0.0f, 305.0f}, {1500.0f, 60.0f},
           "EACH BOX HIDES A MULTIPLIER OF YOUR BET|CADA BAIA ESCONDE UM MULTIPLICADOR DA APOSTA"
           "|CADA CAJÓN ESCONDE UN MULTIPLICADOR DE LA APUESTA",
           40.0f, kCream);

@@ -245,7 +245,7 @@ void PaintStable(cairo_t* cr) {
     Paint::SetColor(cr, Color::Hex(0xfff3c4, 0.5));
     cairo_stroke(cr);
     // The racing emblem over the middle.
-    IconArt::DrawEmoji(cr, 0x1F3C7, kW / 2.0, 70, 90, 0.9, "TURF");
+    IconArt::DrawEmoji(cr, 0x1F3C7, kW / 2.0, 58, 64, 0.9, "TURF");
 }
 }  // namespace
 
@@ -253,7 +253,7 @@ void TurfBonusArt::AddJobs(std::vector<SpriteJob>& jobs) {
     jobs.push_back({"g4RaceCourse", 0, kW, kH, [](cairo_t* cr, int) { PaintCourse(cr); }});
     jobs.push_back({"g4RacePost", 0, 70, 600, [](cairo_t* cr, int) { PaintPost(cr, 70, 600); }});
     jobs.push_back({"g4RaceFlash", 0, 700, 700, [](cairo_t* cr, int) { PaintFlash(cr, 700); }});
-    jobs.push_back({"g4RaceMarker", 0, 220, 56, [](cairo_t* cr, int) { PaintMarker(cr, 220, 56); }});
+    jobs.push_back({"g4RaceMarker", 0, 180, 44, [](cairo_t* cr, int) { PaintMarker(cr, 180, 44); }});
     jobs.push_back({"g4RaceBoard", 0, 1250, 200, [](cairo_t* cr, int) { PaintBoard(cr, 1250, 200, true); }});
     jobs.push_back({"g4RacePanel", 0, 600, 200, [](cairo_t* cr, int) { PaintBoard(cr, 600, 200, false); }});
     jobs.push_back({"g4BoxStable", 0, kW, kH, [](cairo_t* cr, int) { PaintStable(cr); }});
