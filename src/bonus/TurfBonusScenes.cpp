@@ -76,7 +76,7 @@ void TurfBonusScenes::BuildRace(Node& screen, SceneManager& manager) {
     for (int32_t p = 0; p < 5; ++p) {
         const float x = boardX + column * static_cast<float>(p - 2);
         Label(prizes, "prize" + std::to_string(p), {x, boardY + 10.0f}, {220.0f, 56.0f}, "", 50.0f, kCream);
-        Label(names, "name" + std::to_string(p), {x, boardY - 50.0f}, {228.0f, 44.0f}, "", 28.0f);
+        Label(names, "name" + std::to_string(p), {x, boardY - 50.0f}, {228.0f, 44.0f}, "", 26.0f);
     }
     for (int32_t i = 0; i < 5; ++i) {
         Text& label = Label(labels, "horse" + std::to_string(i), {815.0f, LaneY(i) + 30.0f}, {200.0f, 44.0f},

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -368,6 +369,29 @@ TEST(TurfBonus, OnlyBarIdsZeroToFourPick) {
     EXPECT_FALSE(log.Contains("Click"));
     EXPECT_EQ(rig.data().state, SlotState::BONUS8);
     EXPECT_TRUE(rig.BarEnabled(0));
+}
+
+// Both screens built with the game's painted assets: every picture the scenes ask for exists, and
+// once shown every horse and box has its picture.
+TEST(TurfBonus, TheScenesFindEveryPictureTheyNeed) {
+    for (BonusScreenId id : {BonusScreenId::G04B08, BonusScreenId::G4B02}) {
+        BonusRig rig(id, &DontDestroy::slotTurfe, REELHOUSE_ASSET_DIR);
+        ASSERT_TRUE(rig.Enter(id == BonusScreenId::G04B08 ? 8 : 3));
+        rig.Show();
+        std::vector<std::string> missing;
+        int32_t pictures = 0;
+        std::function<void(const Node&)> visit = [&](const Node& node) {
+            if (const Image* image = node.GetComponent<Image>(); image && !image->solid) {
+                ++pictures;
+                if (image->sprite.Empty()) missing.push_back(node.Name());
+            }
+            for (int32_t c = 0; c < node.ChildCount(); ++c)
+                visit(node.Child(c));
+        };
+        visit(rig.screen->GetNode());
+        EXPECT_TRUE(missing.empty()) << missing.front();
+        EXPECT_GE(pictures, 6);
+    }
 }
 
 }  // namespace
