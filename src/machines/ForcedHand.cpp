@@ -4,9 +4,16 @@
 #include "platform/Log.h"
 
 bool ForcedHand::PrepareBonus(SlotMachine& machine, uint32_t bonusId, int32_t tries) {
+    if (bonusId < 1 || bonusId > 9) return false;
+    const SlotState state = BonusState(bonusId);
+    return Prepare(
+        machine, [state](const SlotMachine& m) { return m.GetData().state == state; }, tries);
+}
+
+bool ForcedHand::Prepare(SlotMachine& machine, const std::function<bool(const SlotMachine&)>& wanted,
+                         int32_t tries) {
     SlotCredit* wallet = machine.GetSlotCredit();
-    if (!wallet || bonusId < 1 || bonusId > 9) return false;
-    const SlotState wanted = BonusState(bonusId);
+    if (!wallet) return false;
     const SlotData dataBefore = machine.GetData();
     const SlotCredit walletBefore = *wallet;
     const bool simulatorBefore = machine.IsSimulator();
@@ -19,7 +26,7 @@ bool ForcedHand::PrepareBonus(SlotMachine& machine, uint32_t bonusId, int32_t tr
     for (int32_t k = 0; k < tries && !found; ++k) {
         seed = base + static_cast<uint64_t>(k);
         random.Seed(seed);
-        found = machine.Play() == 0 && machine.GetData().state == wanted;
+        found = machine.Play() == 0 && wanted(machine);
         machine.GetData() = dataBefore;
         *wallet = walletBefore;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 class SlotMachine;
 
@@ -14,4 +15,7 @@ class ForcedHand {
     // machine and wallet unchanged (the generator reseeded), when no such hand turned up in `tries` trials (a
     // bonus the machine never enters directly, a bet that cannot be paid).
     static bool PrepareBonus(SlotMachine& machine, uint32_t bonusId, int32_t tries = 400000);
+    // The same for any outcome: `wanted` judges the machine right after a trial hand was played.
+    static bool Prepare(SlotMachine& machine, const std::function<bool(const SlotMachine&)>& wanted,
+                        int32_t tries = 400000);
 };

@@ -40,34 +40,16 @@ void GameClassicScene::Build(SceneManager& manager, Node& root) {
     const TableSceneKit kit(manager, "g1");
     const DesignMachine<SlotGame01> design("G01");
     const SlotConfig& config = design.machine.GetConfig();
-    const bool english = Language::GetLanguageId() == 0;
 
     Node& table = kit.TableNode(root);
     auto& ctrl = table.AddComponent<Game01Ctrl>();
-    ctrl.backImage = table.GetComponent<Image>();
-    ctrl.noLabels = kit.Art("Back");
-    ctrl.dontDestroyTemplate = &DontDestroy::Template();
-
     // Captions: the English overlay the table shows in English; in the other languages they are part
     // of the background picture (here: captions built in that language under the background).
-    Node& panels = table.AddChild("panels");
-    Node& painted = table.AddChild("paintedLabels");
-    Node& labels = table.AddChild("labels");
-    ctrl.labels = &labels;
-    Node& captions = english ? labels : painted;
-
-    Node& display = table.AddChild("display");
-    ctrl.display = &display;
-    const Vec2 top{420.0f, 110.0f};
-    const Vec2 side{300.0f, 100.0f};
-    kit.DisplayPanel(panels, display, captions, "credit", {-620, 470}, top, "CREDIT|CRÉDITO|CRÉDITO");
-    kit.DisplayPanel(panels, display, captions, "prize", {620, 470}, top, "PRIZE|PRÊMIO|PREMIO");
-    kit.DisplayPanel(panels, display, captions, "betTotal", {-790, -80}, side,
-                     "TOTAL BET|APOSTA TOTAL|APUESTA TOTAL");
-    kit.DisplayPanel(panels, display, captions, "bet", {-790, 120}, side, "BET|APOSTA|APUESTA");
-    kit.DisplayPanel(panels, display, captions, "paid", {790, 20}, side, "");
-    Text& jackpot = kit.DisplayPanel(panels, display, captions, "jackpot", {0, 470}, {520, 110},
-                                     "JACKPOT|ACUMULADO|ACUMULADO");
+    const Kit::Frame frame = kit.TableFrame(
+        table, ctrl,
+        {{-620, 470}, {620, 470}, {-790, -80}, {-790, 120}, {790, 20}, {420, 110}, {300, 100}, ""}, true);
+    Text& jackpot = kit.DisplayPanel(frame.panels, frame.display, frame.captions, "jackpot", {0, 470},
+                                     {520, 110}, "JACKPOT|ACUMULADO|ACUMULADO");
     jackpot.color = kGold;
 
     ctrl.slotCtrl = &kit.Reels(table, config, kReels,

@@ -31,10 +31,8 @@ constexpr Color kLeaf{0.55f, 1.0f, 0.55f, 1.0f};
 Node& SenaPanel(const Kit& kit, Node& table, Vec2 at) {
     Node& panel = Kit::Picture(table, "senaPanel", at, {330, 600}, kit.Art("Panel"));
     Kit::Label(panel, "title", {0, 255}, {300, 50}, "SENA|SENA|SENA", 40.0f, kGold);
-    Kit::Label(
-        panel, "rule", {0, 212}, {300, 34},
-        "SIX NUMBERS, ONE BALL A HAND|SEIS NÚMEROS, UMA BOLA POR JOGADA|SEIS NÚMEROS, UNA BOLA POR JUGADA",
-        17.0f);
+    Kit::Label(panel, "rule", {0, 212}, {300, 34}, "ONE BALL A HAND|UMA BOLA POR JOGADA|UNA BOLA POR JUGADA",
+               19.0f);
     Node& holder = panel.AddChild("senaHolder");
     holder.size = {330, 600};
     Node& ball = Kit::Picture(holder, "ball", {0, 100}, {150, 150}, Sprite{});
@@ -94,39 +92,24 @@ void Build(SceneManager& manager, Node& root, const char* gameID, bool offerDial
     const Kit kit(manager, "g2");
     const DesignMachine<Machine> design(gameID);
     const SlotConfig& config = design.machine.GetConfig();
-    const bool english = Language::GetLanguageId() == 0;
 
     Node& table = kit.TableNode(root);
     auto& ctrl = table.AddComponent<Ctrl>();
-    ctrl.backImage = table.GetComponent<Image>();
-    ctrl.noLabels = kit.Art("Back");
-    ctrl.dontDestroyTemplate = &DontDestroy::Template();
-
-    Node& panels = table.AddChild("panels");
-    const Vec2 senaAt{790, 20};
-    ctrl.senaHolder = &SenaPanel(kit, panels, senaAt);
-    Node& painted = table.AddChild("paintedLabels");
-    Node& labels = table.AddChild("labels");
-    ctrl.labels = &labels;
-    Node& captions = english ? labels : painted;
-
     // Display children: 0 credit, 1 prize, 2 total bet, 3 bet, 4 paid, 5 jackpot 1, 6 jackpot 2,
     // 7 lottery prize, 8 message.
-    Node& display = table.AddChild("display");
-    ctrl.display = &display;
     const Vec2 top{430.0f, 110.0f};
-    const Vec2 side{300.0f, 100.0f};
-    kit.DisplayPanel(panels, display, captions, "credit", {-720, 470}, top, "CREDIT|CRÉDITO|CRÉDITO");
-    kit.DisplayPanel(panels, display, captions, "prize", {720, 470}, top, "PRIZE|PRÊMIO|PREMIO");
-    kit.DisplayPanel(panels, display, captions, "betTotal", {-800, -100}, side,
-                     "TOTAL BET|APOSTA TOTAL|APUESTA TOTAL");
-    kit.DisplayPanel(panels, display, captions, "bet", {-800, 100}, side, "BET|APOSTA|APUESTA");
-    kit.DisplayPanel(panels, display, captions, "paid", {-800, -290}, side, "PAID|PAGO|PAGO");
+    const Kit::Frame frame = kit.TableFrame(
+        table, ctrl,
+        {{-720, 470}, {720, 470}, {-800, -100}, {-800, 100}, {-800, -290}, top, {300, 100}, "PAID|PAGO|PAGO"},
+        true);
+    const Vec2 senaAt{790, 20};
+    ctrl.senaHolder = &SenaPanel(kit, frame.panels, senaAt);
+    Node& display = frame.display;
     for (int32_t k = 1; k <= 2; ++k) {
         const std::string n = std::to_string(k);
-        Text& jackpot =
-            kit.DisplayPanel(panels, display, captions, "jackpot" + n, {k == 1 ? -240.0f : 240.0f, 470}, top,
-                             "JACKPOT " + n + "|ACUMULADO " + n + "|ACUMULADO " + n);
+        Text& jackpot = kit.DisplayPanel(frame.panels, display, frame.captions, "jackpot" + n,
+                                         {k == 1 ? -240.0f : 240.0f, 470}, top,
+                                         "JACKPOT " + n + "|ACUMULADO " + n + "|ACUMULADO " + n);
         jackpot.color = kGold;
     }
     Kit::Label(display, "sena", {senaAt.x, senaAt.y - 250.0f}, {300, 60}, "", 44.0f, kGold);

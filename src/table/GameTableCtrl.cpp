@@ -353,6 +353,14 @@ void GameTableCtrl::OnBetUpClick(int32_t line) {
 
 void GameTableCtrl::OnPlayLineUp() {
     if (animating || !slot) return;
+    if (flatBet) {
+        FlatBet(SequenceClips().line, [this](SlotData& data) {
+            data.lines = static_cast<uint16_t>(data.lines + 1);
+            if (data.lines > slot->GetConfig().GetLineMax()) data.lines = 1;
+            slotCtrl->SetLineCount(data.lines, 1.5f);
+        });
+        return;
+    }
     Audio().PlayClip(SequenceClips().line);
     UpdateDisplay();
     slotCtrl->AnimePrizeStop();

@@ -68,16 +68,19 @@ void PaytablePage(Node& holder, const SlotConfig& config, const HelpPages::Style
 void LinesPage(Node& holder, const SlotConfig& config, const HelpPages::Style& style, int32_t pages) {
     Node& page = Page(holder, style, 1, pages, "PAY LINES|LINHAS DE PRÊMIO|LÍNEAS DE PREMIO");
     const std::size_t count = config.lines.size();
-    const std::size_t perRow = std::min<std::size_t>(count, 5);
+    // Up to ten lines in rows of five; more in rows of seven, shrunk to fit above the notes.
+    const std::size_t perRow = std::min<std::size_t>(count, count <= 10 ? 5 : 7);
     const std::size_t rows = (count + perRow - 1) / perRow;
-    const float cell = rows <= 1 ? 52.0f : std::min(40.0f, 520.0f / static_cast<float>(rows) / 3.6f);
+    const float rowStep = 430.0f / static_cast<float>(std::max<std::size_t>(rows, 1));
+    const float widthCell = (1400.0f / static_cast<float>(perRow) - 50.0f) / 5.0f;
+    const float cell = std::min({52.0f, (rowStep - 62.0f) / 3.0f, widthCell});
     const float boxW = cell * 5.0f + 20.0f;
     const float boxH = cell * 3.0f + 50.0f;
     for (std::size_t i = 0; i < count; ++i) {
         const float x =
             (static_cast<float>(i % perRow) - static_cast<float>(perRow - 1) / 2.0f) * (boxW + 30.0f);
         const float y =
-            130.0f - static_cast<float>(i / perRow) * (boxH + 12.0f) + (rows <= 1 ? -40.0f : 0.0f);
+            280.0f - rowStep * (static_cast<float>(i / perRow) + 0.5f) + (rows <= 1 ? -40.0f : 0.0f);
         Node& box = TableSceneKit::Picture(page, "line" + std::to_string(i), {x, y}, {boxW, boxH}, Sprite{},
                                            {0, 0, 0, 0.45f}, true);
         const Color color = ReelWindow::LineColor(static_cast<int32_t>(i));

@@ -7,6 +7,8 @@
 #include "engine/SlotConfig.h"
 #include "reels/ReelWindow.h"
 #include "scene/AudioSource.h"
+#include "shell/DontDestroy.h"
+#include "shell/Language.h"
 #include "table/GameTableCtrl.h"
 #include "table/HelpPages.h"
 
@@ -119,6 +121,32 @@ Node& TableSceneKit::TableNode(Node& root) const {
     table.size = {1920.0f, 1080.0f};
     table.AddComponent<Image>(Art("Back")).raycastTarget = false;
     return table;
+}
+
+TableSceneKit::Frame TableSceneKit::TableFrame(Node& table, GameTableCtrl& ctrl, const DisplayLayout& layout,
+                                               bool languageOverlay) const {
+    ctrl.backImage = table.GetComponent<Image>();
+    ctrl.noLabels = Art("Back");
+    ctrl.dontDestroyTemplate = &DontDestroy::Template();
+    Node& panels = table.AddChild("panels");
+    Node& painted = table.AddChild("paintedLabels");
+    Node* captions = &painted;
+    if (languageOverlay) {
+        Node& labels = table.AddChild("labels");
+        ctrl.labels = &labels;
+        if (Language::GetLanguageId() == 0) captions = &labels;
+    }
+    Node& display = table.AddChild("display");
+    ctrl.display = &display;
+    const Frame frame{panels, *captions, display};
+    DisplayPanel(panels, display, *captions, "credit", layout.credit, layout.topSize,
+                 "CREDIT|CRÉDITO|CRÉDITO");
+    DisplayPanel(panels, display, *captions, "prize", layout.prize, layout.topSize, "PRIZE|PRÊMIO|PREMIO");
+    DisplayPanel(panels, display, *captions, "betTotal", layout.betTotal, layout.sideSize,
+                 "TOTAL BET|APOSTA TOTAL|APUESTA TOTAL");
+    DisplayPanel(panels, display, *captions, "bet", layout.bet, layout.sideSize, "BET|APOSTA|APUESTA");
+    DisplayPanel(panels, display, *captions, "paid", layout.paid, layout.sideSize, layout.paidCaption);
+    return frame;
 }
 
 SlotCtrl& TableSceneKit::Reels(Node& table, const SlotConfig& config, Vec2 at,

@@ -53,6 +53,26 @@ class TableSceneKit {
     // ---- The skeleton every machine scene shares -------------------------------------------------
     // The table node over the whole work area, with the machine's background picture.
     Node& TableNode(Node& root) const;
+
+    // Where the five displays every table has go (credit, prize, total bet, bet, paid).
+    struct DisplayLayout {
+        Vec2 credit, prize, betTotal, bet, paid;
+        Vec2 topSize{420.0f, 110.0f};   // credit and prize
+        Vec2 sideSize{300.0f, 100.0f};  // total bet, bet and paid
+        std::string paidCaption;        // "EN|PT|ES"; empty for none
+    };
+    // The layers of a table node, bottom up: the display panels' art, the captions (with
+    // `languageOverlay`, English captions on the table's `labels` overlay and the others painted under
+    // it, as the table's language rule expects), and the display texts, children 0..4 as the layout
+    // gives; the table adds its own displays after them. Binds the controller's background, labels,
+    // display and persistent-object template.
+    struct Frame {
+        Node& panels;
+        Node& captions;
+        Node& display;
+    };
+    Frame TableFrame(Node& table, GameTableCtrl& ctrl, const DisplayLayout& layout,
+                     bool languageOverlay) const;
     // The reel window for `config`'s pay lines (and reel columns), centred at `at`, with cells made by
     // `makeCell` (`iconChild`: the cell's icon is a child picture over a background).
     SlotCtrl& Reels(Node& table, const SlotConfig& config, Vec2 at, std::function<IconCtrl&(Node&)> makeCell,

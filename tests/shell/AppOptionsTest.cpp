@@ -24,6 +24,16 @@ TEST(AppOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(o->ads, "flaky");
 }
 
+TEST(AppOptionsTest, ReadsTheReviewOptions) {
+    std::string error;
+    const auto o = AppOptions::Parse({"--force-bonus", "7", "--keys", "30:space,400:1,401:esc"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->forceBonus, 7);
+    const std::vector<std::pair<int32_t, Key>> keys = {
+        {30, Key::Space}, {400, Key::Digit1}, {401, Key::Escape}};
+    EXPECT_EQ(o->keys, keys);
+}
+
 TEST(AppOptionsTest, Defaults) {
     std::string error;
     auto o = AppOptions::Parse({}, error);
@@ -49,7 +59,13 @@ TEST(AppOptionsTest, RejectsBadCommandLines) {
                                                  {"--bogus"},
                                                  {"--assets", ""},
                                                  {"--ads", "admob"},
-                                                 {"--ads"}}) {
+                                                 {"--ads"},
+                                                 {"--force-bonus", "0"},
+                                                 {"--force-bonus", "10"},
+                                                 {"--keys", "30"},
+                                                 {"--keys", "30:tab"},
+                                                 {"--keys", "0:space"},
+                                                 {"--keys", "30:space,"}}) {
         std::string error;
         EXPECT_FALSE(AppOptions::Parse(args, error)) << args[0];
         EXPECT_FALSE(error.empty());

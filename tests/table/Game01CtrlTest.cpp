@@ -61,15 +61,9 @@ class Game01CtrlTest : public ::testing::Test {
         while (table->slotCtrl->IsSpinning())
             rig.driver.Step(1, kFrame);
     }
-    // Steps until `done` holds (at most `limit` seconds); returns the seconds stepped.
     template <class Done>
     float StepUntil(Done done, float limit = 30.0f) {
-        float t = 0.0f;
-        while (!done() && t < limit) {
-            rig.driver.Step(1, kFrame);
-            t += kFrame;
-        }
-        return t;
+        return rig.StepUntil(done, limit, kFrame);
     }
     // The credit display's values, one per change, while `frames` frames run.
     std::vector<uint32_t> CreditSteps(float seconds) {

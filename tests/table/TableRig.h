@@ -20,10 +20,20 @@ struct TableRig {
         DontDestroy::ResetForTests();
         DontDestroy::settingsStore = shared ? shared : &store;
         DontDestroy::random = &random;
-        for (const char* clip :
-             {"sndMenuButton", "sndPay", "sndSpin", "sndRolStop", "sndLine", "sndBet", "sndBetMax", "sndHelp",
-              "sndBnJackpotWin", "sndNoCredit", "sndPrizes0", "sndPrizes1", "sndPrizes2", "sndPrizes3"})
-            assets.Clip(std::string("g1_") + clip);
+        for (const char* prefix : {"g1_", "g2_"}) {
+            for (const char* clip :
+                 {"sndMenuButton", "sndPay",      "sndSpin",     "sndRolStop",      "sndLine",
+                  "sndBet",        "sndBetMax",   "sndHelp",     "sndBnJackpotWin", "sndNoCredit",
+                  "sndPrizes0",    "sndPrizes1",  "sndPrizes2",  "sndPrizes3",      "sndSenaWin",
+                  "sndSenaChange", "sndBn1Music", "sndBn2Music", "sndBn2Win",       "sndBn2Bonus",
+                  "sndBn3Win",     "sndBn4Music", "sndBn5Music"})
+                assets.Clip(std::string(prefix) + clip);
+        }
+        // The Amazon lottery balls: 0 none, 1..90, 91 closed.
+        std::vector<PixelRect> balls;
+        for (int32_t i = 0; i < 92; ++i)
+            balls.push_back({i * 4, 0, 4, 4});
+        assets.Sheet("bolas", 92 * 4, 4, balls);
         driver.UseAssets(AssetFolder::Scan(assets.Dir()));
     }
     ~TableRig() {
@@ -34,6 +44,17 @@ struct TableRig {
     }
     TableRig(const TableRig&) = delete;
     TableRig& operator=(const TableRig&) = delete;
+
+    // Steps frames of `frame` seconds until `done` holds (at most `limit` seconds); returns the seconds.
+    template <class Done>
+    float StepUntil(Done done, float limit = 30.0f, float frame = 0.01f) {
+        float t = 0.0f;
+        while (!done() && t < limit) {
+            driver.Step(1, frame);
+            t += frame;
+        }
+        return t;
+    }
 
     // The recorded one-shots, as "once NAME VOLUME".
     std::vector<std::string> OneShots() {
