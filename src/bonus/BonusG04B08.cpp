@@ -32,13 +32,15 @@ bool InBonusState(SlotState state) {
 }  // namespace
 
 void BonusG04B08::GetObjects() {
+    // holder: child 0 the prize display; children 1, 2, 3 the prize list, result list, horse labels.
+    std::array<Node*, 3> lists{};
+    for (int32_t g = 0; g < 3; ++g)
+        if (holder && g + 1 < holder->ChildCount())
+            lists[static_cast<std::size_t>(g)] = &holder->Child(g + 1);
     for (int32_t i = 0; i < 5; ++i) {
         const auto k = static_cast<std::size_t>(i);
         horses[k] = horseHolder && i < horseHolder->ChildCount() ? horseHolder->Child(i).GetComponent<Image>()
                                                                  : nullptr;
-        Node* lists[3] = {nullptr, nullptr, nullptr};
-        for (int32_t g = 0; g < 3; ++g)
-            if (holder && g + 1 < holder->ChildCount()) lists[g] = &holder->Child(g + 1);
         txtPrizeList[k] = TextOf(lists[0], i);
         txtNameList[k] = TextOf(lists[1], i);
         txtHorseLabel[k] = TextOf(lists[2], i);
