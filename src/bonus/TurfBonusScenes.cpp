@@ -86,7 +86,7 @@ void TurfBonusScenes::BuildRace(Node& screen, SceneManager& manager) {
 
     // The course: finish post, the marker, then the horses over it.
     Node& track = screen.AddChild("track");
-    Picture(track, "post", {FINISH_LINE_X, 30.0f}, {70.0f, 600.0f}, sprites.One("g4RacePost"));
+    Picture(track, "post", {FINISH_LINE_X, -10.0f}, {70.0f, 640.0f}, sprites.One("g4RacePost"));
     Node& marker =
         Picture(track, "selection", {2000.0f, 1000.0f}, {180.0f, 44.0f}, sprites.One("g4RaceMarker"));
     Node& horses = track.AddChild("horseHolder");

@@ -7,8 +7,8 @@ class SceneManager;
 class TurfBonusScenes {
   public:
     // Lane centres of the race (work-area y of horse 0; the others follow LANE_STEP lower each).
-    static constexpr float LANE_TOP = 230.0f;
-    static constexpr float LANE_STEP = 110.0f;
+    static constexpr float LANE_TOP = 240.0f;
+    static constexpr float LANE_STEP = 120.0f;
     // Where a horse's nose is when its centre crosses the finish (x 554).
     static constexpr float FINISH_LINE_X = 606.0f;
 

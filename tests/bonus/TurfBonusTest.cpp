@@ -11,6 +11,7 @@
 #include "BonusRig.h"
 #include "bonus/BonusG04B08.h"
 #include "bonus/BonusG4B02Ctrl.h"
+#include "bonus/TurfBonusScenes.h"
 #include "machines/SlotTurfe.h"
 #include "platform/Log.h"
 #include "platform/ScriptedRandom.h"
@@ -267,7 +268,7 @@ TEST(TurfRace, TheHorsesGallopOutOfStepAtTheirPlacesSpeed) {
     for (int32_t i = 0; i < 5; ++i)
         EXPECT_EQ(race.HorseImage(i)->sprite.slice, (3 * i + 150) % 11);
     // Lanes stay where the scene put them.
-    EXPECT_FLOAT_EQ(rig.Horse(0).localPosition.y, rig.Horse(1).localPosition.y + 110.0f);
+    EXPECT_FLOAT_EQ(rig.Horse(0).localPosition.y, rig.Horse(1).localPosition.y + TurfBonusScenes::LANE_STEP);
 }
 
 TEST(TurfBoxes, ThePickedBoxOpensAndEveryValueIsRevealed) {

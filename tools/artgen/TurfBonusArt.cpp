@@ -13,6 +13,7 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 constexpr int kW = 1920, kH = 1080;
 constexpr uint32_t kBrass = 0xd4a94a, kBrassDark = 0x6b4c12;
+constexpr double kAbove = 40;  // a lane's top rail above its horses' centre
 
 double LaneY(int lane) {
     return TurfBonusArt::kLaneTop + TurfBonusArt::kLaneStep * lane;
@@ -56,7 +57,7 @@ void PaintCourse(cairo_t* cr) {
         for (int k = 0; k < 96; ++k) {
             const double x =
                 k * 20.0 + (row % 2) * 10 + 4 * Paint::Hash(21, static_cast<uint32_t>(k + row * 97));
-            const double y = 150 + row * 20.0;
+            const double y = 160 + row * 20.0;
             static const std::array<uint32_t, 6> shirts = {0xe53935, 0x1e63d8, 0xfdd835,
                                                            0xffffff, 0x2e9e46, 0x8e24aa};
             cairo_arc(cr, x, y, 6, 0, 2 * kPi);
@@ -81,8 +82,8 @@ void PaintCourse(cairo_t* cr) {
         cairo_fill(cr);
     }
     // Hedge between the stand and the course.
-    cairo_rectangle(cr, 0, 232, kW, 22);
-    Paint::FillVertical(cr, Color::Hex(0x2e7d32), Color::Hex(0x0d3312), 232, 254);
+    cairo_rectangle(cr, 0, 236, kW, 24);
+    Paint::FillVertical(cr, Color::Hex(0x2e7d32), Color::Hex(0x0d3312), 236, 260);
     cairo_new_path(cr);
 
     // The turf: mown stripes across the course, five lanes.
@@ -96,7 +97,7 @@ void PaintCourse(cairo_t* cr) {
     }
     // Worn lane centres where the hooves run.
     for (int lane = 0; lane < 5; ++lane) {
-        cairo_rectangle(cr, 0, LaneY(lane) + 30, kW, 26);
+        cairo_rectangle(cr, 0, LaneY(lane) + 48, kW, 26);
         Paint::SetColor(cr, Color::Hex(0x6d8b3a, 0.35));
         cairo_fill(cr);
     }
@@ -122,7 +123,7 @@ void PaintCourse(cairo_t* cr) {
     }
     // Rails: the inner rail above lane 1, dividers between lanes, the outer rail below lane 5.
     for (int k = 0; k <= 5; ++k) {
-        Rail(cr, LaneY(0) - TurfBonusArt::kLaneStep / 2 + TurfBonusArt::kLaneStep * k, 0, kW);
+        Rail(cr, top + TurfBonusArt::kLaneStep * k, 0, kW);
     }
     // Below the course: the parade ring's dark grass under the bar.
     cairo_rectangle(cr, 0, bottom + 8, kW, kH - bottom - 8);

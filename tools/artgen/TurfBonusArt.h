@@ -14,8 +14,8 @@ class TurfBonusArt {
 
     // Race screen geometry in pixels of the 1920 x 1080 course (y down): the lane centres and the
     // finish line. They mirror the race scene's lanes and post (work-area units, y up, from the centre).
-    static constexpr double kLaneTop = 310;   // centre of lane 1 (work-area y 230)
-    static constexpr double kLaneStep = 110;  // lanes 110 apart
+    static constexpr double kLaneTop = 300;   // centre of lane 1 (work-area y 240)
+    static constexpr double kLaneStep = 120;  // lanes 120 apart
     static constexpr double kFinishX = 1566;  // work-area x 606: a horse's nose when its centre is at 554
     static constexpr double kStartX = 242;    // work-area x -718: the noses at the start
 };
