@@ -7,3 +7,4 @@ const std::string GameVersion::admobVideoRewardedId = REELHOUSE_AD_VIDEO_REWARDE
 const std::string GameVersion::admobIntersRewardedId = REELHOUSE_AD_INTERS_REWARDED_ID;
 const std::string GameVersion::admobAppOpenAdId = REELHOUSE_AD_APP_OPEN_ID;
 const std::string GameVersion::storePageAddress = REELHOUSE_STORE_PAGE;
+const std::string GameVersion::socialPageAddress = REELHOUSE_SOCIAL_PAGE;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-// The build's advertising account settings and the store page, fixed when the game is built (see
+// The build's advertising account settings and the store and social pages, fixed when the game is built (see
 // cmake/GameSettings.cmake for the defaults and how to change them).
 class GameVersion {
   public:
@@ -15,4 +15,6 @@ class GameVersion {
     static const std::string admobAppOpenAdId;
     // The maker's page of games, opened by the menu's more-games button.
     static const std::string storePageAddress;
+    // The game's social page, opened by the menu's FACEBOOK button.
+    static const std::string socialPageAddress;
 };

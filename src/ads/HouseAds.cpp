@@ -157,7 +157,9 @@ void HouseAds::BuildOverlay() {
         tile.size = {60, 80};
         tile.AddComponent<Image>(sprites.One("menuTile" + std::to_string(m + 1)));
     }
-    Label(*banner_, "text", {120, 0}, {1500, BANNER_HEIGHT}, 34.0f, kSoft);
+    // Between the machine tiles (right edge -668) and the badge (left edge 868), with room on both sides;
+    // a translation too long for it is scaled down rather than run into them.
+    Label(*banner_, "text", {100, 0}, {1460, BANNER_HEIGHT - 16}, 34.0f, kSoft).fit = TextFit::Shrink;
     Node& badge = Solid(*banner_, "badge", {900, 24}, {64, 32}, kBadge);
     Label(badge, "label", {}, {64, 32}, 22.0f, kBadgeText).text = "AD";
     banner_->SetActive(false);

@@ -32,6 +32,8 @@ bool SpawnXdgOpen(const std::string& address) {
         int status = 0;
         while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
         }
+        // xdg-open answers 0 when a browser took the page; anything else means the player saw nothing.
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) Browser::NoteLateFailure();
     }).detach();
     return true;
 }
@@ -50,4 +52,15 @@ bool Browser::Open(const std::string& address) {
     }
     if (opener) return opener(address);
     return SpawnXdgOpen(address);
+}
+
+bool Browser::TakeLateFailure() {
+    int32_t count = lateFailures_.load();
+    while (count > 0 && !lateFailures_.compare_exchange_weak(count, count - 1)) {
+    }
+    return count > 0;
+}
+
+void Browser::NoteLateFailure() {
+    ++lateFailures_;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -12,4 +14,13 @@ class Browser {
     // Opens `address` (http or https only; anything else is refused and logged). True when a browser
     // was started. Never runs a shell: xdg-open gets the address as its one argument.
     static bool Open(const std::string& address);
+    // True once for each started xdg-open that has since ended in failure (no browser behind it, for
+    // instance). Called on the main thread; the failures are counted by the thread that waits for it.
+    static bool TakeLateFailure();
+
+    // Counts one such failure (any thread).
+    static void NoteLateFailure();
+
+  private:
+    static inline std::atomic<int32_t> lateFailures_{0};
 };

@@ -202,7 +202,10 @@ void SceneManager::DeliverInput() {
                 break;
             }
             case InputEvent::Kind::Key:
-                if (Button* b = ButtonForKey(e.key)) {
+                if (e.key == Key::Quit) {
+                    // Nothing to save first: the engine stores every hand and gift as it happens.
+                    RequestQuit();
+                } else if (Button* b = ButtonForKey(e.key)) {
                     b->Press();
                 } else if (onUnhandledKey_) {
                     onUnhandledKey_(e.key);

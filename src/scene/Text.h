@@ -5,10 +5,12 @@
 #include "scene/Color.h"
 #include "scene/Component.h"
 #include "scene/TextAlign.h"
+#include "scene/TextFit.h"
 
 // A text label drawn in its node's rectangle: UTF-8 text ("\n" breaks lines), colour, font size in
 // work-area units (line height at scale 1) and horizontal alignment; centred vertically unless
-// `alignTop` pins its first line to the top of the rectangle (growing texts such as a report).
+// `alignTop` pins its first line to the top of the rectangle (growing texts such as a report). `fit`
+// keeps a text that may be too long for its rectangle (a translation, an address) inside it.
 class Text : public Component {
   public:
     Text() = default;
@@ -21,4 +23,5 @@ class Text : public Component {
     TextAlign alignment = TextAlign::Center;
     bool alignTop = false;
     bool bold = true;
+    TextFit fit = TextFit::None;
 };

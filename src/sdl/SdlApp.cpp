@@ -20,6 +20,7 @@
 #include "sdl/FontLocator.h"
 #include "sdl/Letterbox.h"
 #include "sdl/SdlAudio.h"
+#include "sdl/SdlKeys.h"
 #include "sdl/SdlRenderer.h"
 #include "sdl/SdlTextures.h"
 #include "sdl/TextCache.h"
@@ -210,6 +211,10 @@ void SdlApp::PollEvents() {
                 if (e.key.repeat) break;
                 if (e.key.keysym.sym == SDLK_F11) {
                     ToggleFullscreen();
+                    break;
+                }
+                if (SdlKeys::IsQuitChord(e.key.keysym.sym, e.key.keysym.mod)) {
+                    manager_->QueueKey(Key::Quit);
                     break;
                 }
                 Key key;

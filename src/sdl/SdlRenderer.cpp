@@ -10,6 +10,7 @@
 #include "sdl/Letterbox.h"
 #include "sdl/SdlTextures.h"
 #include "sdl/TextCache.h"
+#include "sdl/TextFitter.h"
 
 namespace {
 Uint8 Channel(float v) {
@@ -93,12 +94,15 @@ void SdlRenderer::Draw(const std::vector<DrawItem>& items) {
                 const Text& text = *item.text;
                 const float sy = std::fabs(t.scale.y);
                 const auto pixelSize = static_cast<int32_t>(std::lround(text.fontSize * sy * px));
-                const TextCache::Entry* entry = texts_.Get(text.text, pixelSize, text.bold, text.alignment);
-                if (!entry || sy == 0.0f) break;
+                if (sy == 0.0f) break;
                 // Rendered at the final height; a non-uniform node scale stretches it sideways.
                 const float stretch = t.scale.x / sy;
-                const float tw = static_cast<float>(entry->width) * stretch;
-                const auto th = static_cast<float>(entry->height);
+                const TextFitter::Fitted fitted = TextFitter::Fit(
+                    texts_, text, pixelSize, stretch == 0.0f ? 0.0f : std::fabs(w / stretch), std::fabs(h));
+                const TextCache::Entry* entry = fitted.entry;
+                if (!entry) break;
+                const float tw = static_cast<float>(entry->width) * stretch * fitted.scale;
+                const float th = static_cast<float>(entry->height) * fitted.scale;
                 float offset = 0.0f;  // in pixels along the node's x axis
                 if (text.alignment == TextAlign::Left) offset = (-std::fabs(w) + std::fabs(tw)) * 0.5f;
                 if (text.alignment == TextAlign::Right) offset = (std::fabs(w) - std::fabs(tw)) * 0.5f;

@@ -44,11 +44,12 @@ TTF_Font* TextCache::Font(int32_t pixelSize, bool bold) {
     return font;
 }
 
-const TextCache::Entry* TextCache::Get(const std::string& text, int32_t pixelSize, bool bold,
-                                       TextAlign align) {
+const TextCache::Entry* TextCache::Get(const std::string& text, int32_t pixelSize, bool bold, TextAlign align,
+                                       int32_t wrapWidth) {
     if (!HasFont() || text.empty()) return nullptr;
     pixelSize = std::clamp(pixelSize, 4, kMaxPixelSize);
-    auto key = std::make_tuple(text, pixelSize, bold, align);
+    wrapWidth = std::max(wrapWidth, 0);
+    auto key = std::make_tuple(text, pixelSize, bold, align, wrapWidth);
     if (auto it = entries_.find(key); it != entries_.end()) {
         it->second.lastUsed = frame_;
         return &it->second;
@@ -58,8 +59,8 @@ const TextCache::Entry* TextCache::Get(const std::string& text, int32_t pixelSiz
     TTF_SetFontWrappedAlign(font, align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
                                   : align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                               : TTF_WRAPPED_ALIGN_CENTER);
-    SDL_Surface* surface =
-        TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, 0);
+    SDL_Surface* surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255},
+                                                          static_cast<Uint32>(wrapWidth));
     if (!surface) return nullptr;
     Entry entry;
     entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);

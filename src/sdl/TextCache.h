@@ -30,8 +30,10 @@ class TextCache {
     TextCache& operator=(const TextCache&) = delete;
 
     bool HasFont() const { return !regular_.empty(); }
-    // The texture of `text` at `pixelSize` (line height in pixels); nullptr when it cannot be drawn.
-    const Entry* Get(const std::string& text, int32_t pixelSize, bool bold, TextAlign align);
+    // The texture of `text` at `pixelSize` (line height in pixels), its lines broken at `wrapWidth`
+    // pixels (0: only at "\n"); nullptr when it cannot be drawn.
+    const Entry* Get(const std::string& text, int32_t pixelSize, bool bold, TextAlign align,
+                     int32_t wrapWidth = 0);
     // Called once per frame: ages the entries and drops the stale ones when the cache is large.
     void EndFrame();
     std::size_t Size() const { return entries_.size(); }
@@ -43,6 +45,6 @@ class TextCache {
     std::filesystem::path regular_;
     std::filesystem::path bold_;
     std::map<std::pair<int32_t, bool>, TTF_Font*> fonts_;
-    std::map<std::tuple<std::string, int32_t, bool, TextAlign>, Entry> entries_;
+    std::map<std::tuple<std::string, int32_t, bool, TextAlign, int32_t>, Entry> entries_;
     uint64_t frame_ = 0;
 };

@@ -60,6 +60,37 @@ void SetEnabled(Text& caption, Button& button, bool enabled) {
     if (auto* image = button.GetComponent<Image>())
         image->color = enabled ? Color{} : Color{0.5f, 0.5f, 0.56f, 1.0f};
 }
+// Over the lower part of the tiles, above the button row: the address of a page no browser could open.
+void BuildAddressMessage(Node& mm, MenuCtrl& ctrl, Sprite panel) {
+    Node& box = Picture(mm, "addressMessage", {0, -190}, {1240, 170}, panel);
+    ctrl.addressMessage = &box;
+    ctrl.txtAddressMessage = &Label(box, "text", {0, 0}, {1160, 130}, "", 34.0f);
+    ctrl.txtAddressMessage->fit = TextFit::Wrap;
+    box.AddComponent<Button>().Bind(ctrl, &MenuCtrl::OnAddressMessageClick);
+    box.SetActive(false);
+}
+
+// The quit question, over everything on the menu: a shade that takes the clicks, the question, yes and
+// no. Its buttons come after the main menu's, so Esc here means no.
+void BuildQuitDialog(Node& menu, MenuCtrl& ctrl, Sprite panel, Sprite button) {
+    Node& dialog = layout::Solid(menu, "quitDialog", {}, {1920, 1080}, {0, 0, 0, 0.6f});
+    ctrl.quitDialog = &dialog;
+    Node& box = Picture(dialog, "box", {0, 40}, {820, 420}, panel);
+    // Translated now rather than when first shown: the question must read right on its first frame.
+    Label(box, "question", {0, 110}, {740, 100}, TextLang::TranslateText("Quit?|Sair?|¿Salir?"), 72.0f, kGold)
+        .fit = TextFit::Shrink;
+    Label(box, "keys", {0, 30}, {740, 40},
+          TextLang::TranslateText("ENTER: YES  ·  ESC: NO|ENTER: SIM  ·  ESC: NÃO|ENTER: SÍ  ·  ESC: NO"),
+          26.0f, kSoft)
+        .fit = TextFit::Shrink;
+    Button& yes = MenuButton(box, "yes", {-190, -100}, {300, 120}, button, "YES|SIM|SÍ", 44.0f);
+    yes.Bind(ctrl, &MenuCtrl::OnQuitAnswer, 1);
+    yes.keys = {Key::Enter};
+    Button& no = MenuButton(box, "no", {190, -100}, {300, 120}, button, "NO|NÃO|NO", 44.0f);
+    no.Bind(ctrl, &MenuCtrl::OnQuitAnswer, 0);
+    no.keys = {Key::Escape};
+    dialog.SetActive(false);
+}
 }  // namespace
 
 void MenuCtrl::Register(SceneManager& manager) {
@@ -101,13 +132,20 @@ void MenuCtrl::Build(Node& root, SceneManager& manager) {
         .Bind(ctrl, &MenuCtrl::OnMoreCreditClick);
     MenuButton(bar, "facebook", {580, -352}, {360, 120}, button, "FACEBOOK", 38.0f)
         .Bind(ctrl, &MenuCtrl::OnFacebookClick);
+    // Esc on the main menu asks whether to quit (a key-only button: it has no size to click).
+    Node& quitKey = mm.AddChild("quitKey");
+    auto& ask = quitKey.AddComponent<Button>();
+    ask.Bind(ctrl, &MenuCtrl::OnQuitAsk);
+    ask.keys = {Key::Escape};
+    BuildAddressMessage(mm, ctrl, panel);
 
     // The more-credit screen: the free gift box and the video box side by side.
     Node& mc = menu.AddChild("moreCredit");
     ctrl.scrMoreCredit = &mc;
     Translated(mc, "title", {0, 440}, {1200, 100}, "MORE CREDITS|MAIS CRÉDITOS|MÁS CRÉDITOS", 84.0f, kGold);
-    MenuButton(mc, "back", {-740, 440}, {320, 110}, button, "BACK|VOLTAR|VOLVER", 40.0f).onClick =
-        [&ctrl](int32_t) { ctrl.OnMainMenuClick(true); };
+    Button& back = MenuButton(mc, "back", {-740, 440}, {320, 110}, button, "BACK|VOLTAR|VOLVER", 40.0f);
+    back.onClick = [&ctrl](int32_t) { ctrl.OnMainMenuClick(true); };
+    back.keys = {Key::Escape};
     ctrl.txtCreditMC = &CreditPanel(mc, {0, 310}, panel);
     ctrl.lblFreeMessage = &Label(mc, "freeMessage", {0, 200}, {1860, 50}, "", 30.0f, kSoft);
 
@@ -138,6 +176,8 @@ void MenuCtrl::Build(Node& root, SceneManager& manager) {
     ctrl.lblDebug = &Label(debug, "lblDebug", {-600, 0}, {600, 800}, "", 20.0f);
     ctrl.txtDebugAd = &Label(debug, "txtDebugAd", {600, 0}, {600, 800}, "", 20.0f);
     debug.SetActive(false);
+
+    BuildQuitDialog(menu, ctrl, panel, button);
 }
 
 std::string MenuCtrl::secsToTimeStr(int64_t time) {
@@ -180,6 +220,7 @@ Routine MenuCtrl::ShowInterBack() {
 }
 
 void MenuCtrl::Update(float dt) {
+    UpdateAddressMessage(dt);
     if (!scrMoreCredit || !scrMoreCredit->ActiveSelf()) return;
     updateTimer += dt;
     if (updateTimer > FREE_BOX_REFRESH) {
@@ -321,9 +362,57 @@ void MenuCtrl::OnGameClick(int32_t id) {
 
 void MenuCtrl::OnMoreGamesClick() {
     PlayButton(1.0f);
-    Browser::Open(GameVersion::storePageAddress);
+    OpenPage(GameVersion::storePageAddress);
 }
 
 void MenuCtrl::OnFacebookClick() {
     PlayButton(1.0f);
+    OpenPage(GameVersion::socialPageAddress);
+}
+
+void MenuCtrl::OpenPage(const std::string& address) {
+    lastAddress_ = address;
+    if (!Browser::Open(address)) ShowAddress(address);
+}
+
+void MenuCtrl::ShowAddress(const std::string& address) {
+    if (!addressMessage || !txtAddressMessage) return;
+    Log::Write("MainMenu: no browser for " + address + "; the address is shown");
+    // The address is added after the translation: it is the same in every language.
+    txtAddressMessage->text = TextLang::TranslateText(
+                                  "No browser could be opened. Open this page by hand:"
+                                  "|Não foi possível abrir o navegador. Abra esta página à mão:"
+                                  "|No se pudo abrir el navegador. Abra esta página a mano:") +
+                              "\n" + address;
+    addressMessage->SetActive(true);
+    addressMessageTime = ADDRESS_MESSAGE_SECONDS;
+}
+
+void MenuCtrl::OnAddressMessageClick() {
+    addressMessageTime = 0.0f;
+    if (addressMessage) addressMessage->SetActive(false);
+}
+
+void MenuCtrl::UpdateAddressMessage(float dt) {
+    // A browser helper that started but could not show the page (it reports after a moment).
+    if (!lastAddress_.empty() && Browser::TakeLateFailure()) ShowAddress(lastAddress_);
+    if (addressMessageTime <= 0.0f) return;
+    addressMessageTime -= dt;
+    if (addressMessageTime <= 0.0f) OnAddressMessageClick();
+}
+
+void MenuCtrl::OnQuitAsk() {
+    if (!quitDialog || quitDialog->ActiveSelf()) return;
+    PlayButton(0.5f);
+    quitDialog->SetActive(true);
+}
+
+void MenuCtrl::OnQuitAnswer(int32_t yes) {
+    if (!quitDialog || !quitDialog->ActiveSelf()) return;
+    PlayButton(0.5f);
+    quitDialog->SetActive(false);
+    if (yes == 0) return;
+    // Nothing to store on the way out: the wallet and the machines were saved as they changed.
+    Log::Write("MainMenu: quit");
+    if (SceneManager* manager = GetNode().Manager()) manager->RequestQuit();
 }

@@ -27,6 +27,8 @@ class MenuCtrl : public Behaviour {
                                                                "GameTurfe"};
     static constexpr float AD_START_DELAY = 0.1f;
     static constexpr float FREE_BOX_REFRESH = 1.0f;
+    // Seconds the address of a page that no browser could open stays on the menu.
+    static constexpr float ADDRESS_MESSAGE_SECONDS = 12.0f;
 
     // Registers the "MainMenu" scene with `manager` (which must outlive the registration).
     static void Register(SceneManager& manager);
@@ -55,7 +57,16 @@ class MenuCtrl : public Behaviour {
     void OnGameClick(int32_t id);
     // Opens the maker's store page in the browser.
     void OnMoreGamesClick();
+    // Opens the game's social page in the browser.
     void OnFacebookClick();
+    // When no browser can show a page, the menu shows its address for a while (or until clicked) so the
+    // player can open it by hand.
+    void ShowAddress(const std::string& address);
+    void OnAddressMessageClick();
+
+    // Esc on the main menu: asks "Quit?"; yes (1, Enter) ends the game, no (0, Esc) goes back.
+    void OnQuitAsk();
+    void OnQuitAnswer(int32_t yes);
 
     // Set by the builder.
     Node* scrMainMenu = nullptr;
@@ -77,6 +88,10 @@ class MenuCtrl : public Behaviour {
     Sound sndPay;
     Text* lblDebug = nullptr;
     Text* txtDebugAd = nullptr;
+    // The address message (child 0 its text) and the quit question, both on top of the main menu.
+    Node* addressMessage = nullptr;
+    Text* txtAddressMessage = nullptr;
+    Node* quitDialog = nullptr;
 
     // Set on start.
     DontDestroy* dontDestroy = nullptr;
@@ -93,7 +108,13 @@ class MenuCtrl : public Behaviour {
     void PlayPay();
     uint32_t Credit() const;
 
+    // Opens `address`, or shows it when no browser can be started (at once, or when xdg-open fails later).
+    void OpenPage(const std::string& address);
+    void UpdateAddressMessage(float dt);
+
     float updateTimer = 0.0f;
+    float addressMessageTime = 0.0f;
+    std::string lastAddress_;
     // Lets a reward that arrives after the menu is gone find out that it is gone.
     std::shared_ptr<bool> alive_;
 };

@@ -29,6 +29,23 @@ namespace {
 constexpr Vec2 kReels{0.0f, 40.0f};
 constexpr Color kGold{1.0f, 0.86f, 0.45f, 1.0f};
 
+// Child 2 of a line's bet texts: shown while the line is not played (see Game01Ctrl). Every line's bet
+// is charged whatever LINES says, so a line that cannot win stays on screen, crossed out: a grey ghost of
+// its marker (the reel window hides the marker itself) and a red stroke through the marker and both bet
+// texts.
+void LineOffMark(Node& line, int32_t index, Vec2 marker, Sprite markerArt) {
+    using Kit = TableSceneKit;
+    constexpr Color kGhost{0.55f, 0.55f, 0.55f, 0.55f};
+    constexpr Color kStroke{0.92f, 0.12f, 0.12f, 0.95f};
+    Node& off = line.AddChild("off");
+    const float size = ReelWindow::MarkerSize(5);
+    Node& ghost = Kit::Picture(off, "marker", marker, {size, size}, markerArt, kGhost);
+    Kit::Label(ghost, "number", {}, {size, size}, std::to_string(index + 1), size * 0.5f, {0, 0, 0, 0.6f});
+    Kit::Picture(off, "strokeLeft", {marker.x - 38.0f, marker.y}, {132, 6}, Sprite{}, kStroke, true);
+    Kit::Picture(off, "strokeRight", {2.0f * kReels.x - marker.x, marker.y}, {52, 6}, Sprite{}, kStroke,
+                 true);
+    off.SetActive(false);
+}
 }  // namespace
 
 void GameClassicScene::Register(SceneManager& manager) {
@@ -67,6 +84,7 @@ void GameClassicScene::Build(SceneManager& manager, Node& root) {
         Kit::Label(line, "left", {kReels.x + marker.x - 72.0f, kReels.y + marker.y}, {64, 50}, "", 34.0f,
                    color);
         Kit::Label(line, "right", {kReels.x - marker.x, kReels.y + marker.y}, {64, 50}, "", 34.0f, color);
+        LineOffMark(line, i, {kReels.x + marker.x, kReels.y + marker.y}, kit.Art("LineMarker"));
     }
 
     Node& hint = table.AddChild("msgHowBet");
@@ -76,9 +94,10 @@ void GameClassicScene::Build(SceneManager& manager, Node& root) {
     Kit::Picture(hint, "box", {0, 0}, {1040, 84}, Sprite{}, {1, 1, 0, 1}, true);
     Node& strip = Kit::Picture(hint, "strip", {0, 0}, {1020, 64}, Sprite{}, {1, 1, 0, 1}, true);
     Kit::Label(strip, "text", {0, 0}, {1000, 60},
-               "LINES: HOW MANY LINES PLAY - BET: RAISES EVERY LINE|LINHAS: QUANTAS LINHAS - APOSTA: "
-               "AUMENTA TODAS|LINEAS: CUÁNTAS LÍNEAS - APUESTA: SUBE TODAS",
-               30.0f, {0, 0, 0, 1});
+               "LINES: WHICH LINES CAN WIN - BET: RAISES EVERY LINE|LINHAS: QUAIS LINHAS GANHAM - APOSTA: "
+               "AUMENTA TODAS|LINEAS: QUÉ LÍNEAS GANAN - APUESTA: SUBE TODAS",
+               30.0f, {0, 0, 0, 1})
+        .fit = TextFit::Shrink;
 
     ctrl.jackpotWinObj = &kit.JackpotWinPanel(table, kReels, "JACKPOT|ACUMULADO|ACUMULADO");
 

@@ -14,27 +14,37 @@ namespace {
 constexpr Color kGold{1.0f, 0.86f, 0.45f, 1.0f};
 constexpr Color kWhite{1, 1, 1, 1};
 
+// Every text of a help page keeps inside its box, whatever the language makes of it: long lines are
+// broken at the box's width and the whole is scaled down when it is still too tall.
+Text& Label(Node& parent, const std::string& name, Vec2 at, Vec2 size, const std::string& text,
+            float fontSize, Color color) {
+    Text& label = TableSceneKit::Label(parent, name, at, size, text, fontSize, color);
+    label.fit = TextFit::Wrap;
+    return label;
+}
+
 Node& Page(Node& holder, const HelpPages::Style& style, int32_t number, int32_t pages,
            const std::string& title) {
+    // The page art's gold rim is 16 units wide with corners of 164: the texts keep inside that.
     Node& page =
         TableSceneKit::Picture(holder, "page" + std::to_string(number), {0, 60}, {1600, 820}, style.pageBack);
-    TableSceneKit::Label(page, "title", {0, 350}, {1400, 70}, title, 52.0f, kGold);
-    TableSceneKit::Label(page, "pageNumber", {700, -375}, {160, 40},
-                         std::to_string(number + 1) + " / " + std::to_string(pages), 26.0f, kWhite);
-    TableSceneKit::Label(page, "hint", {0, -375}, {1000, 40},
-                         "PRESS TABLE FOR THE NEXT PAGE|TOQUE EM TABELA PARA A PRÓXIMA PÁGINA|"
-                         "TOQUE TABELA PARA LA PRÓXIMA PÁGINA",
-                         24.0f, {0.85f, 0.85f, 0.85f, 1.0f});
+    Label(page, "title", {0, 350}, {1400, 70}, title, 52.0f, kGold);
+    Label(page, "pageNumber", {620, -365}, {160, 40},
+          std::to_string(number + 1) + " / " + std::to_string(pages), 26.0f, kWhite);
+    Label(page, "hint", {0, -365}, {1000, 40},
+          "PRESS TABLE FOR THE NEXT PAGE|TOQUE EM TABELA PARA A PRÓXIMA PÁGINA|"
+          "TOQUE TABELA PARA LA PRÓXIMA PÁGINA",
+          24.0f, {0.85f, 0.85f, 0.85f, 1.0f});
     return page;
 }
 
 void PaytablePage(Node& holder, const SlotConfig& config, const HelpPages::Style& style, int32_t pages) {
     Node& page = Page(holder, style, 0, pages, "PRIZES|PRÊMIOS|PREMIOS");
-    TableSceneKit::Label(page, "note", {0, 290}, {1400, 40},
-                         "TIMES THE BET OF THE LINE, ICONS IN A ROW FROM THE LEFT OR FROM THE RIGHT|"
-                         "VEZES A APOSTA DA LINHA, FIGURAS SEGUIDAS DA ESQUERDA OU DA DIREITA|"
-                         "VECES LA APUESTA DE LA LÍNEA, FIGURAS SEGUIDAS DESDE LA IZQUIERDA O LA DERECHA",
-                         26.0f, kWhite);
+    Label(page, "note", {0, 290}, {1400, 40},
+          "TIMES THE BET OF THE LINE, ICONS IN A ROW FROM THE LEFT OR FROM THE RIGHT|"
+          "VEZES A APOSTA DA LINHA, FIGURAS SEGUIDAS DA ESQUERDA OU DA DIREITA|"
+          "VECES LA APUESTA DE LA LÍNEA, FIGURAS SEGUIDAS DESDE LA IZQUIERDA O LA DERECHA",
+          26.0f, kWhite);
     const auto& table = config.GetPrizeTable();
     const std::size_t icons = table.size();
     // Two columns of icons, each row: picture, then the 5, 4 and 3 (and less) of a kind.
@@ -59,8 +69,8 @@ void PaytablePage(Node& holder, const SlotConfig& config, const HelpPages::Style
             if (!lines.empty()) lines += "\n";
             lines += std::to_string(count) + "x  " + prize;
         }
-        Text& text = TableSceneKit::Label(row, "prizes", {90, 0}, {500, rowHeight}, lines,
-                                          std::min(34.0f, rowHeight / 4.0f), kWhite);
+        Text& text =
+            Label(row, "prizes", {90, 0}, {500, rowHeight}, lines, std::min(34.0f, rowHeight / 4.0f), kWhite);
         text.alignment = TextAlign::Left;
     }
 }
@@ -68,19 +78,41 @@ void PaytablePage(Node& holder, const SlotConfig& config, const HelpPages::Style
 void LinesPage(Node& holder, const SlotConfig& config, const HelpPages::Style& style, int32_t pages) {
     Node& page = Page(holder, style, 1, pages, "PAY LINES|LINHAS DE PRÊMIO|LÍNEAS DE PREMIO");
     const std::size_t count = config.lines.size();
-    // Up to ten lines in rows of five; more in rows of seven, shrunk to fit above the notes.
-    const std::size_t perRow = std::min<std::size_t>(count, count <= 10 ? 5 : 7);
+    // The rule text takes the bottom of the page (four lines where every line's bet is charged, one or
+    // two otherwise); the diagrams share the band between it and the title, in as many columns as give
+    // them the largest cells.
+    const float ruleHeight = config.usePerLineBet ? 200.0f : 90.0f;
+    const float ruleY = -290.0f + ruleHeight / 2.0f;
+    const float bandTop = 285.0f;
+    const float bandBottom = ruleY + ruleHeight / 2.0f + 10.0f;
+    constexpr float kGapX = 30.0f;
+    constexpr float kGapY = 10.0f;
+    constexpr float kBandWidth = 1440.0f;
+    std::size_t perRow = std::max<std::size_t>(std::min<std::size_t>(count, 5), 1);
+    float cell = 52.0f;
+    if (count > 5) {
+        cell = 0.0f;
+        for (std::size_t across = 5; across <= 10; ++across) {
+            const std::size_t down = (count + across - 1) / across;
+            const float wide = (kBandWidth / static_cast<float>(across) - kGapX - 20.0f) / 5.0f;
+            const float high = ((bandTop - bandBottom) / static_cast<float>(down) - kGapY - 50.0f) / 3.0f;
+            const float fits = std::min({wide, high, 40.0f});
+            if (fits > cell) {
+                cell = fits;
+                perRow = across;
+            }
+        }
+    }
     const std::size_t rows = (count + perRow - 1) / perRow;
-    const float rowStep = 430.0f / static_cast<float>(std::max<std::size_t>(rows, 1));
-    const float widthCell = (1400.0f / static_cast<float>(perRow) - 50.0f) / 5.0f;
-    const float cell = std::min({52.0f, (rowStep - 62.0f) / 3.0f, widthCell});
     const float boxW = cell * 5.0f + 20.0f;
     const float boxH = cell * 3.0f + 50.0f;
+    const float stackH = static_cast<float>(rows) * boxH + static_cast<float>(rows - 1) * kGapY;
+    const float firstY = (bandTop + bandBottom) / 2.0f + stackH / 2.0f - boxH / 2.0f;
     for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t inRow = std::min(perRow, count - (i / perRow) * perRow);
         const float x =
-            (static_cast<float>(i % perRow) - static_cast<float>(perRow - 1) / 2.0f) * (boxW + 30.0f);
-        const float y =
-            280.0f - rowStep * (static_cast<float>(i / perRow) + 0.5f) + (rows <= 1 ? -40.0f : 0.0f);
+            (static_cast<float>(i % perRow) - static_cast<float>(inRow - 1) / 2.0f) * (boxW + kGapX);
+        const float y = firstY - static_cast<float>(i / perRow) * (boxH + kGapY);
         Node& box = TableSceneKit::Picture(page, "line" + std::to_string(i), {x, y}, {boxW, boxH}, Sprite{},
                                            {0, 0, 0, 0.45f}, true);
         const Color color = ReelWindow::LineColor(static_cast<int32_t>(i));
@@ -93,19 +125,14 @@ void LinesPage(Node& holder, const SlotConfig& config, const HelpPages::Style& s
                     {cell - 4.0f, cell - 4.0f}, Sprite{}, on ? color : Color{1, 1, 1, 0.12f}, true);
             }
         }
-        TableSceneKit::Label(box, "number", {0, boxH / 2.0f - 18.0f}, {boxW, 30}, std::to_string(i + 1),
-                             26.0f, color);
+        Label(box, "number", {0, boxH / 2.0f - 18.0f}, {boxW, 30}, std::to_string(i + 1), 26.0f, color);
     }
-    TableSceneKit::Label(page, "bet", {0, -200}, {1400, 90},
-                         "ONLY THE LINES BET ON PAY: LINES CHOOSES HOW MANY, BET RAISES THEIR BET|"
-                         "SÓ PAGAM AS LINHAS APOSTADAS: LINHAS ESCOLHE QUANTAS, APOSTA AUMENTA A APOSTA|"
-                         "SOLO PAGAN LAS LÍNEAS APOSTADAS: LINEAS ELIGE CUÁNTAS, APUESTA SUBE LA APUESTA",
-                         30.0f, kWhite);
+    Label(page, "bet", {0, ruleY}, {1400, ruleHeight}, HelpPages::LinesRule(config), 30.0f, kWhite);
     if (config.verticalLinesStart >= 0) {
-        TableSceneKit::Label(page, "columns", {0, -320}, {1400, 40},
-                             "THE FIVE REEL COLUMNS PAY TOO|AS CINCO COLUNAS TAMBÉM PAGAM|"
-                             "LAS CINCO COLUMNAS TAMBIÉN PAGAN",
-                             28.0f, kGold);
+        Label(page, "columns", {0, -320}, {1400, 40},
+              "THE FIVE REEL COLUMNS PAY TOO|AS CINCO COLUNAS TAMBÉM PAGAM|"
+              "LAS CINCO COLUMNAS TAMBIÉN PAGAN",
+              28.0f, kGold);
     }
 }
 
@@ -125,16 +152,44 @@ void JackpotPage(Node& holder, const SlotConfig& config, const HelpPages::Style&
         }
         break;
     }
-    Text& rule = TableSceneKit::Label(page, "rule", {0, -110}, {1400, 300}, style.jackpotRule, 32.0f, kWhite);
+    Text& rule = Label(page, "rule", {0, -110}, {1400, 300}, style.jackpotRule, 32.0f, kWhite);
     (void)rule;
 }
 void RulePage(Node& holder, const HelpPages::Style& style, const HelpPages::Style::Page& rule, int32_t number,
               int32_t pages) {
     Node& page = Page(holder, style, number, pages, rule.title);
-    TableSceneKit::Label(page, "rule", {0, -20}, {1400, 560}, rule.text, 32.0f, kWhite);
+    Label(page, "rule", {0, -20}, {1400, 560}, rule.text, 32.0f, kWhite);
 }
 
 }  // namespace
+
+std::string HelpPages::LinesRule(const SlotConfig& config) {
+    if (!config.usePerLineBet) {
+        return "ONLY THE LINES BET ON PAY: LINES CHOOSES HOW MANY, BET RAISES THEIR BET|"
+               "SÓ PAGAM AS LINHAS APOSTADAS: LINHAS ESCOLHE QUANTAS, APOSTA AUMENTA A APOSTA|"
+               "SOLO PAGAN LAS LÍNEAS APOSTADAS: LINEAS ELIGE CUÁNTAS, APUESTA SUBE LA APUESTA";
+    }
+    // Each line has its own bet and a hand costs all of them, whatever LINES shows: LINES only narrows
+    // which lines can win. Said in plain words, since the button's name suggests otherwise.
+    const std::string all = std::to_string(config.GetLineMax());
+    return "EVERY HAND COSTS THE BET OF ALL " + all +
+           " LINES (THE TOTAL BET), HOWEVER MANY LINES PLAY.\n"
+           "LINES ONLY CHOOSES WHICH LINES CAN WIN: 1 = LINE 1 ONLY, " +
+           all +
+           " = ALL LINES. THE LINES THAT CANNOT WIN ARE CROSSED OUT. BET RAISES EVERY LINE'S BET.|"
+           "CADA JOGADA CUSTA A APOSTA DAS " +
+           all +
+           " LINHAS (A APOSTA TOTAL), SEJA QUAL FOR O NÚMERO DE LINHAS EM JOGO.\n"
+           "LINHAS SÓ ESCOLHE QUAIS LINHAS PODEM GANHAR: 1 = SÓ A LINHA 1, " +
+           all +
+           " = TODAS. AS LINHAS QUE NÃO PODEM GANHAR FICAM RISCADAS. APOSTA AUMENTA A APOSTA DE TODAS.|"
+           "CADA JUGADA CUESTA LA APUESTA DE LAS " +
+           all +
+           " LÍNEAS (LA APUESTA TOTAL), SEA CUAL SEA EL NÚMERO DE LÍNEAS EN JUEGO.\n"
+           "LINEAS SOLO ELIGE QUÉ LÍNEAS PUEDEN GANAR: 1 = SOLO LA LÍNEA 1, " +
+           all +
+           " = TODAS. LAS LÍNEAS QUE NO PUEDEN GANAR QUEDAN TACHADAS. APUESTA SUBE LA APUESTA DE TODAS.";
+}
 
 std::string HelpPages::PrizeText(const SlotConfig& config, std::size_t icon, std::size_t count) {
     const auto& table = config.GetPrizeTable();

@@ -251,6 +251,22 @@ TEST_F(InputTest, KeysPressTheTopmostButtonListingThemOthersGoToTheHandler) {
     EXPECT_EQ(unhandled, (std::vector<Key>{Key::Escape}));
 }
 
+// The quit chord ends the game on whatever screen is up; no button and no handler can take it.
+TEST_F(InputTest, TheQuitChordQuitsFromAnyScreenPastEveryButton) {
+    first->keys = {Key::Quit};
+    std::vector<Key> unhandled;
+    driver.Manager().SetUnhandledKeyHandler([&](Key k) { unhandled.push_back(k); });
+    driver.Step();
+    log.clear();
+    EXPECT_FALSE(driver.Manager().QuitRequested());
+    driver.PressKey(Key::Quit);
+    driver.Step();
+    EXPECT_TRUE(driver.Manager().QuitRequested());
+    EXPECT_TRUE(unhandled.empty());
+    for (const std::string& line : log)
+        EXPECT_EQ(line.find("press"), std::string::npos) << line;
+}
+
 TEST_F(InputTest, FocusChangesReachEveryListener) {
     std::vector<bool> seen;
     driver.Manager().AddFocusListener([&](bool fg) { seen.push_back(fg); });

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "scene/AssetFixture.h"
@@ -51,6 +52,30 @@ class SdlRendererTest : public ::testing::Test {
         item.size = size;
         item.color = c;
         return item;
+    }
+
+    // The work-area rectangle around every lit pixel: {left, bottom, right, top}; all 0 when none is lit.
+    struct Ink {
+        float left = 0, bottom = 0, right = 0, top = 0;
+        bool any = false;
+    };
+    Ink InkBox() const {
+        Ink ink;
+        for (int py = 0; py < surface->h; ++py) {
+            for (int px = 0; px < surface->w; ++px) {
+                if ((static_cast<const Uint32*>(surface->pixels)[py * surface->pitch / 4 + px] & 0xffffffu) ==
+                    0)
+                    continue;
+                const float x = static_cast<float>(px) - 960.0f;
+                const float y = 540.0f - static_cast<float>(py);
+                if (!ink.any) ink = {x, y, x, y, true};
+                ink.left = std::min(ink.left, x);
+                ink.right = std::max(ink.right, x + 1);
+                ink.bottom = std::min(ink.bottom, y - 1);
+                ink.top = std::max(ink.top, y);
+            }
+        }
+        return ink;
     }
 
     SDL_Surface* surface = nullptr;
@@ -134,6 +159,61 @@ TEST_F(SdlRendererTest, TextsAreDrawnInTheirColourAndAlignment) {
     EXPECT_EQ(texts->Size(), 1u);
     painter->Draw({item});
     EXPECT_EQ(texts->Size(), 1u);  // drawn again from the cache
+}
+
+// A long translation in a small box: left alone it spills over; Shrink and Wrap keep it inside, Wrap in
+// several lines at a larger size; a text that fits is drawn at its own size whatever its fit.
+TEST_F(SdlRendererTest, FittedTextsStayInsideTheirBox) {
+    if (!texts->HasFont()) GTEST_SKIP() << "no font installed";
+    const std::string longText =
+        "SÓ PAGAM AS LINHAS APOSTADAS: LINHAS ESCOLHE QUANTAS, APOSTA AUMENTA A APOSTA";
+    struct Case {
+        const char* name;
+        std::string text;
+        TextFit fit;
+        Vec2 box;
+        bool inside;
+        float minHeight;  // of the ink, work-area units
+        float maxHeight;
+    };
+    const Case cases[] = {
+        {"none spills", longText, TextFit::None, {600, 60}, false, 20, 60},
+        {"shrink fits one line", longText, TextFit::Shrink, {600, 60}, true, 5, 20},
+        {"wrap breaks then fits", longText, TextFit::Wrap, {600, 300}, true, 90, 300},
+        {"wrap in a flat box shrinks too", longText, TextFit::Wrap, {600, 60}, true, 5, 60},
+        {"a short text keeps its size", "MMMM", TextFit::Shrink, {600, 60}, true, 28, 60},
+    };
+    float shortHeight = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Text label(c.text, 40.0f, {1, 1, 1, 1});
+        label.fit = c.fit;
+        DrawItem item;
+        item.kind = DrawItem::Kind::Text;
+        item.text = &label;
+        item.size = c.box;
+        item.transform.position = {100, 50};
+        item.color = label.color;
+        painter->Draw({item});
+        const Ink ink = InkBox();
+        ASSERT_TRUE(ink.any);
+        const bool inside = ink.left >= 100 - c.box.x / 2 && ink.right <= 100 + c.box.x / 2 &&
+                            ink.bottom >= 50 - c.box.y / 2 && ink.top <= 50 + c.box.y / 2;
+        EXPECT_EQ(inside, c.inside) << ink.left << " " << ink.bottom << " " << ink.right << " " << ink.top;
+        EXPECT_GE(ink.top - ink.bottom, c.minHeight);
+        EXPECT_LE(ink.top - ink.bottom, c.maxHeight);
+        if (c.text == "MMMM") shortHeight = ink.top - ink.bottom;
+    }
+    // The short text at its own size: the same ink as without any fitting.
+    Text plain("MMMM", 40.0f, {1, 1, 1, 1});
+    DrawItem item;
+    item.kind = DrawItem::Kind::Text;
+    item.text = &plain;
+    item.size = {600, 60};
+    item.transform.position = {100, 50};
+    item.color = plain.color;
+    painter->Draw({item});
+    EXPECT_EQ(InkBox().top - InkBox().bottom, shortHeight);
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include "platform/MemorySettingsStore.h"
 #include "scene/AssetFixture.h"
 #include "scene/Button.h"
+#include "scene/Key.h"
+#include "scene/Node.h"
 #include "scene/SceneDriver.h"
 #include "scene/Text.h"
 #include "shell/DontDestroy.h"
@@ -289,11 +291,128 @@ TEST_F(MenuCtrlTest, MoreGamesOpensTheStorePage) {
     OpenMenu();
     ASSERT_TRUE(driver.Press("menu/mainMenu/buttons/moreGames"));
     ASSERT_TRUE(driver.Press("menu/mainMenu/buttons/facebook"));
-    EXPECT_EQ(opened, std::vector<std::string>{GameVersion::storePageAddress});
+    EXPECT_EQ(opened,
+              (std::vector<std::string>{GameVersion::storePageAddress, GameVersion::socialPageAddress}));
     EXPECT_EQ(Sounds("menu_sndMenuButton"), 2);
     EXPECT_FALSE(Browser::Open("file:///etc/passwd"));
     EXPECT_FALSE(Browser::Open("-help"));
-    EXPECT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened.size(), 2u);
+}
+
+// Esc on the main menu asks before quitting; yes and no by key or by mouse, in the player's language.
+TEST_F(MenuCtrlTest, EscAsksQuitAndOnlyYesQuits) {
+    struct Case {
+        const char* name;
+        bool byKey;
+        bool yes;
+    };
+    const Case cases[] = {
+        {"Esc then Esc", true, false},
+        {"Esc then Enter", true, true},
+        {"Esc then click no", false, false},
+        {"Esc then click yes", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        OpenMenu();
+        Node& dialog = *Menu().quitDialog;
+        EXPECT_FALSE(dialog.ActiveSelf());
+        driver.PressKey(Key::Escape);
+        driver.Step();
+        ASSERT_TRUE(dialog.ActiveSelf());
+        EXPECT_EQ(dialog.Find("box/question")->GetComponent<Text>()->text, "Quit?");
+        EXPECT_FALSE(driver.Manager().QuitRequested());
+        if (c.byKey) {
+            driver.PressKey(c.yes ? Key::Enter : Key::Escape);
+        } else {
+            driver.Click((*dialog.Find(c.yes ? "box/yes" : "box/no")).WorldPosition());
+        }
+        driver.Step();
+        EXPECT_FALSE(dialog.ActiveSelf());
+        EXPECT_EQ(driver.Manager().QuitRequested(), c.yes);
+        if (c.yes) break;  // the manager stays quitting: the last case
+    }
+}
+
+TEST_F(MenuCtrlTest, TheQuitQuestionShieldsTheMenuAndSpeaksThePlayersLanguage) {
+    OpenMenu();
+    LogCapture log;
+    const Vec2 classicTile = driver.Root().Find("menu/mainMenu/games/game0")->WorldPosition();
+    driver.PressKey(Key::Escape);
+    driver.Step();
+    driver.Click(classicTile);
+    driver.Step();
+    EXPECT_FALSE(log.Contains("MainMenu: no scene GameClassic for machine 0"))
+        << "a tile under the question took the click";
+    driver.PressKey(Key::Escape);
+    driver.Step();
+    driver.Click(classicTile);
+    driver.Step();
+    EXPECT_TRUE(log.Contains("MainMenu: no scene GameClassic for machine 0"));
+
+    // Esc on the more-credit screen goes back to the main menu, without the question.
+    ASSERT_TRUE(driver.Press("menu/mainMenu/buttons/moreCredit"));
+    driver.PressKey(Key::Escape);
+    driver.Step();
+    EXPECT_TRUE(Menu().scrMainMenu->ActiveSelf());
+    EXPECT_FALSE(Menu().quitDialog->ActiveSelf());
+
+    const std::pair<int32_t, const char*> questions[] = {{1, "Sair?"}, {2, "¿Salir?"}};
+    for (const auto& [lang, question] : questions) {
+        Language::SetOverride(lang);
+        driver.Load("MainMenu");
+        driver.Step();
+        EXPECT_EQ(Menu().quitDialog->Find("box/question")->GetComponent<Text>()->text, question);
+    }
+}
+
+// Without a browser the menu shows the page's address so the player can open it by hand; with one, it
+// shows nothing.
+TEST_F(MenuCtrlTest, APageNoBrowserCanOpenIsShownAsItsAddress) {
+    struct Case {
+        const char* button;
+        const std::string& address;
+        bool browserStarts;
+        bool failsLater;
+    };
+    const Case cases[] = {
+        {"moreGames", GameVersion::storePageAddress, false, false},
+        {"facebook", GameVersion::socialPageAddress, false, false},
+        {"moreGames", GameVersion::storePageAddress, true, false},
+        {"facebook", GameVersion::socialPageAddress, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.button) + (c.browserStarts ? " with a browser" : " without a browser"));
+        std::vector<std::string> opened;
+        Browser::opener = [&](const std::string& address) {
+            opened.push_back(address);
+            return c.browserStarts;
+        };
+        OpenMenu();
+        ASSERT_TRUE(driver.Press(std::string("menu/mainMenu/buttons/") + c.button));
+        driver.Step();
+        EXPECT_EQ(opened, std::vector<std::string>{c.address});
+        Node& message = *Menu().addressMessage;
+        if (c.failsLater) Browser::NoteLateFailure();  // xdg-open started but found no browser
+        driver.Step();
+        const bool shown = !c.browserStarts || c.failsLater;
+        ASSERT_EQ(message.ActiveSelf(), shown);
+        if (!shown) continue;
+        const std::string& text = Menu().txtAddressMessage->text;
+        EXPECT_TRUE(text.starts_with("No browser could be opened.")) << text;
+        EXPECT_TRUE(text.ends_with("\n" + c.address)) << text;
+        driver.StepSeconds(MenuCtrl::ADDRESS_MESSAGE_SECONDS - 1.0f);
+        EXPECT_TRUE(message.ActiveSelf());
+        driver.StepSeconds(1.5f);
+        EXPECT_FALSE(message.ActiveSelf());
+    }
+    // A click puts the message away at once.
+    Browser::opener = [](const std::string&) { return false; };
+    ASSERT_TRUE(driver.Press("menu/mainMenu/buttons/moreGames"));
+    ASSERT_TRUE(Menu().addressMessage->ActiveSelf());
+    ASSERT_TRUE(driver.Press("menu/mainMenu/addressMessage"));
+    EXPECT_FALSE(Menu().addressMessage->ActiveSelf());
+    EXPECT_FALSE(Browser::TakeLateFailure());
 }
 
 }  // namespace

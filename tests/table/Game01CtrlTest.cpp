@@ -13,8 +13,11 @@
 #include "scene/Button.h"
 #include "scene/Image.h"
 #include "scene/Text.h"
+#include "shell/DontDestroy.h"
+#include "shell/TextLang.h"
 #include "support/EngineRig.h"
 #include "table/Game01Ctrl.h"
+#include "table/HelpPages.h"
 
 #include "ads/AskIntersRewarded.h"
 #include "ads/MyAds.h"
@@ -303,6 +306,78 @@ TEST_F(Game01CtrlTest, TheLineButtonCyclesAndBetMaxShowsTheHintSixTimes) {
     EXPECT_EQ(table->showHowBetCount, 6);
     EXPECT_EQ(slot->GetData().lines, 5);
     EXPECT_EQ(table->txtBetTotal->text, "50");
+}
+
+// Every line's bet is charged whatever LINES shows, so the lines that cannot win are crossed out (bet
+// texts dimmed, the "off" mark shown) and the total bet keeps showing what a hand really costs.
+TEST_F(Game01CtrlTest, LinesThatCannotWinAreMarkedOffAndTheTotalBetIsTheWholeCharge) {
+    ASSERT_TRUE(Press(1));  // bet max: 10 on all five lines
+    for (const int32_t lines : {1, 2, 3, 4, 5}) {
+        SCOPED_TRACE("lines " + std::to_string(lines));
+        while (slot->GetData().lines != lines)
+            ASSERT_TRUE(Press(3));
+        EXPECT_EQ(table->txtBetTotal->text, "50");
+        for (int32_t i = 0; i < 5; ++i) {
+            const bool played = i < lines;
+            ASSERT_GT(table->betIconHold->Child(i).ChildCount(), 2) << "no off mark on line " << i + 1;
+            const Node& off = table->betIconHold->Child(i).Child(2);
+            EXPECT_EQ(off.ActiveSelf(), !played) << "line " << i + 1;
+            EXPECT_EQ(table->slotCtrl->betIcons[static_cast<std::size_t>(i)]->ActiveSelf(), played);
+            for (int32_t side = 0; side < 2; ++side) {
+                const Text& bet = *table->txtBetLine[static_cast<std::size_t>(2 * i + side)];
+                EXPECT_EQ(bet.text, "10");
+                if (played) {
+                    EXPECT_FLOAT_EQ(bet.color.a, 1.0f) << "line " << i + 1;
+                } else {
+                    EXPECT_LT(bet.color.a, 0.6f) << "line " << i + 1;
+                }
+            }
+        }
+    }
+    // One line in play: the hand still costs the 50 the display says.
+    while (slot->GetData().lines != 1)
+        ASSERT_TRUE(Press(3));
+    const uint32_t before = slot->GetCredit();
+    Spin(kLosing);
+    EXPECT_EQ(slot->GetCredit(), before - 50);
+    EXPECT_EQ(table->txtBetTotal->text, "50");
+    EXPECT_TRUE(table->betIconHold->Child(4).Child(2).ActiveSelf());
+}
+
+// The pay-lines page says what a hand costs in words that match the machine's bet mode.
+TEST(HelpPagesLinesRule, SaysEveryLineIsChargedOnlyWhereItIs) {
+    TableRig rig;
+    GameClassicScene::Register(rig.driver.Manager());
+    rig.driver.Load("GameClassic");
+    rig.driver.Step();
+    const auto* table = rig.driver.Root().GetComponentInChildren<Game01Ctrl>();
+    ASSERT_NE(table, nullptr);
+    struct Case {
+        int32_t lang;
+        const char* charged;
+        const char* lines;
+    };
+    const Case cases[] = {
+        {0, "COSTS THE BET OF ALL 5 LINES", "LINES ONLY CHOOSES WHICH LINES CAN WIN"},
+        {1, "CUSTA A APOSTA DAS 5 LINHAS", "LINHAS SÓ ESCOLHE QUAIS LINHAS PODEM GANHAR"},
+        {2, "CUESTA LA APUESTA DE LAS 5 LÍNEAS", "LINEAS SOLO ELIGE QUÉ LÍNEAS PUEDEN GANAR"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lang);
+        const std::string classic =
+            TextLang::TranslateText(HelpPages::LinesRule(table->slot->GetConfig()), c.lang);
+        EXPECT_NE(classic.find(c.charged), std::string::npos) << classic;
+        EXPECT_NE(classic.find(c.lines), std::string::npos) << classic;
+        // One bet on the played lines (the Amazon machine): the price follows LINES, and the page says so.
+        const std::string amazon = TextLang::TranslateText(
+            HelpPages::LinesRule(table->dontDestroy->slotAmazon->GetConfig()), c.lang);
+        EXPECT_EQ(amazon.find(c.charged), std::string::npos) << amazon;
+    }
+    // The page the table shows is that text.
+    const Node* bet = rig.driver.Root().Find("table/helpPages/page1/bet");
+    ASSERT_NE(bet, nullptr);
+    EXPECT_EQ(bet->GetComponent<Text>()->text,
+              TextLang::TranslateText(HelpPages::LinesRule(table->slot->GetConfig()), 0));
 }
 
 TEST_F(Game01CtrlTest, TheHintFadesFromYellowToHalfAndHides) {

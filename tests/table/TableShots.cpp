@@ -136,6 +136,12 @@ int main(int argc, char** argv) {
         frames(20);
         shot("betmax");
         frames(100);
+        press(3);  // one line in play: the other four are crossed out, the total bet stays 50
+        frames(20);
+        shot("lines1");
+        for (int32_t i = 0; i < 4; ++i)
+            press(3);
+        frames(100);
         Rows jackpot = lose;
         jackpot[1] = {0, 0, 0, 0, 0};
         ScriptGrid(script, slot.GetConfig(), jackpot);
@@ -156,11 +162,12 @@ int main(int argc, char** argv) {
         press(0);
         frames(2);
         shot("help3");
-        // Every machine's pay lines on a reel window, all drawn at once.
-        const std::pair<const char*, SlotMachine*> machines[] = {
-            {"amazon", table->dontDestroy->slotAmazon.get()},
-            {"halloween", table->dontDestroy->slotHalloEX.get()},
-            {"turf", table->dontDestroy->slotTurfe.get()}};
+        // Every machine's pay lines on a reel window, all drawn at once. The table goes with its scene;
+        // the persistent object stays.
+        DontDestroy* persistent = table->dontDestroy;
+        const std::pair<const char*, SlotMachine*> machines[] = {{"amazon", persistent->slotAmazon.get()},
+                                                                 {"halloween", persistent->slotHalloEX.get()},
+                                                                 {"turf", persistent->slotTurfe.get()}};
         for (auto [name, machine] : machines) {
             const SlotConfig& conf = machine->GetConfig();
             manager.RegisterBuilder(name, [&, conf](Node& root) {
@@ -178,8 +185,8 @@ int main(int argc, char** argv) {
             manager.ApplyPendingLoad();
             auto* reels = manager.SceneRoot().GetComponentInChildren<SlotCtrl>();
             SlotCtrlConfig conf2;
-            conf2.icons.assign(table->dontDestroy->resources->game01->icons.begin(),
-                               table->dontDestroy->resources->game01->icons.end());
+            conf2.icons.assign(persistent->resources->game01->icons.begin(),
+                               persistent->resources->game01->icons.end());
             reels->Init(conf2, conf.GetLineMax());
             reels->SetIcons(machine->GetData().slot);
             reels->SetLineCount(conf.GetLineMax(), 5.0f);
