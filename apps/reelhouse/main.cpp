@@ -22,6 +22,7 @@
 #include "table/GameClassicScene.h"
 #include "table/GameEXScene.h"
 #include "table/GameTableCtrl.h"
+#include "table/PoolTableScene.h"
 
 namespace fs = std::filesystem;
 
@@ -51,6 +52,7 @@ void RegisterScenes(SceneManager& manager, const fs::path& assets) {
                                        : assets.filename().string());
     GameClassicScene::Register(manager);
     GameEXScene::Register(manager);
+    PoolTableScene::Register(manager);
 }
 }  // namespace
 

@@ -44,14 +44,17 @@ void BonusCtrl::BonusSound(int32_t bns, int32_t snd) {
 
 void BonusCtrl::Update(float dt) {
     if (!spinning) return;
-    if (TickLength() > 0.0f) {
-        frameTimer += dt;
-        if (frameTimer > TickLength()) {
-            frameTimer = 0.0f;
-            AnimationStep();
-        }
-    }
+    RunTick(dt);
     RunEndTimer(dt);
+}
+
+void BonusCtrl::RunTick(float dt) {
+    if (TickLength() <= 0.0f) return;
+    frameTimer += dt;
+    if (frameTimer > TickLength()) {
+        frameTimer = 0.0f;
+        AnimationStep();
+    }
 }
 
 bool BonusCtrl::RunEndTimer(float dt) {

@@ -82,6 +82,8 @@ class BonusCtrl : public Behaviour {
     virtual void EndBonus();
     // Runs the end timer for one frame; true when it expired and the end operation ran.
     bool RunEndTimer(float dt);
+    // Runs the animation tick for one frame: adds dt, and past TickLength() restarts from 0 and steps.
+    void RunTick(float dt);
 
     ResourcesCtrl* resources = nullptr;
     SlotMachine* slot = nullptr;

@@ -1,6 +1,9 @@
 // The dice and roulette pictures must agree with where the bonus screens expect faces and numbers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "Canvas.h"
 #include "DiceArt.h"
 #include "IconArt.h"
@@ -24,6 +27,13 @@ TEST(RouletteArt, RestAnglesBringEveryNumberToThePointer) {
         // Halloween: 15 v + 335, four degrees more for 11..13.
         const int e = 15 * v + 335 + ((v >= 11 && v <= 13) ? 4 : 0);
         EXPECT_EQ(RouletteArt::FieldAtPointer(2, e % 360), v);
+        // And well inside the field, not near a border: at most 2 degrees off its centre line.
+        auto offCentre = [](int machine, int number, int rest) {
+            double d = std::fmod(std::fabs(RouletteArt::FieldCentre(machine, number) - rest % 360), 360.0);
+            return std::min(d, 360.0 - d);
+        };
+        EXPECT_LE(offCentre(1, v, 15 * v + 344), 0.001);
+        EXPECT_LE(offCentre(2, v, e), 2.001);
     }
 }
 

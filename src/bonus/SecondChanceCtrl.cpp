@@ -1,0 +1,66 @@
+#include "bonus/SecondChanceCtrl.h"
+
+#include <utility>
+
+#include "ads/AskIntersRewarded.h"
+#include "ads/MyAds.h"
+#include "engine/SlotMachine.h"
+#include "shell/TextLang.h"
+
+namespace {
+constexpr float END_WITH_OFFER = 2.5f;
+constexpr float END_WITHOUT_OFFER = 3.9f;
+// The ad's restart request: the table starts the bonus music again.
+constexpr int32_t SOUND_REPEAT = 100;
+}  // namespace
+
+SecondChanceCtrl::SecondChanceCtrl(Offer offer) : offer_(std::move(offer)) {}
+
+bool SecondChanceCtrl::CanAskAgain() const {
+    if (!data || lastRepeatHand == data->hands || !IsWeakResult()) return false;
+    return MyAds::HasInterstitialRewarded();
+}
+
+void SecondChanceCtrl::StartActionEndTimer() {
+    StartEndTimer(CanAskAgain() ? END_WITH_OFFER : END_WITHOUT_OFFER);
+}
+
+void SecondChanceCtrl::EndBonus1() {
+    if (!CanAskAgain() || !askIntersRewarded) {
+        EndBonus2();
+        return;
+    }
+    askIntersRewarded->Show(TextLang::TranslateText(offer_.text),
+                            [this](bool yes, bool clicked) { OnAskAgain(yes, clicked); });
+}
+
+void SecondChanceCtrl::OnAskAgain(bool yes, bool clicked) {
+    (void)clicked;
+    if (!yes) {
+        EndBonus2();
+        return;
+    }
+    RepeatBonus();
+    lastRepeatHand = data->hands;
+    // The report may come after this screen's scene is gone (the ad overlay outlives scenes).
+    std::weak_ptr<bool> alive = alive_;
+    MyAds::ShowInterstitialRewarded([this, alive](bool gain) {
+        if (!alive.expired()) OnIRResult(gain);
+    });
+}
+
+void SecondChanceCtrl::OnIRResult(bool gain) {
+    // Only the screen that made the offer, still waiting for its ad, acts on the report.
+    if (!IsShown()) return;
+    if (!gain) {
+        // The machine is in the bonus state again: the table opens this screen afresh.
+        EndBonus2();
+        return;
+    }
+    BonusSound(offer_.bonusId, SOUND_REPEAT);
+    Clear();
+}
+
+void SecondChanceCtrl::EndBonus2() {
+    BonusCtrl::EndBonus();
+}
