@@ -9,6 +9,8 @@
 
 #include "ads/HouseAds.h"
 #include "ads/MyAds.h"
+#include "comfort/PlayerSettings.h"
+#include "comfort/SoundPanelCtrl.h"
 #include "platform/DataPaths.h"
 #include "platform/Log.h"
 #include "platform/SqliteSettingsStore.h"
@@ -28,8 +30,8 @@ namespace fs = std::filesystem;
 
 namespace {
 // The asset folder: --assets, then $REELHOUSE_ASSETS, then "assets" next to the program, then the
-// build tree's folder (build/<preset>/assets from build/<preset>/apps/reelhouse), then the folder this
-// build wrote.
+// installed folder (share/reelhouse beside bin/), then the build tree's folder (build/<preset>/assets
+// from build/<preset>/apps/reelhouse), then the folder this build wrote.
 fs::path FindAssets(const AppOptions& options) {
     if (!options.assets.empty()) return options.assets;
     if (const char* env = std::getenv("REELHOUSE_ASSETS"); env && *env) return env;
@@ -37,7 +39,8 @@ fs::path FindAssets(const AppOptions& options) {
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (!ec) {
         for (const fs::path& candidate :
-             {exe.parent_path() / "assets", exe.parent_path() / ".." / ".." / "assets"})
+             {exe.parent_path() / "assets", exe.parent_path() / ".." / "share" / "reelhouse",
+              exe.parent_path() / ".." / ".." / "assets"})
             if (fs::is_directory(candidate / "sprites", ec) || fs::is_directory(candidate / "sounds", ec))
                 return fs::weakly_canonical(candidate, ec);
     }
@@ -78,6 +81,7 @@ int main(int argc, char** argv) {
     // Wallet and machines are stored here, one transaction per saved hand.
     SqliteSettingsStore settings(DataPaths::SettingsFile());
     DontDestroy::settingsStore = &settings;
+    PlayerSettings::store = &settings;
 
     const fs::path assets = FindAssets(*options);
     SdlApp app(*options, assets, started);
@@ -87,6 +91,9 @@ int main(int argc, char** argv) {
         return 1;
     }
     RegisterScenes(app.Manager(), assets);
+    app.RememberWindow(settings);
+    // The speaker and the sound settings on every screen, under the ads' overlay.
+    SoundPanelCtrl::Install(app.Manager(), &app.Levels());
     // The ads this build serves: our own house ads, on an overlay above every scene. Declared after the
     // window so that it goes before the scene manager it draws into.
     HouseAds houseAds(app.Manager(), HouseAds::ModeFromName(options->ads).value_or(HouseAds::Mode::House));
@@ -99,5 +106,6 @@ int main(int argc, char** argv) {
     }
     const int code = app.Run(scene);
     MyAds::sdk = nullptr;
+    PlayerSettings::store = nullptr;
     return code;
 }

@@ -1,13 +1,35 @@
 #include "bonus/BonusScenes.h"
 
 #include "bonus/Bonus06Ctrl.h"
+#include "bonus/BonusG2B01Ctrl.h"
+#include "bonus/BonusG2B02Ctrl.h"
+#include "bonus/BonusG2B03Ctrl.h"
 #include "bonus/BonusG2B04Ctrl.h"
 #include "bonus/BonusG2B05Ctrl.h"
 #include "bonus/BonusG2B07Ctrl.h"
+#include "bonus/BonusG3B01Ctrl.h"
+#include "bonus/BonusG3B02Ctrl.h"
+#include "bonus/BonusG3B03Ctrl.h"
 #include "bonus/BonusG3B04Ctrl.h"
 #include "bonus/BonusG3B05Ctrl.h"
+#include "bonus/BonusSceneStyle.h"
+#include "bonus/BoxPickScene.h"
+#include "bonus/RevealScene.h"
 #include "bonus/TurfBonusScenes.h"
 #include "scene/Node.h"
+
+namespace {
+// The values of the Amazon figures sit above the frogs (the picked one rises 185 higher); the
+// Halloween ones sit high and the values not picked sink onto their cauldrons and pumpkins.
+constexpr float kAmazonValueY = 190.0f;
+constexpr float kHalloweenValueY = 215.0f;
+
+template <class Screen>
+void Reveal(Node& screen, SceneManager& manager, const BonusSceneStyle& style,
+            const RevealScene::Layout& look) {
+    RevealScene::Build(screen.AddComponent<Screen>(), screen, manager, style, look);
+}
+}  // namespace
 
 void BonusScenes::Build(BonusScreenId id, Node& screen, SceneManager& manager) {
     screen.size = {1920.0f, 1080.0f};
@@ -17,6 +39,39 @@ void BonusScenes::Build(BonusScreenId id, Node& screen, SceneManager& manager) {
             break;
         case BonusScreenId::G04B08:
             TurfBonusScenes::BuildRace(screen, manager);
+            break;
+        case BonusScreenId::G2B01:
+            BoxPickScene::Build(screen.AddComponent<BonusG2B01Ctrl>(), screen, manager,
+                                BonusSceneStyle::Amazon());
+            break;
+        case BonusScreenId::G3B01:
+            BoxPickScene::Build(screen.AddComponent<BonusG3B01Ctrl>(), screen, manager,
+                                BonusSceneStyle::Halloween());
+            break;
+        case BonusScreenId::G2B02:
+            Reveal<BonusG2B02Ctrl>(screen, manager, BonusSceneStyle::Amazon(),
+                                   {2, "PondBack",
+                                    "ONE FROG HIDES THE GOLDEN FROGS|UM SAPO ESCONDE OS SAPOS "
+                                    "DOURADOS|UNA RANA ESCONDE LAS RANAS DORADAS",
+                                    kAmazonValueY, true});
+            break;
+        case BonusScreenId::G2B03:
+            Reveal<BonusG2B03Ctrl>(
+                screen, manager, BonusSceneStyle::Amazon(),
+                {3, "PondBack", "PICK A GOLDEN FROG|ESCOLHA UM SAPO DOURADO|ELIGE UNA RANA DORADA",
+                 kAmazonValueY, true});
+            break;
+        case BonusScreenId::G3B02:
+            Reveal<BonusG3B02Ctrl>(screen, manager, BonusSceneStyle::Halloween(),
+                                   {2, "NightBack",
+                                    "ONE CAULDRON HIDES THE PUMPKINS|UM CALDEIRÃO ESCONDE AS "
+                                    "ABÓBORAS|UNA CALDERA ESCONDE LAS CALABAZAS",
+                                    kHalloweenValueY, false});
+            break;
+        case BonusScreenId::G3B03:
+            Reveal<BonusG3B03Ctrl>(screen, manager, BonusSceneStyle::Halloween(),
+                                   {3, "NightBack", "PICK A PUMPKIN|ESCOLHA UMA ABÓBORA|ELIGE UNA CALABAZA",
+                                    kHalloweenValueY, false});
             break;
         case BonusScreenId::G2B04:
             RouletteScreen::Build(screen, manager, screen.AddComponent<BonusG2B04Ctrl>());

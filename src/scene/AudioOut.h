@@ -21,4 +21,11 @@ class AudioOut {
     virtual void StopSource(int32_t source) = 0;
     // True while `source` is playing.
     virtual bool IsSourcePlaying(int32_t source) const = 0;
+    // Changes the volume of what `source` plays now, without restarting it (no-op when silent).
+    virtual void SetSourceVolume(int32_t source, float volume) {
+        (void)source;
+        (void)volume;
+    }
+    // Holds every sound where it is (the window was minimised) / lets it go on.
+    virtual void SetPaused(bool paused) { (void)paused; }
 };

@@ -36,6 +36,15 @@ bool RecordingAudioOut::IsSourcePlaying(int32_t source) const {
     return playing_.contains(source);
 }
 
+void RecordingAudioOut::SetSourceVolume(int32_t source, float volume) {
+    if (playing_.contains(source))
+        events_.push_back("volume " + std::to_string(source) + " " + Volume(volume));
+}
+
+void RecordingAudioOut::SetPaused(bool paused) {
+    events_.emplace_back(paused ? "pause" : "resume");
+}
+
 std::string RecordingAudioOut::Playing(int32_t source) const {
     const auto it = playing_.find(source);
     return it == playing_.end() ? std::string() : names_[static_cast<std::size_t>(it->second)];

@@ -190,6 +190,11 @@ void SceneManager::DeliverInput() {
     std::vector<InputEvent> events;
     events.swap(input_);
     for (const InputEvent& e : events) {
+        if (e.kind == InputEvent::Kind::Down || e.kind == InputEvent::Kind::Key) {
+            auto listeners = inputListeners_;
+            for (auto& [id, listener] : listeners)
+                listener();
+        }
         switch (e.kind) {
             case InputEvent::Kind::Down:
                 pointerDownOn_ = ButtonAt(e.point);
@@ -258,6 +263,15 @@ int32_t SceneManager::AddFocusListener(FocusListener listener) {
 
 void SceneManager::RemoveFocusListener(int32_t id) {
     std::erase_if(focusListeners_, [&](const auto& entry) { return entry.first == id; });
+}
+
+int32_t SceneManager::AddInputListener(InputListener listener) {
+    inputListeners_.emplace_back(nextFocusId_, std::move(listener));
+    return nextFocusId_++;
+}
+
+void SceneManager::RemoveInputListener(int32_t id) {
+    std::erase_if(inputListeners_, [&](const auto& entry) { return entry.first == id; });
 }
 
 void SceneManager::CollectDrawItems(std::vector<DrawItem>& out) const {

@@ -30,6 +30,8 @@ class SceneManager {
   public:
     // Builds a scene's design-time content under `root`.
     using Builder = std::function<void(Node& root)>;
+    // Told of every key and pointer press before it reaches a button (autoplay stops on them).
+    using InputListener = std::function<void()>;
     // Gets true when the app comes to the foreground, false when it goes to the background.
     using FocusListener = std::function<void(bool foreground)>;
     // Receives keys that no button took.
@@ -86,6 +88,9 @@ class SceneManager {
     // Returns an id for RemoveFocusListener.
     int32_t AddFocusListener(FocusListener listener);
     void RemoveFocusListener(int32_t id);
+    // Returns an id for RemoveInputListener.
+    int32_t AddInputListener(InputListener listener);
+    void RemoveInputListener(int32_t id);
 
     // What to paint for the current tree, in order.
     void CollectDrawItems(std::vector<DrawItem>& out) const;
@@ -134,6 +139,7 @@ class SceneManager {
     Button* pointerDownOn_ = nullptr;
     std::vector<std::pair<int32_t, FocusListener>> focusListeners_;
     int32_t nextFocusId_ = 1;
+    std::vector<std::pair<int32_t, InputListener>> inputListeners_;
     KeyHandler onUnhandledKey_;
     std::vector<Component*> scratch_;
     float frameTime_ = 0.0f;

@@ -10,6 +10,7 @@
 #include <string>
 #include <thread>
 
+#include "comfort/SoundLevels.h"
 #include "platform/Log.h"
 #include "scene/AssetFolder.h"
 #include "scene/FakeFrameClock.h"
@@ -20,6 +21,7 @@
 #include "sdl/FontLocator.h"
 #include "sdl/Letterbox.h"
 #include "sdl/SdlAudio.h"
+#include "sdl/SdlGamepad.h"
 #include "sdl/SdlKeys.h"
 #include "sdl/SdlRenderer.h"
 #include "sdl/SdlTextures.h"
@@ -79,6 +81,21 @@ bool ToKey(SDL_Keycode code, Key& key) {
         case SDLK_RIGHT:
             key = Key::Right;
             return true;
+        case SDLK_m:
+            key = Key::M;
+            return true;
+        case SDLK_F2:
+            key = Key::F2;
+            return true;
+        case SDLK_a:
+            key = Key::A;
+            return true;
+        case SDLK_q:
+            key = Key::Q;
+            return true;
+        case SDLK_s:
+            key = Key::S;
+            return true;
         default:
             return false;
     }
@@ -129,8 +146,10 @@ SdlApp::SdlApp(const AppOptions& options, const std::filesystem::path& assetDir,
     texts_ = std::make_unique<TextCache>(renderer_, regular, bold);
     painter_ = std::make_unique<SdlRenderer>(renderer_, *textures_, *texts_);
     audio_ = std::make_unique<SdlAudio>();
+    levels_ = std::make_unique<SoundLevels>(*audio_);
+    gamepad_ = std::make_unique<SdlGamepad>();
     sprites_ = std::make_unique<SpriteStore>(*textures_);
-    sounds_ = std::make_unique<SoundBank>(*audio_);
+    sounds_ = std::make_unique<SoundBank>(*levels_);
     const AssetFolder folder = AssetFolder::Scan(assetDir);
     sprites_->Index(folder);
     sounds_->Index(folder);
@@ -142,7 +161,7 @@ SdlApp::SdlApp(const AppOptions& options, const std::filesystem::path& assetDir,
     } else {
         clock_ = std::make_unique<SteadyFrameClock>();
     }
-    manager_ = std::make_unique<SceneManager>(*clock_, *sprites_, *sounds_, *audio_);
+    manager_ = std::make_unique<SceneManager>(*clock_, *sprites_, *sounds_, *levels_);
     UpdateScreenSize();
 }
 
@@ -150,6 +169,8 @@ SdlApp::~SdlApp() {
     manager_.reset();
     sounds_.reset();
     sprites_.reset();
+    gamepad_.reset();
+    levels_.reset();
     audio_.reset();
     painter_.reset();
     texts_.reset();
@@ -172,6 +193,43 @@ void SdlApp::ToggleFullscreen() {
     const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     UpdateScreenSize();
+    SaveWindow();
+}
+
+void SdlApp::RememberWindow(SettingsStore& store) {
+    if (!window_ || options_.frames > 0) return;
+    windowStore_ = &store;
+    savedWindow_ = WindowPlacement::Load(store);
+    // A size or fullscreen asked for on the command line wins over the last run's.
+    const bool defaultSize = options_.width == 1280 && options_.height == 720 && !options_.fullscreen;
+    if (!defaultSize || !savedWindow_.Known()) return;
+    SDL_SetWindowSize(window_, savedWindow_.width, savedWindow_.height);
+    SDL_SetWindowPosition(window_, savedWindow_.x, savedWindow_.y);
+    if (savedWindow_.fullscreen) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    UpdateScreenSize();
+}
+
+void SdlApp::SaveWindow() {
+    if (!windowStore_ || !window_) return;
+    const Uint32 flags = SDL_GetWindowFlags(window_);
+    if ((flags & SDL_WINDOW_MINIMIZED) != 0) return;
+    WindowPlacement now = savedWindow_;
+    now.fullscreen = (flags & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    // Fullscreen and maximised keep the windowed placement to come back to.
+    if (!now.fullscreen && (flags & SDL_WINDOW_MAXIMIZED) == 0) {
+        SDL_GetWindowPosition(window_, &now.x, &now.y);
+        SDL_GetWindowSize(window_, &now.width, &now.height);
+    }
+    if (!now.Known() || now == savedWindow_) return;
+    now.Save(*windowStore_);
+    savedWindow_ = now;
+}
+
+void SdlApp::SetMinimised(bool minimised) {
+    if (minimised == minimised_) return;
+    minimised_ = minimised;
+    levels_->SetPaused(minimised);
+    Log::Write(minimised ? "Minimised: paused" : "Restored: going on");
 }
 
 void SdlApp::PollEvents() {
@@ -222,6 +280,11 @@ void SdlApp::PollEvents() {
                 break;
             }
             case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) SetMinimised(true);
+                if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+                    SetMinimised(false);
+                if (e.window.event == SDL_WINDOWEVENT_MOVED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    SaveWindow();
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focus(false);
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focus(true);
@@ -233,6 +296,7 @@ void SdlApp::PollEvents() {
                 focus(true);
                 break;
             default:
+                if (auto pad = gamepad_->Handle(e)) manager_->QueueKey(*pad);
                 break;
         }
     }
@@ -270,6 +334,14 @@ int SdlApp::Run(const std::string& firstScene) {
         PollEvents();
         for (const auto& [at, key] : options_.keys)
             if (at == frame) manager_->QueueKey(key);
+        if (minimised_ && options_.frames == 0) {
+            while (minimised_ && !closing_) {
+                SDL_WaitEventTimeout(nullptr, 250);
+                PollEvents();
+            }
+            clock_->FrameTime();  // the time spent minimised is not game time
+            nextFrame = std::chrono::steady_clock::now();
+        }
         const double sceneStart = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
         manager_->Tick();
         manager_->CollectDrawItems(items_);

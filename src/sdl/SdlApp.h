@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "comfort/WindowPlacement.h"
 #include "scene/DrawItem.h"
 #include "shell/AppOptions.h"
 
@@ -13,7 +14,10 @@ struct SDL_Renderer;
 struct SDL_Window;
 class FrameClock;
 class SceneManager;
+class SettingsStore;
+class SoundLevels;
 class SdlAudio;
+class SdlGamepad;
 class SdlRenderer;
 class SdlTextures;
 class SoundBank;
@@ -47,6 +51,11 @@ class SdlApp {
     bool Ok() const { return manager_ != nullptr; }
     // Register scenes here before Run.
     SceneManager& Manager() { return *manager_; }
+    // The player's sound levels, in front of the mixer.
+    SoundLevels& Levels() { return *levels_; }
+    // Puts the window where the last run left it (unless the command line chose a size or fullscreen)
+    // and keeps its placement in `store` from now on. Counted runs (--frames) leave both alone.
+    void RememberWindow(SettingsStore& store);
 
     // Loads `firstScene` and runs frames until the window closes, a scene asks to quit or the --frames
     // count is reached (then the --screenshot is written). Returns the process exit code.
@@ -57,6 +66,9 @@ class SdlApp {
     void PollEvents();
     void ToggleFullscreen();
     void UpdateScreenSize();
+    void SaveWindow();
+    // Minimised: sounds held, no frames (so no hand runs unseen) until the window comes back.
+    void SetMinimised(bool minimised);
     bool WriteScreenshot(const std::filesystem::path& file);
 
     AppOptions options_;
@@ -66,10 +78,15 @@ class SdlApp {
     bool vsync_ = false;
     bool closing_ = false;
     bool foreground_ = true;
+    bool minimised_ = false;
+    SettingsStore* windowStore_ = nullptr;
+    WindowPlacement savedWindow_;
     std::unique_ptr<SdlTextures> textures_;
     std::unique_ptr<TextCache> texts_;
     std::unique_ptr<SdlRenderer> painter_;
     std::unique_ptr<SdlAudio> audio_;
+    std::unique_ptr<SoundLevels> levels_;
+    std::unique_ptr<SdlGamepad> gamepad_;
     std::unique_ptr<SpriteStore> sprites_;
     std::unique_ptr<SoundBank> sounds_;
     std::unique_ptr<FrameClock> clock_;

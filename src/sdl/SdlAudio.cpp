@@ -122,3 +122,17 @@ bool SdlAudio::IsSourcePlaying(int32_t source) const {
     const auto it = channels_.find(source);
     return it != channels_.end() && Mix_Playing(it->second) != 0;
 }
+
+void SdlAudio::SetSourceVolume(int32_t source, float volume) {
+    if (!open_) return;
+    if (auto it = channels_.find(source); it != channels_.end()) Mix_Volume(it->second, MixVolume(volume));
+}
+
+void SdlAudio::SetPaused(bool paused) {
+    if (!open_) return;
+    if (paused) {
+        Mix_Pause(-1);
+    } else {
+        Mix_Resume(-1);
+    }
+}

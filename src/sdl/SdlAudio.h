@@ -26,6 +26,8 @@ class SdlAudio : public AudioOut {
     void PlayOnSource(int32_t source, int32_t clip, float volume, bool loop) override;
     void StopSource(int32_t source) override;
     bool IsSourcePlaying(int32_t source) const override;
+    void SetSourceVolume(int32_t source, float volume) override;
+    void SetPaused(bool paused) override;
 
   private:
     static constexpr int kSourceChannels = 16;

@@ -16,7 +16,8 @@ bool ParseKey(const std::string& name, Key& key) {
     static const std::pair<const char*, Key> names[] = {
         {"space", Key::Space}, {"enter", Key::Enter}, {"1", Key::Digit1},    {"2", Key::Digit2},
         {"3", Key::Digit3},    {"4", Key::Digit4},    {"5", Key::Digit5},    {"escape", Key::Escape},
-        {"esc", Key::Escape},  {"left", Key::Left},   {"right", Key::Right},
+        {"esc", Key::Escape},  {"left", Key::Left},   {"right", Key::Right}, {"m", Key::M},
+        {"f2", Key::F2},       {"a", Key::A},         {"q", Key::Q},         {"s", Key::S},
     };
     for (const auto& [text, value] : names) {
         if (name == text) {
@@ -113,7 +114,9 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
             if (!value(v)) return std::nullopt;
             if (!ParseKeys(v, options.keys)) {
                 error =
-                    "--keys takes FRAME:KEY,... (keys: space, enter, 1..5, escape, left, right), not " + v;
+                    "--keys takes FRAME:KEY,... (keys: space, enter, 1..5, escape, left, right, m, f2, a, q, "
+                    "s), not " +
+                    v;
                 return std::nullopt;
             }
         } else if (arg == "--verbose") {

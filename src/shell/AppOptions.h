@@ -24,7 +24,8 @@
 //   --help
 // and two for reviewing screens, left out of --help:
 //   --force-bonus N     the first hand at a table enters bonus game N (1..9) when the machine can
-//   --keys F:K,...      press key K at frame F of a --frames run (space, enter, 1..5, escape, left, right)
+//   --keys F:K,...      press key K at frame F of a --frames run (space, enter, 1..5, escape, left,
+//                       right, m, f2, a, q, s)
 struct AppOptions {
     std::string scene;
     int32_t language = -1;

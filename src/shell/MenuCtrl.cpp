@@ -5,6 +5,7 @@
 
 #include "ads/GameVersion.h"
 #include "ads/MyAds.h"
+#include "comfort/Disclosure.h"
 #include "engine/SlotCredit.h"
 #include "platform/Browser.h"
 #include "platform/Log.h"
@@ -169,6 +170,7 @@ void MenuCtrl::Build(Node& root, SceneManager& manager) {
     ctrl.btVideoCredit = &MenuButton(video, "button", {0, -150}, {480, 124}, button, "", 42.0f);
     ctrl.btVideoCredit->Bind(ctrl, &MenuCtrl::OnWatchVideoClick);
     ctrl.lblVideoCredit = ctrl.btVideoCredit->GetNode().Child(0).GetComponent<Text>();
+    Translated(mc, "disclosure", {0, -400}, {1860, 44}, Disclosure::PLAY_CREDITS, 28.0f, kSoft);
     mc.SetActive(false);
 
     // Diagnostic labels (the ad manager's trace); kept off screen in the shipped game.

@@ -22,6 +22,7 @@
 #include "shell/DontDestroy.h"
 #include "shell/Language.h"
 #include "shell/TextLang.h"
+#include "table/TableComforts.h"
 
 namespace {
 const char* const kCommonLabels[4] = {
@@ -74,6 +75,7 @@ void GameTableCtrl::Start() {
     slotCtrl->SetLineCount(data.lines, 0.0f);
     GetBonus();
     UpdateDisplay();
+    if (TableComforts::enabled && !slot->IsSimulator()) comforts_ = &TableComforts::Attach(*this);
 }
 
 void GameTableCtrl::ApplyLanguage() {
@@ -435,11 +437,13 @@ Routine GameTableCtrl::SpinRoutine() {
     SetButtonsStop();
     Audio().PlayLoop(SequenceClips().spin, 1.0f);
     OnSpinStarted();
+    if (comforts_) comforts_->OnSpinStarted();
     while (slotCtrl->IsSpinning())
         co_await WaitSeconds(SPIN_POLL);
 
     const SlotResult& result = slot->GetResult();
     OnReelsStopped(result);
+    if (comforts_) comforts_->OnReelsShown(result, !PanelCounts(result).empty());
     uint32_t cellMask = 0;
     uint32_t lineMask = 0;
     for (std::size_t i = 0; i < result.betLines && i < result.lines.size(); ++i) {

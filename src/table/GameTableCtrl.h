@@ -26,6 +26,7 @@ class ResourcesCtrl;
 class SlotCtrl;
 class SlotMachine;
 class SoundPlayer;
+class TableComforts;
 class Text;
 struct MachineSpec;
 struct SlotData;
@@ -247,6 +248,8 @@ class GameTableCtrl : public Behaviour {
     void ShowSimulatorText();
 
     std::optional<SimReport> simReport_;
+    // Autoplay, quick spin and the statistics panel (on a child of this node; none in simulator mode).
+    TableComforts* comforts_ = nullptr;
     BonusHandOver handOver_;
     bool bonusForced_ = false;
     // Reward callbacks can outlive the scene: they hold a weak reference to this and check it.

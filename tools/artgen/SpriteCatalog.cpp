@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "BonusArt.h"
+#include "BonusScreenArt.h"
 #include "Canvas.h"
 #include "DiceArt.h"
 #include "IconArt.h"
@@ -24,6 +25,7 @@ std::vector<SpriteJob> SpriteCatalog::All() {
     IconArt::AddJobs(jobs);
     SpinArt::AddJobs(jobs);
     BonusArt::AddJobs(jobs);
+    BonusScreenArt::AddJobs(jobs);
     DiceArt::AddJobs(jobs);
     TurfArt::AddJobs(jobs);
     TurfBonusArt::AddJobs(jobs);
