@@ -1,10 +1,13 @@
 #include "SimOutput.h"
 
-#include <array>
+#include <cmath>
 #include <cstdio>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
 namespace {
+
+using JsonValue = nlohmann::ordered_json;
 
 std::string Number(double value, int decimals) {
     char buffer[64];
@@ -12,50 +15,167 @@ std::string Number(double value, int decimals) {
     return buffer;
 }
 
-template <std::size_t N>
-std::string JsonArray(const std::array<int64_t, N>& values) {
-    std::string text = "[";
-    for (std::size_t i = 0; i < N; ++i)
-        text += (i ? "," : "") + std::to_string(values[i]);
-    return text + "]";
+// A double rounded to `decimals` places, for the JSON output.
+double Rounded(double value, int decimals) {
+    const double scale = std::pow(10.0, decimals);
+    return std::round(value * scale) / scale;
 }
 
 double Share(int64_t part, int64_t in) {
     return in == 0 ? 0.0 : 100.0 * static_cast<double>(part) / static_cast<double>(in);
 }
 
+double Ratio(int64_t part, int64_t whole) {
+    return whole == 0 ? 0.0 : static_cast<double>(part) / static_cast<double>(whole);
+}
+
+int64_t BonusPaid(const SimTotals& t) {
+    int64_t sum = 0;
+    for (int64_t v : t.creditOutBonus)
+        sum += v;
+    return sum;
+}
+
+int64_t JackpotPaid(const SimTotals& t) {
+    int64_t sum = 0;
+    for (int64_t v : t.creditOutJackpot)
+        sum += v;
+    return sum;
+}
+
+int64_t Decade(int64_t hands) {
+    int64_t d = 1;
+    while (d < hands)
+        d *= 10;
+    return d == hands ? d : 0;
+}
+
+std::string HandsLabel(int64_t hands) {
+    int exponent = 0;
+    for (int64_t h = hands; h >= 10 && h % 10 == 0; h /= 10)
+        ++exponent;
+    return "1e" + std::to_string(exponent);
+}
+
 }  // namespace
+
+std::vector<SimOutput::Source> SimOutput::Sources(const SimOutcome& outcome) {
+    const SimTotals& t = outcome.totals;
+    std::vector<Source> sources;
+    sources.push_back({"lines", t.creditOut - BonusPaid(t) - JackpotPaid(t) - t.creditOutSena});
+    for (std::size_t k = 0; k < t.bonusCount.size(); ++k) {
+        if (t.bonusCount[k] == 0 && t.creditOutBonus[k] == 0) continue;
+        sources.push_back({"bonus " + std::to_string(k + 1), t.creditOutBonus[k]});
+    }
+    for (std::size_t j = 0; j < t.jackpotCount.size(); ++j) {
+        if (t.jackpotCount[j] == 0) continue;
+        sources.push_back({"jackpot " + std::to_string(j + 1), t.creditOutJackpot[j]});
+    }
+    if (outcome.useSena) sources.push_back({"SENA", t.creditOutSena});
+    return sources;
+}
 
 std::string SimOutput::Json(const SimOptions& options, const SimOutcome& outcome) {
     const SimTotals& t = outcome.totals;
+    const SimDistribution& d = outcome.distribution;
     const double rate =
         outcome.elapsedSeconds > 0 ? static_cast<double>(t.hands) / outcome.elapsedSeconds : 0.0;
-    std::ostringstream out;
-    out << "{\"machine\":\"" << options.machineSpec->key << "\",\"gameID\":\"" << options.machineSpec->gameID
-        << "\""
-        << ",\"seed\":" << options.seed << ",\"threads\":" << options.threads << ",\"hands\":" << t.hands
-        << ",\"bet\":" << outcome.bet << ",\"lines\":" << outcome.lines << ",\"creditIn\":" << t.creditIn
-        << ",\"creditOut\":" << t.creditOut << ",\"rtp\":" << Number(outcome.Rtp(), 8)
-        << ",\"rtpCi95\":" << Number(outcome.RtpCi95(), 8) << ",\"handsWithPrize\":" << t.handsWithPrize
-        << ",\"hitRate\":"
-        << Number(t.hands ? static_cast<double>(t.handsWithPrize) / static_cast<double>(t.hands) : 0.0, 8)
-        << ",\"bonusCount\":" << JsonArray(t.bonusCount)
-        << ",\"creditOutBonus\":" << JsonArray(t.creditOutBonus)
-        << ",\"jackpotCount\":" << JsonArray(t.jackpotCount)
-        << ",\"creditOutJackpot\":" << JsonArray(t.creditOutJackpot) << ",\"senaCount\":" << t.senaCount
-        << ",\"creditOutSena\":" << t.creditOutSena << ",\"debugCredit\":" << outcome.debugCredit
-        << ",\"elapsedSeconds\":" << Number(outcome.elapsedSeconds, 3)
-        << ",\"handsPerSecond\":" << Number(rate, 0);
-    if (outcome.stopped) out << ",\"stopped\":true";
-    out << "}";
-    return out.str();
+    const double price = static_cast<double>(d.Price());
+    JsonValue out = JsonValue::object();
+    out["machine"] = options.name.empty() ? std::string(options.machineSpec->key) : options.name;
+    out["gameID"] = options.machineSpec->gameID;
+    out["seed"] = options.seed;
+    out["threads"] = options.threads;
+    out["hands"] = t.hands;
+    out["bet"] = outcome.bet;
+    out["lines"] = outcome.lines;
+    out["price"] = d.Price();
+    out["creditIn"] = t.creditIn;
+    out["creditOut"] = t.creditOut;
+    out["rtp"] = Rounded(outcome.Rtp(), 8);
+    out["rtpCi95"] = Rounded(outcome.RtpCi95(), 8);
+    out["rtpCi95BatchMeans"] = Rounded(outcome.RtpCi95BatchMeans(), 8);
+    out["volatility"] = Rounded(outcome.Volatility(), 6);
+    out["handsWithPrize"] = t.handsWithPrize;
+    out["hitRate"] = Rounded(outcome.HitRate(), 8);
+    out["hitRateCi95"] = Rounded(outcome.HitRateCi95(), 8);
+    out["bonusCount"] = t.bonusCount;
+    out["creditOutBonus"] = t.creditOutBonus;
+    out["jackpotCount"] = t.jackpotCount;
+    out["creditOutJackpot"] = t.creditOutJackpot;
+    out["senaCount"] = t.senaCount;
+    out["creditOutSena"] = t.creditOutSena;
+    out["debugCredit"] = outcome.debugCredit;
+    out["machineClass"] = options.machineSpec->machineClass;
+
+    JsonValue sources = JsonValue::object();
+    for (const Source& source : Sources(outcome))
+        sources[source.name] = Rounded(Ratio(source.paid, t.creditIn), 8);
+    out["returnBySource"] = sources;
+
+    JsonValue bonuses = JsonValue::array();
+    for (std::size_t k = 0; k < t.bonusCount.size(); ++k) {
+        if (t.bonusCount[k] == 0) continue;
+        JsonValue bonus = JsonValue::object();
+        bonus["bonus"] = k + 1;
+        bonus["count"] = t.bonusCount[k];
+        bonus["handsPerGame"] = Rounded(Ratio(t.hands, t.bonusCount[k]), 3);
+        bonus["averagePay"] = Rounded(Ratio(t.creditOutBonus[k], t.bonusCount[k]), 3);
+        bonus["averagePayInPrices"] = Rounded(Ratio(t.creditOutBonus[k], t.bonusCount[k]) / price, 4);
+        bonuses.push_back(bonus);
+    }
+    out["bonusGames"] = bonuses;
+
+    JsonValue lines = JsonValue::array();
+    for (std::size_t l = 0; l <= outcome.lines && l < d.LinesHands().size(); ++l) {
+        lines.push_back({{"winningLines", l},
+                         {"hands", d.LinesHands()[l]},
+                         {"share", Rounded(Ratio(d.LinesHands()[l], d.Hands()), 8)}});
+    }
+    out["handsByWinningLines"] = lines;
+
+    JsonValue buckets = JsonValue::array();
+    for (std::size_t b = 0; b < SimDistribution::BUCKETS; ++b) {
+        buckets.push_back({{"inPrices", SimDistribution::BucketName(b)},
+                           {"hands", d.BucketHands()[b]},
+                           {"share", Rounded(Ratio(d.BucketHands()[b], d.Hands()), 10)},
+                           {"paid", d.BucketPaid()[b]},
+                           {"return", Rounded(Ratio(d.BucketPaid()[b], t.creditIn), 8)}});
+    }
+    out["winDistribution"] = buckets;
+    out["largestWin"] = d.LargestWin();
+    out["largestWinInPrices"] = Rounded(static_cast<double>(d.LargestWin()) / price, 3);
+    out["longestLosingStreak"] = d.LongestLosingStreak();
+
+    JsonValue convergence = JsonValue::object();
+    JsonValue all = JsonValue::array();
+    for (const SimDistribution::Checkpoint& c : d.Checkpoints())
+        all.push_back({{"hands", c.hands}, {"rtp", Rounded(Ratio(c.paid, c.hands) / price, 8)}});
+    convergence["allThreads"] = all;
+    JsonValue seeds = JsonValue::array();
+    for (std::size_t s = 0; s < outcome.batches.size() && s < kConvergenceSeeds; ++s) {
+        JsonValue points = JsonValue::array();
+        for (const SimDistribution::Checkpoint& c : outcome.batches[s].distribution.Checkpoints())
+            points.push_back({{"hands", c.hands}, {"rtp", Rounded(Ratio(c.paid, c.hands) / price, 8)}});
+        seeds.push_back({{"seed", options.seed + s}, {"points", points}});
+    }
+    convergence["seeds"] = seeds;
+    out["convergence"] = convergence;
+
+    out["elapsedSeconds"] = Rounded(outcome.elapsedSeconds, 3);
+    out["handsPerSecond"] = std::round(rate);
+    if (outcome.stopped) out["stopped"] = true;
+    return out.dump();
 }
 
 std::string SimOutput::Summary(const SimOptions& options, const SimOutcome& outcome) {
     const SimTotals& t = outcome.totals;
+    const SimDistribution& d = outcome.distribution;
+    const double price = static_cast<double>(d.Price());
+    const std::string name = options.name.empty() ? std::string(options.machineSpec->key) : options.name;
     std::ostringstream out;
-    out << options.machineSpec->key << " (" << options.machineSpec->gameID << ")  bet " << outcome.bet
-        << " x " << outcome.lines << " lines, seed " << options.seed << ", " << options.threads << " thread"
+    out << name << " (" << options.machineSpec->gameID << ")  bet " << outcome.bet << " x " << outcome.lines
+        << " lines, price " << d.Price() << ", seed " << options.seed << ", " << options.threads << " thread"
         << (options.threads > 1 ? "s" : "") << (outcome.stopped ? "  [stopped early]" : "") << "\n";
     out << "  hands          " << t.hands << "\n";
     out << "  RTP            " << Number(100 * outcome.Rtp(), 3) << "% +/- "
@@ -63,42 +183,123 @@ std::string SimOutput::Summary(const SimOptions& options, const SimOutcome& outc
     if (outcome.batches.size() >= 2)
         out << ", batch means +/- " << Number(100 * outcome.RtpCi95BatchMeans(), 3);
     out << "\n";
-    out << "  hit rate       "
-        << Number(
-               t.hands ? 100.0 * static_cast<double>(t.handsWithPrize) / static_cast<double>(t.hands) : 0.0,
-               3)
-        << "%\n";
-    out << "  volatility     " << Number(outcome.Volatility(), 3) << " bets per hand (std dev)\n";
+    out << "  hit rate       " << Number(100 * outcome.HitRate(), 3) << "% +/- "
+        << Number(100 * outcome.HitRateCi95(), 3) << "\n";
+    out << "  volatility     " << Number(outcome.Volatility(), 3) << " prices per hand (std dev)\n";
 
-    int64_t bonusOut = 0, jackpotOut = 0;
-    for (int64_t v : t.creditOutBonus)
-        bonusOut += v;
-    for (int64_t v : t.creditOutJackpot)
-        jackpotOut += v;
-    const int64_t lineOut = t.creditOut - bonusOut - jackpotOut - t.creditOutSena;
     out << "  return by source (% of credits bet)\n";
-    out << "    lines        " << Number(Share(lineOut, t.creditIn), 3) << "\n";
-    for (std::size_t k = 0; k < t.bonusCount.size(); ++k) {
-        if (t.bonusCount[k] == 0 && t.creditOutBonus[k] == 0) continue;
-        out << "    bonus " << k + 1 << "      " << Number(Share(t.creditOutBonus[k], t.creditIn), 3)
-            << "   one in "
-            << Number(t.bonusCount[k] ? static_cast<double>(t.hands) / static_cast<double>(t.bonusCount[k])
-                                      : 0.0,
-                      1)
-            << " hands (" << t.bonusCount[k] << ")\n";
+    for (const Source& source : Sources(outcome)) {
+        char label[32];
+        std::snprintf(label, sizeof label, "    %-13s", source.name.c_str());
+        out << label << Number(Share(source.paid, t.creditIn), 3);
+        if (source.name.rfind("bonus ", 0) == 0) {
+            const std::size_t k = std::stoul(source.name.substr(6)) - 1;
+            out << "   one in " << Number(Ratio(t.hands, t.bonusCount[k]), 1) << " hands (" << t.bonusCount[k]
+                << "), average pay " << Number(Ratio(t.creditOutBonus[k], t.bonusCount[k]) / price, 2)
+                << " prices";
+        } else if (source.name.rfind("jackpot ", 0) == 0) {
+            out << "   " << t.jackpotCount[std::stoul(source.name.substr(8)) - 1] << " paid";
+        } else if (source.name == "SENA") {
+            out << "   " << t.senaCount << " paid";
+        }
+        out << "\n";
     }
-    for (std::size_t j = 0; j < t.jackpotCount.size(); ++j) {
-        if (t.jackpotCount[j] == 0) continue;
-        out << "    jackpot " << j + 1 << "    " << Number(Share(t.creditOutJackpot[j], t.creditIn), 3)
-            << "   " << t.jackpotCount[j] << " paid\n";
+
+    out << "  hands by winning lines\n   ";
+    int shown = 0;
+    for (std::size_t l = 0; l < d.LinesHands().size(); ++l) {
+        if (d.LinesHands()[l] == 0) continue;
+        if (shown > 0 && shown % 6 == 0) out << "\n   ";
+        char cell[48];
+        std::snprintf(cell, sizeof cell, " %2zu: %7.3f%%", l, Share(d.LinesHands()[l], d.Hands()));
+        out << cell;
+        ++shown;
     }
-    if (t.senaCount > 0) {
-        out << "    SENA         " << Number(Share(t.creditOutSena, t.creditIn), 3) << "   " << t.senaCount
-            << " paid\n";
+    out << "\n";
+
+    out << "  win of a hand (in prices)     hands      share    return\n";
+    for (std::size_t b = 0; b < SimDistribution::BUCKETS; ++b) {
+        char row[128];
+        std::snprintf(row, sizeof row, "    %-12s %18lld  %8.4f%%  %7.3f%%\n", SimDistribution::BucketName(b),
+                      static_cast<long long>(d.BucketHands()[b]), Share(d.BucketHands()[b], d.Hands()),
+                      Share(d.BucketPaid()[b], t.creditIn));
+        out << row;
     }
+    out << "  largest win    " << d.LargestWin() << " credits ("
+        << Number(static_cast<double>(d.LargestWin()) / price, 1) << " prices)\n";
+    out << "  longest losing streak  " << d.LongestLosingStreak() << " hands\n";
+
+    // The return after 10^3, 10^4, ... hands of the first threads' seeds, and of all threads together.
+    std::vector<std::size_t> decades;
+    if (!outcome.batches.empty()) {
+        const auto& first = outcome.batches[0].distribution.Checkpoints();
+        for (std::size_t i = 0; i < first.size(); ++i) {
+            if (first[i].hands >= 1000 && Decade(first[i].hands) != 0) decades.push_back(i);
+        }
+    }
+    if (!decades.empty()) {
+        out << "  convergence: RTP % after N hands of one seed";
+        if (outcome.batches.size() > 1)
+            out << " (all: N hands of each of the " << outcome.batches.size() << " seeds)";
+        out << "\n    N               ";
+        for (std::size_t i : decades) {
+            char cell[24];
+            std::snprintf(cell, sizeof cell, "%9s",
+                          HandsLabel(outcome.batches[0].distribution.Checkpoints()[i].hands).c_str());
+            out << cell;
+        }
+        out << "\n";
+        auto row = [&](const std::string& label, const SimDistribution& dist) {
+            char head[32];
+            std::snprintf(head, sizeof head, "    %-16s", label.c_str());
+            out << head;
+            for (std::size_t i : decades) {
+                if (i >= dist.Checkpoints().size()) break;
+                const SimDistribution::Checkpoint& c = dist.Checkpoints()[i];
+                char cell[24];
+                std::snprintf(cell, sizeof cell, "%9.3f", 100.0 * Ratio(c.paid, c.hands) / price);
+                out << cell;
+            }
+            out << "\n";
+        };
+        for (std::size_t s = 0; s < outcome.batches.size() && s < kConvergenceSeeds; ++s)
+            row("seed " + std::to_string(options.seed + s), outcome.batches[s].distribution);
+        if (outcome.batches.size() > 1) row("all", d);
+    }
+
     const double rate =
         outcome.elapsedSeconds > 0 ? static_cast<double>(t.hands) / outcome.elapsedSeconds : 0.0;
     out << "  throughput     " << Number(rate / 1e6, 2) << " M hands/s (" << Number(outcome.elapsedSeconds, 2)
         << " s)\n";
+    return out.str();
+}
+
+std::string SimOutput::Compare(const SimOptions& base, const SimOutcome& a, const SimOptions& other,
+                               const SimOutcome& b) {
+    std::ostringstream out;
+    auto nameOf = [](const SimOptions& o) {
+        return o.name.empty() ? std::string(o.machineSpec->key) : o.name;
+    };
+    out << "comparison: " << nameOf(other) << " minus " << nameOf(base) << ", the same seeds (" << base.seed
+        << " + thread) and " << a.totals.hands << " hands each\n";
+    out << "  (a difference is beyond noise when it is larger than its 95% interval: marked *)\n";
+    out << "                         base          other     difference     +/- (95%)\n";
+    auto line = [&](const std::string& label, double x, double y, double ciX, double ciY, double scale,
+                    int decimals) {
+        const double diff = y - x;
+        const double ci = std::sqrt(ciX * ciX + ciY * ciY);
+        char row[160];
+        std::snprintf(row, sizeof row, "  %-18s %12.*f   %12.*f   %+12.*f   %11.*f %s\n", label.c_str(),
+                      decimals, x * scale, decimals, y * scale, decimals, diff * scale, decimals, ci * scale,
+                      std::fabs(diff) > ci ? "*" : "");
+        out << row;
+    };
+    line("RTP %", a.Rtp(), b.Rtp(), a.RtpCi95(), b.RtpCi95(), 100, 3);
+    line("hit rate %", a.HitRate(), b.HitRate(), a.HitRateCi95(), b.HitRateCi95(), 100, 3);
+    for (std::size_t k = 0; k < a.totals.bonusCount.size(); ++k) {
+        if (a.totals.bonusCount[k] == 0 && b.totals.bonusCount[k] == 0) continue;
+        line("bonus " + std::to_string(k + 1) + " per 1000", a.BonusRate(k), b.BonusRate(k),
+             a.BonusRateCi95(k), b.BonusRateCi95(k), 1000, 3);
+    }
     return out.str();
 }

@@ -2,14 +2,31 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "SimRunner.h"
 
-// The two machine-readable and human-readable forms of a finished run.
+// The machine-readable and human-readable forms of a finished run, and of two runs compared.
 class SimOutput {
   public:
-    // One JSON object (one line) with the run's counters and statistics.
+    // Seeds (threads) whose own convergence is shown.
+    static constexpr std::size_t kConvergenceSeeds = 3;
+
+    // Where the credits paid came from: lines, each bonus game played, each jackpot hit, the lottery.
+    struct Source {
+        std::string name;
+        int64_t paid = 0;
+    };
+    static std::vector<Source> Sources(const SimOutcome& outcome);
+
+    // One JSON object (one line) with the run's counters, statistics and distributions.
     static std::string Json(const SimOptions& options, const SimOutcome& outcome);
-    // A readable table: return and its interval, hit rate, volatility, return by source, bonus rates.
+    // A readable table: return and its interval, hit rate, volatility, return by source with the bonus
+    // rates and average pays, winning lines, the win distribution, largest win, longest losing streak
+    // and the convergence of the return.
     static std::string Summary(const SimOptions& options, const SimOutcome& outcome);
+    // The differences of `other` against `base` (played on the same seeds): return, hit rate and bonus
+    // rates, each with its 95% interval.
+    static std::string Compare(const SimOptions& base, const SimOutcome& a, const SimOptions& other,
+                               const SimOutcome& b);
 };

@@ -21,7 +21,9 @@ SimBatch RunThread(const SimOptions& options, int index, int64_t target, const s
     SlotCredit wallet(store);
     wallet.Init();
     Random random(options.seed + static_cast<uint64_t>(index));
-    auto machine = options.machineSpec->Create(wallet, random);
+    auto machine = options.config ? options.machineSpec->CreateWith(wallet, random, *options.config)
+                                  : options.machineSpec->Create(wallet, random);
+    if (!machine) return SimBatch{};
     SimulatorPlayer player(*machine, *options.machineSpec);
     player.Prepare();
     SlotData& data = machine->GetData();
@@ -34,6 +36,7 @@ SimBatch RunThread(const SimOptions& options, int index, int64_t target, const s
     }
     if (shape) {
         shape->lines = data.lines;
+        shape->bet = data.bet;
         shape->useSena = machine->UseSena();
     }
 
@@ -46,6 +49,8 @@ SimBatch RunThread(const SimOptions& options, int index, int64_t target, const s
 
     SimBatch batch;
     batch.price = machine->GetPrice();
+    batch.distribution = SimDistribution(machine->GetPrice());
+    const std::size_t lines = std::min<std::size_t>(data.lines, SlotConfig::LINE_MAX);
     bool open = false;
     int64_t outAtStart = 0;
     int64_t lastHand = 0;
@@ -53,7 +58,8 @@ SimBatch RunThread(const SimOptions& options, int index, int64_t target, const s
     for (int64_t pass = 1; data.hands < target; ++pass) {
         if (data.state == SlotState::BET) {
             if (open) {
-                batch.AddHand(data.creditOut - outAtStart);
+                batch.AddHand(data.creditOut - outAtStart,
+                              SimDistribution::WinningLines(machine->GetResult(), lines));
             }
             outAtStart = data.creditOut;
             open = true;
@@ -75,7 +81,8 @@ SimBatch RunThread(const SimOptions& options, int index, int64_t target, const s
     if (open) {
         // The last hand: what it paid before the run ended (an unfinished bonus game stays unplayed,
         // as in the tables' simulator).
-        batch.AddHand(data.creditOut - outAtStart);
+        batch.AddHand(data.creditOut - outAtStart,
+                      SimDistribution::WinningLines(machine->GetResult(), lines));
     }
     if (progress) progress->fetch_add(data.hands - published, std::memory_order_relaxed);
     if (reporting) {
@@ -108,11 +115,16 @@ SimOutcome SimRunner::Run(const SimOptions& options, const std::atomic<bool>& st
     }
     for (std::thread& worker : workers)
         worker.join();
-    for (const SimBatch& batch : outcome.batches) {
+    for (std::size_t t = 0; t < outcome.batches.size(); ++t) {
+        const SimBatch& batch = outcome.batches[t];
         outcome.totals.Add(batch.totals);
         outcome.debugCredit += batch.debugCredit;
+        if (t == 0) {
+            outcome.distribution = batch.distribution;
+        } else {
+            outcome.distribution.Merge(batch.distribution);
+        }
     }
-    outcome.bet = options.bet != 0 ? options.bet : options.machineSpec->simBet;
     outcome.stopped = stop.load();
     outcome.elapsedSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
@@ -160,4 +172,27 @@ double SimOutcome::RtpCi95BatchMeans() const {
     const double mean = sum / k;
     const double variance = (sumSq - k * mean * mean) / (k - 1);
     return variance > 0 ? 1.96 * std::sqrt(variance / k) : 0.0;
+}
+
+double SimOutcome::HitRate() const {
+    return totals.hands == 0 ? 0.0
+                             : static_cast<double>(totals.handsWithPrize) / static_cast<double>(totals.hands);
+}
+
+double SimOutcome::HitRateCi95() const {
+    if (totals.hands < 2) return 0.0;
+    const double p = HitRate();
+    return 1.96 * std::sqrt(p * (1 - p) / static_cast<double>(totals.hands));
+}
+
+double SimOutcome::BonusRate(std::size_t k) const {
+    return totals.hands == 0 || k >= totals.bonusCount.size()
+               ? 0.0
+               : static_cast<double>(totals.bonusCount[k]) / static_cast<double>(totals.hands);
+}
+
+double SimOutcome::BonusRateCi95(std::size_t k) const {
+    if (totals.hands < 2) return 0.0;
+    const double p = BonusRate(k);
+    return 1.96 * std::sqrt(p * (1 - p) / static_cast<double>(totals.hands));
 }

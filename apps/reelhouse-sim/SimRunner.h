@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/SlotConfig.h"
 #include "machines/MachineCatalog.h"
+#include "machines/SimDistribution.h"
 #include "machines/SimTotals.h"
 
 // One simulator run of one machine, split over threads. Each thread owns its wallet, machine and
@@ -15,6 +17,10 @@
 // thread count always give the same numbers.
 struct SimOptions {
     const MachineSpec* machineSpec = nullptr;
+    // Numbers read from a machine file, played on machineSpec's class; null: the built-in machine.
+    std::shared_ptr<const SlotConfig> config;
+    // The machine as the output names it: its key, or the file it came from.
+    std::string name;
     int64_t hands = 0;  // in all threads together
     uint16_t bet = 0;
     uint64_t seed = 0;
@@ -33,19 +39,23 @@ struct SimBatch {
     double sumPaidSq = 0;
     int64_t returnHands = 0;
     double price = 1;
+    SimDistribution distribution;
 
     double SumReturn() const { return static_cast<double>(sumPaid) / price; }
     double SumReturnSq() const { return sumPaidSq / (price * price); }
-    void AddHand(int64_t paid) {
+    void AddHand(int64_t paid, uint32_t winningLines) {
         sumPaid += paid;
         sumPaidSq += static_cast<double>(paid * paid);
         ++returnHands;
+        distribution.AddHand(paid, winningLines);
     }
 };
 
 struct SimOutcome {
     SimTotals totals;
     std::vector<SimBatch> batches;
+    // The hands of every thread together.
+    SimDistribution distribution;
     uint64_t debugCredit = 0;
     uint16_t bet = 0;
     uint16_t lines = 0;
@@ -60,12 +70,19 @@ struct SimOutcome {
     double RtpCi95BatchMeans() const;
     // Standard deviation of a hand's return, in units of its price.
     double Volatility() const;
+    double HitRate() const;
+    // Half-width of the 95% interval of the hit rate.
+    double HitRateCi95() const;
+    // Hands per game of bonus k (index bonus id - 1) and the 95% interval of that rate per hand.
+    double BonusRate(std::size_t k) const;
+    double BonusRateCi95(std::size_t k) const;
 };
 
 class SimRunner {
   public:
     // Plays the run; stops early (outcome.stopped) when `stop` becomes true. `progress` receives the
     // hands played so far (approximately, updated every few thousand hands).
+    // A machine that cannot be made (a file's numbers its class refuses) gives an empty outcome.
     static SimOutcome Run(const SimOptions& options, const std::atomic<bool>& stop,
                           std::atomic<int64_t>* progress);
 

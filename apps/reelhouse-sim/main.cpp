@@ -3,20 +3,32 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <atomic>
+#include <cctype>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
+#include <fstream>
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <random>
+#include <sstream>
 #include <thread>
 
 #include "SimOutput.h"
+#include "SimPlot.h"
 #include "SimRunner.h"
+#include "machines/MachineConfigFile.h"
 
 namespace {
 
 std::atomic<bool> g_stop{false};
+
+constexpr uint64_t kHandsMax = 1000000000000000ull;
 
 extern "C" void OnInterrupt(int) {
     g_stop.store(true);
@@ -106,18 +118,131 @@ SimOutcome RunWithProgress(const SimOptions& options) {
 
 struct Arguments {
     std::string machine = "all";
-    int64_t hands = 0;
-    int bet = 0;
-    uint64_t seed = 0;
-    bool seedGiven = false;
-    int threads = 0;
+    std::string hands, bet, seed, threads;
+    std::string config, dumpConfig, compare, plot;
     bool report = false;
     bool json = false;
 };
 
+// A command line CLI11 could not read: one line, the usage hint, status 2.
 int Fail(const std::string& message) {
-    std::fprintf(stderr, "reelhouse-sim: %s\nRun 'reelhouse-sim --help' for usage.\n", message.c_str());
+    std::fprintf(stderr, "reelhouse-sim: %s (see reelhouse-sim --help)\n", message.c_str());
     return 2;
+}
+
+// One line on stderr and exit status 2: the run is refused, nothing was played.
+int Refuse(const std::string& message) {
+    std::fprintf(stderr, "reelhouse-sim: %s\n", message.c_str());
+    return 2;
+}
+
+// A whole number written in digits, or (when `scientific`) as a form like 5e8 or 2.5e6; nullopt when
+// it is not one or does not fit 64 bits.
+std::optional<uint64_t> ParseWhole(const std::string& text, bool scientific) {
+    if (text.empty() || text.size() > 40) return std::nullopt;
+    std::size_t i = 0;
+    std::string digits;
+    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])))
+        digits += text[i++];
+    std::string fraction;
+    if (scientific && i < text.size() && text[i] == '.') {
+        ++i;
+        while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])))
+            fraction += text[i++];
+    }
+    int exponent = 0;
+    if (scientific && i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        const std::size_t from = i;
+        while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i])) && i - from < 3)
+            exponent = exponent * 10 + (text[i++] - '0');
+        if (i == from) return std::nullopt;
+    } else if (!fraction.empty()) {
+        return std::nullopt;  // 2.5 hands
+    }
+    if (i != text.size() || digits.empty()) return std::nullopt;
+    // Shift the fraction's digits into the whole part; what is left must be zeros.
+    std::string whole = digits;
+    for (int e = 0; e < exponent; ++e) {
+        if (static_cast<std::size_t>(e) < fraction.size()) {
+            whole += fraction[static_cast<std::size_t>(e)];
+        } else {
+            whole += '0';
+        }
+        if (whole.size() > 30) return std::nullopt;
+    }
+    for (std::size_t f = static_cast<std::size_t>(exponent); f < fraction.size(); ++f) {
+        if (fraction[f] != '0') return std::nullopt;
+    }
+    uint64_t value = 0;
+    for (char c : whole) {
+        const auto digit = static_cast<uint64_t>(c - '0');
+        if (value > (UINT64_MAX - digit) / 10) return std::nullopt;
+        value = value * 10 + digit;
+    }
+    return value;
+}
+
+std::optional<std::string> ReadText(const std::string& path, std::string& error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = path + ": cannot be read: " + std::strerror(errno);
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) {
+        error = path + ": cannot be read: " + std::strerror(errno);
+        return std::nullopt;
+    }
+    return text.str();
+}
+
+// One machine to play: its class and, from a file, its numbers.
+struct MachineChoice {
+    const MachineSpec* machineSpec = nullptr;
+    std::shared_ptr<const SlotConfig> config;
+    std::string name;
+    uint8_t betMax = 10;
+};
+
+// Reads and checks a machine file; an empty error means `choice` is set.
+std::string LoadChoice(const std::string& path, MachineChoice& choice) {
+    std::string error;
+    const auto text = ReadText(path, error);
+    if (!text) return error;
+    MachineConfigFile::Loaded loaded = MachineConfigFile::Read(*text);
+    if (!loaded.Ok()) return path + ": " + loaded.error;
+    choice.machineSpec = loaded.machineSpec;
+    choice.betMax = loaded.config.betMax;
+    choice.config = std::make_shared<const SlotConfig>(std::move(loaded.config));
+    choice.name = path;
+    return "";
+}
+
+// Standard output failed (a full disk, a closed pipe): say so and end with status 1.
+bool OutputFailed() {
+    std::cout.flush();
+    if (!std::cout.fail() && std::fflush(stdout) == 0 && !std::ferror(stdout)) return false;
+    const int code = errno;
+    std::fprintf(stderr, "reelhouse-sim: cannot write to standard output: %s\n",
+                 code != 0 ? std::strerror(code) : "write error");
+    return true;
+}
+
+bool WriteFile(const std::string& path, const std::string& text, std::string& error) {
+    if (path == "-") {
+        std::cout << text;
+        return true;
+    }
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (out) out << text;
+    if (out) out.flush();
+    if (!out) {
+        error = path + ": cannot be written: " + std::strerror(errno);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -127,59 +252,148 @@ int main(int argc, char** argv) {
     CLI::App app{
         "reelhouse-sim: the return simulator of the Reelhouse slot machines.\n"
         "Plays hands as the tables' hidden simulator does (debug credit below 2000, fixed bonus picks)\n"
-        "and reports the return. Thread t draws from seed + t, so a run is repeated exactly by giving\n"
-        "the same --seed and --threads."};
+        "and reports the return and how the hands paid. Thread t draws from seed + t, so a run is\n"
+        "repeated exactly by giving the same --seed and --threads."};
     app.add_option("--machine", args.machine, "classic, amazon, halloween, turf (or G01..G04), or all")
         ->capture_default_str();
-    app.add_option("--hands", args.hands, "hands to play (default: the machine's table target)")
-        ->check(CLI::PositiveNumber);
-    app.add_option("--bet", args.bet, "bet per line, 1..10 (default: the table's simulator bet)")
-        ->check(CLI::Range(1, 255));
-    app.add_option("--seed", args.seed, "seed of the first thread's generator (default: from the system)")
-        ->check(CLI::NonNegativeNumber);
-    app.add_option("--threads", args.threads, "worker threads, 1..1024 (default: all cores)")
-        ->check(CLI::Range(1, 1024));
+    app.add_option("--config", args.config, "play the machine defined in this JSON file (see --dump-config)");
+    app.add_option("--dump-config", args.dumpConfig,
+                   "write the machine's definition as JSON to this file ('-': standard output) and stop");
+    app.add_option("--compare", args.compare,
+                   "also play the machine of this JSON file on the same seeds and print the differences");
+    app.add_option("--plot", args.plot, "draw a one-page report of the run into this .png or .svg file");
+    app.add_option("--hands", args.hands, "hands to play, 1..1e15 (default: the machine's table target)");
+    app.add_option("--bet", args.bet, "bet per line, 1..the machine's highest bet (default: the table's)");
+    app.add_option("--seed", args.seed,
+                   "seed of the first thread, 0..18446744073709551615 (default: random)");
+    app.add_option("--threads", args.threads, "worker threads, 1..1024 (default: all cores)");
     app.add_flag("--report", args.report, "print the table's own report text");
     app.add_flag("--json", args.json, "print one JSON object per machine");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
         std::cout << app.help();
-        return 0;
+        return OutputFailed() ? 1 : 0;
     } catch (const CLI::ParseError& error) {
         return Fail(error.what());
     }
-    args.seedGiven = app.count("--seed") > 0;
 
-    std::vector<const MachineSpec*> machines;
-    if (args.machine == "all") {
+    // The machines to play.
+    std::vector<MachineChoice> machines;
+    const bool machineGiven = app.count("--machine") > 0;
+    if (!args.config.empty()) {
+        if (machineGiven) return Refuse("--machine and --config name two machines: give one of them");
+        MachineChoice choice;
+        if (std::string error = LoadChoice(args.config, choice); !error.empty()) return Refuse(error);
+        machines.push_back(choice);
+    } else if (args.machine == "all") {
         for (const MachineSpec& machineSpec : MachineCatalog::All())
-            machines.push_back(&machineSpec);
+            machines.push_back({&machineSpec, nullptr, std::string(machineSpec.key), 10});
     } else if (const MachineSpec* machineSpec = MachineCatalog::Find(args.machine)) {
-        machines.push_back(machineSpec);
+        machines.push_back({machineSpec, nullptr, std::string(machineSpec->key), 10});
     } else {
-        return Fail("unknown machine '" + args.machine + "' (classic, amazon, halloween, turf, all)");
+        return Refuse("--machine '" + args.machine +
+                      "': allowed classic, amazon, halloween, turf, G01..G04, all");
     }
-    if (args.bet > 10) return Fail("--bet must be between 1 and 10 (the machines' highest bet)");
-    if (!args.seedGiven) {
+    for (MachineChoice& choice : machines) {
+        if (!choice.config) choice.betMax = choice.machineSpec->Config().betMax;
+    }
+    const bool single = machines.size() == 1;
+    if (!single && !args.dumpConfig.empty())
+        return Refuse("--dump-config writes one machine: give --machine NAME or --config FILE");
+    if (!single && !args.compare.empty())
+        return Refuse("--compare compares one machine: give --machine NAME or --config FILE");
+    if (!single && !args.plot.empty())
+        return Refuse("--plot draws one machine: give --machine NAME or --config FILE");
+    if (!args.plot.empty() && !SimPlot::Supported(args.plot))
+        return Refuse("--plot '" + args.plot + "': allowed a file name ending in .png or .svg");
+
+    // The values, each checked against what it may be.
+    int64_t hands = 0;
+    if (app.count("--hands") > 0) {
+        const auto value = ParseWhole(args.hands, true);
+        if (!value || *value < 1 || *value > kHandsMax)
+            return Refuse(
+                "--hands '" + args.hands +
+                "': allowed a whole number of hands 1..1000000000000000 (1e15), as digits or like 5e8");
+        hands = static_cast<int64_t>(*value);
+    }
+    uint64_t seed = 0;
+    if (app.count("--seed") > 0) {
+        const auto value = ParseWhole(args.seed, false);
+        if (!value)
+            return Refuse("--seed '" + args.seed +
+                          "': allowed a whole number 0..18446744073709551615 (64 bits)");
+        seed = *value;
+    } else {
         std::random_device device;
-        args.seed = (static_cast<uint64_t>(device()) << 32) ^ device();
+        seed = (static_cast<uint64_t>(device()) << 32) ^ device();
     }
-    const int threads =
-        args.threads > 0 ? args.threads : static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    if (app.count("--threads") > 0) {
+        const auto value = ParseWhole(args.threads, false);
+        if (!value || *value < 1 || *value > 1024)
+            return Refuse("--threads '" + args.threads + "': allowed a whole number 1..1024");
+        threads = static_cast<int>(*value);
+    }
+    MachineChoice other;
+    if (!args.compare.empty()) {
+        if (std::string error = LoadChoice(args.compare, other); !error.empty()) return Refuse(error);
+    }
+    uint16_t bet = 0;
+    if (app.count("--bet") > 0) {
+        uint8_t betMax = 255;
+        for (const MachineChoice& choice : machines)
+            betMax = std::min(betMax, choice.betMax);
+        if (other.machineSpec) betMax = std::min(betMax, other.betMax);
+        const auto value = ParseWhole(args.bet, false);
+        if (!value || *value < 1 || *value > betMax)
+            return Refuse("--bet '" + args.bet + "': allowed a whole number 1.." + std::to_string(betMax) +
+                          " (the machine's highest bet)");
+        bet = static_cast<uint16_t>(*value);
+    }
+
+    if (!args.dumpConfig.empty()) {
+        const MachineChoice& choice = machines.front();
+        const std::string text = MachineConfigFile::Write(
+            *choice.machineSpec, choice.config ? *choice.config : choice.machineSpec->Config());
+        std::string error;
+        if (!WriteFile(args.dumpConfig, text, error)) {
+            std::fprintf(stderr, "reelhouse-sim: %s\n", error.c_str());
+            return 1;
+        }
+        return OutputFailed() ? 1 : 0;
+    }
+
+    if (!args.plot.empty()) {
+        // Found out before hours of play, not after.
+        std::ofstream probe(args.plot, std::ios::binary | std::ios::app);
+        if (!probe) {
+            std::fprintf(stderr, "reelhouse-sim: %s: cannot be written: %s\n", args.plot.c_str(),
+                         std::strerror(errno));
+            return 1;
+        }
+    }
 
     std::signal(SIGINT, OnInterrupt);
-    for (const MachineSpec* machineSpec : machines) {
+    std::signal(SIGTERM, OnInterrupt);
+    auto optionsFor = [&](const MachineChoice& choice) {
         SimOptions options;
-        options.machineSpec = machineSpec;
-        options.hands = args.hands > 0 ? args.hands : machineSpec->handTarget;
-        options.bet = static_cast<uint16_t>(args.bet);
-        options.seed = args.seed;
+        options.machineSpec = choice.machineSpec;
+        options.config = choice.config;
+        options.name = choice.name;
+        options.hands = hands > 0 ? hands : choice.machineSpec->handTarget;
+        options.bet = bet;
+        options.seed = seed;
         options.threads = static_cast<int>(std::min<int64_t>(threads, options.hands));
+        return options;
+    };
+    for (const MachineChoice& choice : machines) {
+        SimOptions options = optionsFor(choice);
         ReportPrinter printer;
         if (args.report && options.threads == 1) options.onReport = std::ref(printer);
         if (args.report)
-            std::fprintf(stderr, "%s: seed %llu\n", std::string(machineSpec->key).c_str(),
+            std::fprintf(stderr, "%s: seed %llu\n", options.name.c_str(),
                          static_cast<unsigned long long>(options.seed));
 
         const SimOutcome outcome = RunWithProgress(options);
@@ -187,7 +401,7 @@ int main(int argc, char** argv) {
             if (options.threads == 1) {
                 printer.Finish();
             } else {
-                SimReport report(machineSpec->reportKind, outcome.useSena);
+                SimReport report(choice.machineSpec->reportKind, outcome.useSena);
                 report.Begin(options.hands, outcome.bet, outcome.lines);
                 report.SimPrintLine(outcome.totals);
                 report.End(outcome.stopped);
@@ -195,7 +409,31 @@ int main(int argc, char** argv) {
             }
         }
         if (args.json) std::cout << SimOutput::Json(options, outcome) << "\n";
-        if (!args.report && !args.json) std::cout << SimOutput::Summary(options, outcome) << std::flush;
+        if (!args.report && !args.json) std::cout << SimOutput::Summary(options, outcome);
+        if (OutputFailed()) return 1;
+
+        if (!args.plot.empty()) {
+            const std::string error = SimPlot::Draw(options, outcome, args.plot);
+            if (!error.empty()) {
+                std::fprintf(stderr, "reelhouse-sim: %s\n", error.c_str());
+                return 1;
+            }
+        }
+        if (other.machineSpec && !outcome.stopped) {
+            SimOptions otherOptions = optionsFor(other);
+            otherOptions.hands = options.hands;
+            otherOptions.threads = options.threads;
+            const SimOutcome otherOutcome = RunWithProgress(otherOptions);
+            if (args.json) {
+                std::cout << SimOutput::Json(otherOptions, otherOutcome) << "\n";
+            } else {
+                std::cout << "\n"
+                          << SimOutput::Summary(otherOptions, otherOutcome) << "\n"
+                          << SimOutput::Compare(options, outcome, otherOptions, otherOutcome);
+            }
+            if (OutputFailed()) return 1;
+            if (otherOutcome.stopped) break;
+        }
         if (outcome.stopped) break;
     }
     return 0;

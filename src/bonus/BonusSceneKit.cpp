@@ -8,14 +8,18 @@
 #include "scene/Text.h"
 #include "shell/TextLang.h"
 
-Color BonusSceneKit::CaptionColor(const std::string& art) {
-    if (art == "g3") return {1.0f, 0.62f, 0.18f, 1.0f};
-    return {1.0f, 0.86f, 0.45f, 1.0f};
-}
-
-Color BonusSceneKit::ValueColor(const std::string& art) {
-    if (art == "g3") return {0.96f, 0.90f, 1.0f, 1.0f};
-    return {1.0f, 1.0f, 1.0f, 1.0f};
+BonusSceneKit::Style BonusSceneKit::Style::For(const std::string& art) {
+    if (art == "g3")
+        return {art,
+                {1.0f, 0.6f, 0.16f, 1.0f},
+                {1.0f, 0.62f, 0.18f, 1.0f},
+                {0.96f, 0.90f, 1.0f, 1.0f},
+                {1.0f, 0.72f, 0.2f, 1.0f}};
+    return {art,
+            {0.96f, 0.86f, 0.36f, 1.0f},
+            {1.0f, 0.86f, 0.45f, 1.0f},
+            {1.0f, 1.0f, 1.0f, 1.0f},
+            {1.0f, 0.9f, 0.3f, 1.0f}};
 }
 
 void BonusSceneKit::Backdrop(Node& screen, SceneManager& manager, const std::string& art) {
@@ -35,4 +39,26 @@ Text& BonusSceneKit::DisplayPanel(Node& panels, Node& texts, SceneManager& manag
           size.y * 0.2f, CaptionColor(art));
     return layout::Label(texts, name, {at.x, at.y - size.y * 0.12f}, {size.x - 40.0f, size.y * 0.6f}, "",
                          size.y * 0.44f, ValueColor(art));
+}
+
+Node& BonusSceneKit::Frame(Node& screen, SceneManager& manager, const Style& style, const std::string& back,
+                           const std::string& heading) {
+    Node& picture =
+        layout::Picture(screen, "back", {}, {1920.0f, 1080.0f}, manager.Sprites().One(style.prefix + back));
+    // Decoration never catches a click meant for a box or figure.
+    picture.GetComponent<Image>()->raycastTarget = false;
+    Label(screen, "title", {0.0f, 484.0f}, {1500.0f, 80.0f}, heading, 60.0f, style.title);
+    Node& panels = screen.AddChild("displayPanels");
+    Node& display = screen.AddChild("displayHolder");
+    const char* const captions[3] = {"CREDIT|CRÉDITO|CRÉDITO", "PRIZE|PRÊMIO|PREMIO", "BONUS|BÔNUS|BONO"};
+    const char* const names[3] = {"txtCredit", "txtPrize", "txtBonus"};
+    for (int k = 0; k < 3; ++k) {
+        Text& value =
+            DisplayPanel(panels, display, manager, style.prefix, names[k],
+                         {-560.0f + 560.0f * static_cast<float>(k), 380.0f}, {420.0f, 110.0f}, captions[k]);
+        value.color = style.value;
+    }
+    for (int k = 0; k < panels.ChildCount(); ++k)
+        if (Image* image = panels.Child(k).GetComponent<Image>()) image->raycastTarget = false;
+    return display;
 }

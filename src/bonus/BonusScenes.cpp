@@ -12,7 +12,7 @@
 #include "bonus/BonusG3B03Ctrl.h"
 #include "bonus/BonusG3B04Ctrl.h"
 #include "bonus/BonusG3B05Ctrl.h"
-#include "bonus/BonusSceneStyle.h"
+#include "bonus/BonusSceneKit.h"
 #include "bonus/BoxPickScene.h"
 #include "bonus/RevealScene.h"
 #include "bonus/TurfBonusScenes.h"
@@ -25,7 +25,7 @@ constexpr float kAmazonValueY = 190.0f;
 constexpr float kHalloweenValueY = 215.0f;
 
 template <class Screen>
-void Reveal(Node& screen, SceneManager& manager, const BonusSceneStyle& style,
+void Reveal(Node& screen, SceneManager& manager, const BonusSceneKit::Style& style,
             const RevealScene::Layout& look) {
     RevealScene::Build(screen.AddComponent<Screen>(), screen, manager, style, look);
 }
@@ -42,14 +42,14 @@ void BonusScenes::Build(BonusScreenId id, Node& screen, SceneManager& manager) {
             break;
         case BonusScreenId::G2B01:
             BoxPickScene::Build(screen.AddComponent<BonusG2B01Ctrl>(), screen, manager,
-                                BonusSceneStyle::Amazon());
+                                BonusSceneKit::Style::For("g2"));
             break;
         case BonusScreenId::G3B01:
             BoxPickScene::Build(screen.AddComponent<BonusG3B01Ctrl>(), screen, manager,
-                                BonusSceneStyle::Halloween());
+                                BonusSceneKit::Style::For("g3"));
             break;
         case BonusScreenId::G2B02:
-            Reveal<BonusG2B02Ctrl>(screen, manager, BonusSceneStyle::Amazon(),
+            Reveal<BonusG2B02Ctrl>(screen, manager, BonusSceneKit::Style::For("g2"),
                                    {2, "PondBack",
                                     "ONE FROG HIDES THE GOLDEN FROGS|UM SAPO ESCONDE OS SAPOS "
                                     "DOURADOS|UNA RANA ESCONDE LAS RANAS DORADAS",
@@ -57,19 +57,19 @@ void BonusScenes::Build(BonusScreenId id, Node& screen, SceneManager& manager) {
             break;
         case BonusScreenId::G2B03:
             Reveal<BonusG2B03Ctrl>(
-                screen, manager, BonusSceneStyle::Amazon(),
+                screen, manager, BonusSceneKit::Style::For("g2"),
                 {3, "PondBack", "PICK A GOLDEN FROG|ESCOLHA UM SAPO DOURADO|ELIGE UNA RANA DORADA",
                  kAmazonValueY, true});
             break;
         case BonusScreenId::G3B02:
-            Reveal<BonusG3B02Ctrl>(screen, manager, BonusSceneStyle::Halloween(),
+            Reveal<BonusG3B02Ctrl>(screen, manager, BonusSceneKit::Style::For("g3"),
                                    {2, "NightBack",
                                     "ONE CAULDRON HIDES THE PUMPKINS|UM CALDEIRÃO ESCONDE AS "
                                     "ABÓBORAS|UNA CALDERA ESCONDE LAS CALABAZAS",
                                     kHalloweenValueY, false});
             break;
         case BonusScreenId::G3B03:
-            Reveal<BonusG3B03Ctrl>(screen, manager, BonusSceneStyle::Halloween(),
+            Reveal<BonusG3B03Ctrl>(screen, manager, BonusSceneKit::Style::For("g3"),
                                    {3, "NightBack", "PICK A PUMPKIN|ESCOLHA UMA ABÓBORA|ELIGE UNA CALABAZA",
                                     kHalloweenValueY, false});
             break;

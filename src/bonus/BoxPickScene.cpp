@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "bonus/BonusSceneStyle.h"
+#include "bonus/BonusSceneKit.h"
 #include "bonus/BoxPickScreen.h"
 #include "scene/Button.h"
 #include "scene/Image.h"
@@ -19,11 +19,12 @@ constexpr Vec2 kBox{250.0f, 250.0f};
 }  // namespace
 
 void BoxPickScene::Build(BoxPickScreen& ctrl, Node& screen, SceneManager& manager,
-                         const BonusSceneStyle& style) {
+                         const BonusSceneKit::Style& style) {
     SpriteStore& sprites = manager.Sprites();
-    ctrl.displayHolder = &style.Frame(screen, manager, "BoxBack",
-                                      "OPEN THE CHESTS, AVOID THE EMPTY ONE|ABRA OS BAÚS, FUJA DO VAZIO|"
-                                      "ABRE LOS COFRES, EVITA EL VACÍO");
+    ctrl.displayHolder =
+        &BonusSceneKit::Frame(screen, manager, style, "BoxBack",
+                              "OPEN THE CHESTS, AVOID THE EMPTY ONE|ABRA OS BAÚS, FUJA DO VAZIO|"
+                              "ABRE LOS COFRES, EVITA EL VACÍO");
     Node& holder = screen.AddChild("slotHolder");
     holder.localPosition = {0.0f, 10.0f};
     ctrl.slotHolder = &holder;

@@ -1,6 +1,6 @@
 #include "bonus/RevealScene.h"
 
-#include "bonus/BonusSceneStyle.h"
+#include "bonus/BonusSceneKit.h"
 #include "bonus/RevealScreen.h"
 #include "scene/Image.h"
 #include "scene/Layout.h"
@@ -20,10 +20,10 @@ Node& Decor(Node& parent, const std::string& name, Vec2 at, Vec2 size, Sprite sp
 }
 }  // namespace
 
-void RevealScene::Build(RevealScreen& ctrl, Node& screen, SceneManager& manager, const BonusSceneStyle& style,
-                        const Layout& look) {
+void RevealScene::Build(RevealScreen& ctrl, Node& screen, SceneManager& manager,
+                        const BonusSceneKit::Style& style, const Layout& look) {
     SpriteStore& sprites = manager.Sprites();
-    ctrl.displayHolder = &style.Frame(screen, manager, look.back, look.title);
+    ctrl.displayHolder = &BonusSceneKit::Frame(screen, manager, style, look.back, look.title);
     if (look.labelsHolder) ctrl.labelsHolder = &screen.AddChild("labelsHolder");
     Node& holder = screen.AddChild("slotHolder");
     holder.localPosition = {0.0f, kRowY};

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "bonus/BonusSceneKit.h"
+
 #include <string>
 
 class Node;
 class RevealScreen;
 class SceneManager;
-struct BonusSceneStyle;
 
 // Design time of the reveal screens: five figures in a row, each with its bubble and its value group
 // (bonus 2: the bonus mark and the value label; bonus 3: the value label), the displays, in the child
@@ -20,6 +21,6 @@ class RevealScene {
         float valueY = 0.0f;
         bool labelsHolder = false;  // the Amazon screens' labels node
     };
-    static void Build(RevealScreen& ctrl, Node& screen, SceneManager& manager, const BonusSceneStyle& style,
-                      const Layout& look);
+    static void Build(RevealScreen& ctrl, Node& screen, SceneManager& manager,
+                      const BonusSceneKit::Style& style, const Layout& look);
 };

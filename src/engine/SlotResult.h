@@ -21,6 +21,8 @@ struct SlotResult {
     void AddPrize(int32_t line, int32_t type, uint8_t icon, uint8_t iconCount, uint32_t prize, int32_t mask);
     // Credits won by the lines (wrapping at 32 bits).
     uint32_t GetSlotPrize() const;
+    // The line slots that hold a win: bit l for slot l (the lines AddPrize wrote since the last clear).
+    uint32_t WinningLineMask() const { return written_; }
     // Line credits plus the bonus prize.
     uint32_t GetPrize() const { return GetSlotPrize() + bonusPrize; }
 

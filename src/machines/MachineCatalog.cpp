@@ -23,14 +23,22 @@ std::unique_ptr<SlotMachine> Make(SlotCredit& wallet, Random& random, std::strin
     return machine;
 }
 
+template <class Machine>
+std::unique_ptr<SlotMachine> MakeWith(SlotCredit& wallet, Random& random, SlotConfig conf) {
+    auto machine = std::make_unique<Machine>(random);
+    if (machine->Load(wallet, std::move(conf)) != 0) return nullptr;
+    return machine;
+}
+
 }  // namespace
 
 const std::array<MachineSpec, 4>& MachineCatalog::All() {
     static const std::array<MachineSpec, 4> machineSpecs = {{
-        {"classic", "G01", 2000000, 10, Picks({1, 2, 3}), SimReport::Kind::CLASSIC},
-        {"amazon", "G02", 2000000, 10, Picks({1, 2, 3, 4, 5, 6, 7}), SimReport::Kind::AMAZON},
-        {"halloween", "G03", 2000000, 2, Picks({1, 2, 3, 4, 5, 6}), SimReport::Kind::HALLOWEEN},
-        {"turf", "G04", 4000000, 10, Picks({1, 2, 3, 4, 5, 6, 8}), SimReport::Kind::TURF},
+        {"classic", "G01", 2000000, 10, Picks({1, 2, 3}), SimReport::Kind::CLASSIC, "SlotGame01"},
+        {"amazon", "G02", 2000000, 10, Picks({1, 2, 3, 4, 5, 6, 7}), SimReport::Kind::AMAZON, "SlotAmaz"},
+        {"halloween", "G03", 2000000, 2, Picks({1, 2, 3, 4, 5, 6}), SimReport::Kind::HALLOWEEN,
+         "SlotHalloEX2"},
+        {"turf", "G04", 4000000, 10, Picks({1, 2, 3, 4, 5, 6, 8}), SimReport::Kind::TURF, "SlotTurfe"},
     }};
     return machineSpecs;
 }
@@ -40,6 +48,31 @@ const MachineSpec* MachineCatalog::Find(std::string_view key) {
         if (machineSpec.key == key || machineSpec.gameID == key) return &machineSpec;
     }
     return nullptr;
+}
+
+const MachineSpec* MachineCatalog::FindClass(std::string_view machineClass) {
+    for (const MachineSpec& machineSpec : All()) {
+        if (machineSpec.machineClass == machineClass) return &machineSpec;
+    }
+    return nullptr;
+}
+
+SlotConfig MachineSpec::Config() const {
+    const std::string id(gameID);
+    if (gameID == "G01") return SlotGame01::Config(id);
+    if (gameID == "G02") return SlotAmaz::Config(id);
+    if (gameID == "G03") return SlotHalloEX2::Config(id);
+    return SlotTurfe::Config(id);
+}
+
+std::unique_ptr<SlotMachine> MachineSpec::CreateWith(SlotCredit& wallet, Random& random,
+                                                     SlotConfig conf) const {
+    if (gameID == "G01") return MakeWith<SlotGame01>(wallet, random, std::move(conf));
+    if (gameID == "G02") return MakeWith<SlotAmaz>(wallet, random, std::move(conf));
+    if (gameID == "G03") return MakeWith<SlotHalloEX2>(wallet, random, std::move(conf));
+    // The horse race's prizes are the Turf machine's rule, whatever the numbers.
+    conf.bonus8CreateTable = &SlotTurfe::bonus8CreateTable;
+    return MakeWith<SlotTurfe>(wallet, random, std::move(conf));
 }
 
 std::unique_ptr<SlotMachine> MachineSpec::Create(SlotCredit& wallet, Random& random) const {

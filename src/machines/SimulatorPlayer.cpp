@@ -1,12 +1,17 @@
 #include "machines/SimulatorPlayer.h"
 
+#include <algorithm>
+
 void SimulatorPlayer::Prepare() {
     machine_.SetSimulator(true);
     SlotData& data = machine_.GetData();
-    data.bet = machineSpec_.simBet;
+    // A machine file may lower the highest bet below the table's simulator bet.
+    const auto bet =
+        static_cast<uint16_t>(std::min<uint32_t>(machineSpec_.simBet, machine_.GetConfig().betMax));
+    data.bet = bet;
     if (machine_.GetConfig().usePerLineBet) {
         for (std::size_t i = 0; i < 5; ++i)
-            data.lineBet[i] = machineSpec_.simBet;
+            data.lineBet[i] = bet;
     }
 }
 

@@ -22,7 +22,7 @@ SlotResult& SlotAmaz::CheckPrizes() {
     return res;
 }
 
-void SlotAmaz::Init(SlotCredit& sc, const std::string& gameID) {
+SlotConfig SlotAmaz::Config(const std::string& gameID) {
     SlotConfig conf;
     conf.basePrice = 1;
     conf.betMax = 10;
@@ -44,16 +44,18 @@ void SlotAmaz::Init(SlotCredit& sc, const std::string& gameID) {
     conf.jackpotLines = static_cast<uint8_t>(conf.lines.size());
 
     conf.CreateEmptyPrizeTable(10);
-    conf.AddCommonPrize(0, 0, 0, 200, PrizeItem(2000, 102, 0), PrizeItem(10000, 101, 0));
+    conf.AddCommonPrize(0, 0, 0, 200, SlotConfig::PrizeItem(2000, 102, 0),
+                        SlotConfig::PrizeItem(10000, 101, 0));
     conf.AddVerticalPrize(0, 0, 0, 300);
-    conf.AddCommonPrize(1, 0, 0, PrizeItem(0, 4, 1), 1000, 2000);
-    conf.AddVerticalPrize(1, 0, 0, PrizeItem(0, 4, 1));
-    conf.AddCommonPrize(2, 0, 0, PrizeItem(0, 1, 1), 500, 2000);
-    conf.AddVerticalPrize(2, 0, 0, PrizeItem(0, 1, 1));
-    conf.AddCommonPrize(3, 0, 0, PrizeItem(0, 2, 1), PrizeItem(0, 2, 2), 2000);
-    conf.AddVerticalPrize(3, 0, 0, PrizeItem(0, 2, 1));
-    conf.AddCommonPrize(4, 0, 0, PrizeItem(0, 7, 1), PrizeItem(0, 7, 2), PrizeItem(0, 7, 3));
-    conf.AddVerticalPrize(4, 0, 0, PrizeItem(0, 7, 1));
+    conf.AddCommonPrize(1, 0, 0, SlotConfig::PrizeItem(0, 4, 1), 1000, 2000);
+    conf.AddVerticalPrize(1, 0, 0, SlotConfig::PrizeItem(0, 4, 1));
+    conf.AddCommonPrize(2, 0, 0, SlotConfig::PrizeItem(0, 1, 1), 500, 2000);
+    conf.AddVerticalPrize(2, 0, 0, SlotConfig::PrizeItem(0, 1, 1));
+    conf.AddCommonPrize(3, 0, 0, SlotConfig::PrizeItem(0, 2, 1), SlotConfig::PrizeItem(0, 2, 2), 2000);
+    conf.AddVerticalPrize(3, 0, 0, SlotConfig::PrizeItem(0, 2, 1));
+    conf.AddCommonPrize(4, 0, 0, SlotConfig::PrizeItem(0, 7, 1), SlotConfig::PrizeItem(0, 7, 2),
+                        SlotConfig::PrizeItem(0, 7, 3));
+    conf.AddVerticalPrize(4, 0, 0, SlotConfig::PrizeItem(0, 7, 1));
     conf.AddCommonPrize(5, 0, 0, 0, 0, 200);
     conf.AddExtraPrize(5, 0, 0, 10, 50, 0);
     conf.AddVerticalPrize(5, 0, 0, 50);
@@ -70,10 +72,14 @@ void SlotAmaz::Init(SlotCredit& sc, const std::string& gameID) {
     conf.creditForHeavy = 100000;
     conf.creditForEasy = 2500;
 
-    conf.prizeRemove = {{PrizeItem(0, 7, 0), 1}};
+    conf.prizeRemove = {{SlotConfig::PrizeItem(0, 7, 0), 1}};
     conf.prizeRemoveEasy = conf.prizeRemove;
-    conf.prizeRemoveHeavy = {{PrizeItem(0, 7, 0), 15}, {500, 15}, {100, 10}};
+    conf.prizeRemoveHeavy = {{SlotConfig::PrizeItem(0, 7, 0), 15}, {500, 15}, {100, 10}};
 
     conf.bonusDificulty = {0, 0, 0, 0, 0, 0, 0, 0};
-    Load(sc, std::move(conf));
+    return conf;
+}
+
+void SlotAmaz::Init(SlotCredit& sc, const std::string& gameID) {
+    Load(sc, Config(gameID));
 }

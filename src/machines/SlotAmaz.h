@@ -14,6 +14,8 @@ class SlotAmaz : public MachineDefinition {
     // The twenty pay lines (also the Halloween machine's).
     static const std::vector<SlotConfig::Line>& PayLines();
 
+    // The machine's configuration under `gameID`, as Init loads it.
+    static SlotConfig Config(const std::string& gameID);
     void Init(SlotCredit& sc, const std::string& gameID);
     // The standard evaluation, then a chance of bonus 5 for a plain hand worth 25 units or more.
     SlotResult& CheckPrizes() override;

@@ -1,6 +1,6 @@
 #include "machines/SlotGame01.h"
 
-void SlotGame01::Init(SlotCredit& sc, const std::string& gameID) {
+SlotConfig SlotGame01::Config(const std::string& gameID) {
     SlotConfig conf;
     conf.basePrice = 1;
     conf.betMax = 10;
@@ -20,7 +20,7 @@ void SlotGame01::Init(SlotCredit& sc, const std::string& gameID) {
     conf.jackpotLines = static_cast<uint8_t>(conf.lines.size());
 
     conf.CreateEmptyPrizeTable(static_cast<uint32_t>(conf.iconFrequence.size()));
-    conf.AddCommonPrize(0, 0, 0, 25, 400, PrizeItem(1500, 101, 0));
+    conf.AddCommonPrize(0, 0, 0, 25, 400, SlotConfig::PrizeItem(1500, 101, 0));
     conf.AddCommonPrize(1, 0, 0, 15, 125, 800);
     conf.AddCommonPrize(2, 0, 0, 10, 75, 400);
     conf.AddCommonPrize(3, 0, 0, 8, 50, 250);
@@ -35,5 +35,9 @@ void SlotGame01::Init(SlotCredit& sc, const std::string& gameID) {
     conf.prizeRemoveEasy = {{250, 18}, {80, 18}};
     conf.prizeRemoveHeavy = {{250, 30}, {80, 30}};
 
-    Load(sc, std::move(conf));
+    return conf;
+}
+
+void SlotGame01::Init(SlotCredit& sc, const std::string& gameID) {
+    Load(sc, Config(gameID));
 }

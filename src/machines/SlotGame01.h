@@ -9,6 +9,8 @@ class SlotGame01 : public MachineDefinition {
   public:
     using MachineDefinition::MachineDefinition;
 
+    // The machine's configuration under `gameID`, as Init loads it.
+    static SlotConfig Config(const std::string& gameID);
     // Builds the configuration and loads the machine's stored state; the machine is then ready to play.
     void Init(SlotCredit& sc, const std::string& gameID);
 };

@@ -10,5 +10,7 @@ class SlotHalloEX2 : public MachineDefinition {
   public:
     using MachineDefinition::MachineDefinition;
 
+    // The machine's configuration under `gameID`, as Init loads it.
+    static SlotConfig Config(const std::string& gameID);
     void Init(SlotCredit& sc, const std::string& gameID);
 };

@@ -15,7 +15,7 @@ std::vector<int32_t> SlotTurfe::bonus8CreateTable(int32_t bet, int32_t multiply,
     return prizes;
 }
 
-void SlotTurfe::Init(SlotCredit& sc, const std::string& gameID) {
+SlotConfig SlotTurfe::Config(const std::string& gameID) {
     SlotConfig conf;
     conf.basePrice = 1;
     conf.betMax = 10;
@@ -38,18 +38,19 @@ void SlotTurfe::Init(SlotCredit& sc, const std::string& gameID) {
     conf.jackpotLines = static_cast<uint8_t>(conf.lines.size());
 
     conf.CreateEmptyPrizeTable(7);
-    conf.AddCommonPrize(0, 0, 0, 25, 400, PrizeItem(1500, 101, 0));
-    conf.AddCommonPrize(1, 0, 0, 5, 25, PrizeItem(0, 3, 1));
+    conf.AddCommonPrize(0, 0, 0, 25, 400, SlotConfig::PrizeItem(1500, 101, 0));
+    conf.AddCommonPrize(1, 0, 0, 5, 25, SlotConfig::PrizeItem(0, 3, 1));
     conf.AddCommonPrize(2, 0, 0, 15, 125, 800);
     conf.AddCommonPrize(3, 0, 0, 10, 75, 400);
     conf.AddCommonPrize(4, 0, 0, 2, 15, 50);
     conf.AddCommonPrize(5, 0, 0, 8, 50, 250);
-    conf.AddCommonPrize(6, 0, 0, PrizeItem(0, 8, 1), PrizeItem(0, 8, 2), PrizeItem(0, 8, 3));
+    conf.AddCommonPrize(6, 0, 0, SlotConfig::PrizeItem(0, 8, 1), SlotConfig::PrizeItem(0, 8, 2),
+                        SlotConfig::PrizeItem(0, 8, 3));
 
     conf.creditForHeavy = 100000;
     conf.creditForEasy = 2500;
 
-    const uint32_t jackpot1 = PrizeItem(0, 101, 0);
+    const uint32_t jackpot1 = SlotConfig::PrizeItem(0, 101, 0);
     conf.prizeRemove = {{jackpot1, 99}, {500, 10}};
     conf.prizeRemoveEasy = {{jackpot1, 99}, {500, 1}};
     conf.prizeRemoveHeavy = {{jackpot1, 99}, {200, 10}, {500, 15}};
@@ -57,5 +58,9 @@ void SlotTurfe::Init(SlotCredit& sc, const std::string& gameID) {
     conf.bonusDificulty = {7, 0, 7, 30, 10, 25, 0, 0};
     conf.bonus3Prize = {500, 200, 100, 50, 10};
     conf.bonus8CreateTable = &SlotTurfe::bonus8CreateTable;
-    Load(sc, std::move(conf));
+    return conf;
+}
+
+void SlotTurfe::Init(SlotCredit& sc, const std::string& gameID) {
+    Load(sc, Config(gameID));
 }

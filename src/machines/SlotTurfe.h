@@ -11,6 +11,8 @@ class SlotTurfe : public MachineDefinition {
   public:
     using MachineDefinition::MachineDefinition;
 
+    // The machine's configuration under `gameID`, as Init loads it.
+    static SlotConfig Config(const std::string& gameID);
     void Init(SlotCredit& sc, const std::string& gameID);
     // The prizes of finishing places 0..4 in race `pass` (0 = first race) of a bonus-8 game.
     static std::vector<int32_t> bonus8CreateTable(int32_t bet, int32_t multiply, int32_t pass);

@@ -1,5 +1,6 @@
 #include "table/GameTableCtrl.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "ads/AskIntersRewarded.h"
@@ -584,6 +585,11 @@ void GameTableCtrl::PlayBonusWithoutScreen(int32_t state) {
         if (SimulatorPlayer::DefaultPick(*slot, position) != 0) break;
     Audio().StopLoop();
     StartRoutine(PayPrizeRoutine());
+}
+
+bool GameTableCtrl::BonusScreenShown() const {
+    return std::any_of(bonus.begin(), bonus.end(),
+                       [](const BonusCtrl* screen) { return screen && screen->IsShown(); });
 }
 
 void GameTableCtrl::OnBonusEnd() {

@@ -131,6 +131,9 @@ class GameTableCtrl : public Behaviour {
     // Shows the screen of bonus state `state` and starts its music; a state without a screen is
     // played with the default picks and paid (logged).
     void GoToBonus(int32_t state);
+    // True while one of the table's bonus screens is shown (it may still show a result the machine has
+    // already paid).
+    bool BonusScreenShown() const;
     // A screen closed: the next screen when the machine is still in a bonus state, else the payment.
     void OnBonusEnd();
     // A screen's sound request (bonus, sound): its clip, then the loop check.

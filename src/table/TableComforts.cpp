@@ -216,7 +216,7 @@ void TableComforts::Update(float) {
     wasBusy_ = busy;
     if (buttons) {
         const GameTableCtrl& t = *table_;
-        const bool inFront = t.isHelping || data.state != SlotState::BET ||
+        const bool inFront = t.isHelping || data.state != SlotState::BET || t.BonusScreenShown() ||
                              (t.askIntersRewarded && t.askIntersRewarded->GetNode().ActiveInHierarchy()) ||
                              (t.interstitialObj && t.interstitialObj->ActiveInHierarchy());
         if (buttons->ActiveSelf() == inFront) buttons->SetActive(!inFront);

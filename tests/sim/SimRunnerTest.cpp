@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 #include "support/MachinePrint.h"
@@ -131,22 +133,87 @@ Cli RunCli(const std::string& args) {
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
 }
 
-class CliErrors : public ::testing::TestWithParam<const char*> {};
+// An argument and what its line must name.
+struct CliError {
+    const char* args;
+    const char* names;
+};
+
+class CliErrors : public ::testing::TestWithParam<CliError> {};
 
 }  // namespace
 
-TEST_P(CliErrors, OneLineAndUsageHintWithExitCodeTwo) {
-    const Cli cli = RunCli(GetParam());
+TEST_P(CliErrors, OneLineNamingOptionValueAndRangeWithExitCodeTwo) {
+    const Cli cli = RunCli(GetParam().args);
     EXPECT_EQ(cli.status, 2) << cli.out;
     EXPECT_EQ(cli.out.rfind("reelhouse-sim: ", 0), 0u) << cli.out;
-    EXPECT_NE(cli.out.find("--help"), std::string::npos);
-    EXPECT_EQ(std::count(cli.out.begin(), cli.out.end(), '\n'), 2) << cli.out;
+    EXPECT_EQ(std::count(cli.out.begin(), cli.out.end(), '\n'), 1) << cli.out;
+    EXPECT_NE(cli.out.find(GetParam().names), std::string::npos) << cli.out;
+    EXPECT_LT(cli.out.size(), 200u) << cli.out;  // no 300-digit bounds
 }
 
-INSTANTIATE_TEST_SUITE_P(Arguments, CliErrors,
-                         ::testing::Values("--machine nope", "--hands abc", "--hands 0", "--hands -5",
-                                           "--threads 1025", "--threads 0", "--bet 11", "--bet x",
-                                           "--seed -1", "--frobnicate"));
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, CliErrors,
+    ::testing::Values(CliError{"--machine nope", "--machine 'nope': allowed classic"},
+                      CliError{"--hands abc",
+                               "--hands 'abc': allowed a whole number of hands 1..1000000000000000"},
+                      CliError{"--hands 0", "--hands '0'"}, CliError{"--hands -5", "--hands '-5'"},
+                      CliError{"--hands 2.5", "--hands '2.5'"}, CliError{"--hands 1e16", "--hands '1e16'"},
+                      CliError{"--hands 18446744073709551616", "--hands '18446744073709551616'"},
+                      CliError{"--threads 1025", "--threads '1025': allowed a whole number 1..1024"},
+                      CliError{"--threads 0", "--threads '0'"},
+                      CliError{"--bet 11", "--bet '11': allowed a whole number 1..10"},
+                      CliError{"--bet abc", "--bet 'abc': allowed a whole number 1..10"},
+                      CliError{"--seed -1", "--seed '-1': allowed a whole number 0..18446744073709551615"},
+                      CliError{"--seed abc", "--seed 'abc'"},
+                      CliError{"--seed 18446744073709551616", "--seed '18446744073709551616'"},
+                      CliError{"--plot x.pdf --machine classic", "--plot 'x.pdf'"},
+                      CliError{"--dump-config x.json", "--dump-config writes one machine"},
+                      CliError{"--frobnicate", "--frobnicate"}));
+
+TEST(Cli, HandsInScientificFormAndTheLargestSeed) {
+    const Cli cli = RunCli("--machine classic --hands 2.5e3 --threads 1 --seed 18446744073709551615 --json");
+    EXPECT_EQ(cli.status, 0) << cli.out;
+    EXPECT_NE(cli.out.find("\"seed\":18446744073709551615,\"threads\":1,\"hands\":2500,"), std::string::npos)
+        << cli.out;
+}
+
+TEST(Cli, PlotThatCannotBeWrittenFailsBeforePlaying) {
+    const Cli cli = RunCli("--machine classic --hands 1e9 --threads 1 --plot /nonexistent-folder/report.png");
+    EXPECT_EQ(cli.status, 1) << cli.out;
+    EXPECT_EQ(
+        cli.out,
+        "reelhouse-sim: /nonexistent-folder/report.png: cannot be written: No such file or directory\n");
+}
+
+TEST(Cli, TerminationPrintsTheTotalsSoFar) {
+    const std::string command =
+        std::string(REELHOUSE_SIM_BINARY) +
+        " --machine turf --hands 1e12 --threads 2 --seed 1 --json 2>&1 & pid=$!; sleep 1; "
+        "kill -TERM $pid; wait $pid";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    std::string out;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe))
+        out += buffer;
+    const int status = ::pclose(pipe);
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0) << out;
+    EXPECT_NE(out.find("\"stopped\":true"), std::string::npos) << out;
+}
+
+TEST(Cli, WriteErrorOnStandardOutputExitsOne) {
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+    const std::string command = std::string(REELHOUSE_SIM_BINARY) +
+                                " --machine classic --hands 1000 --threads 1 --seed 1 2>&1 >/dev/full";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    std::string out;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, pipe))
+        out += buffer;
+    const int status = ::pclose(pipe);
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1) << out;
+    EXPECT_NE(out.find("cannot write to standard output"), std::string::npos) << out;
+}
 
 TEST(Cli, HelpAndJsonRun) {
     const Cli help = RunCli("--help");

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <functional>
 #include <memory>
 #include <sstream>
@@ -229,6 +231,36 @@ TEST(TableComfortsBonus, ABonusGameStopsAutoplay) {
     EXPECT_FALSE(comforts->buttons->ActiveSelf());  // out of the bonus game's way
     rig.driver.StepSeconds(10.0f, kFrame);
     EXPECT_EQ(table->slot->GetData().hands, 1);
+    TableComforts::sessions.clear();
+}
+
+// The buttons stay away while a bonus screen still shows its result, after the machine is back to betting.
+TEST(TableComfortsBonus, TheButtonsStayAwayUntilTheBonusScreenHasClosed) {
+    TableRig rig;
+    TableComforts::sessions.clear();
+    GameTableCtrl::forceBonusOption = 2;
+    GameEXScene::Register(rig.driver.Manager());
+    rig.driver.Load("GameEX");
+    rig.driver.Step();
+    auto* table = rig.driver.Root().GetComponentInChildren<GameTableCtrl>();
+    ASSERT_NE(table, nullptr);
+    auto* comforts = table->GetNode().GetComponentInChildren<TableComforts>();
+    ASSERT_NE(comforts, nullptr);
+    ASSERT_TRUE(rig.driver.Press("table/buttons/button4"));
+    GameTableCtrl::forceBonusOption = 0;
+    rig.StepUntil([&] { return table->BonusScreenShown(); }, 10.0f, kFrame);
+    ASSERT_TRUE(table->BonusScreenShown());
+    const SlotData& data = table->slot->GetData();
+    const auto frog = std::find_if(data.bonusValuesRand.begin(), data.bonusValuesRand.begin() + 5,
+                                   [](int32_t v) { return v > 0; });
+    ASSERT_TRUE(
+        rig.driver.Press("table/buttons/button" + std::to_string(frog - data.bonusValuesRand.begin())));
+    ASSERT_EQ(data.state, SlotState::BET);
+    rig.driver.Step(10, kFrame);
+    EXPECT_TRUE(table->BonusScreenShown());
+    EXPECT_FALSE(comforts->buttons->ActiveSelf());
+    rig.StepUntil([&] { return !table->animating; }, 30.0f, kFrame);
+    EXPECT_TRUE(comforts->buttons->ActiveSelf());
     TableComforts::sessions.clear();
 }
 
