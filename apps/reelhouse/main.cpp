@@ -23,7 +23,9 @@
 #include "shell/MenuCtrl.h"
 #include "table/GameClassicScene.h"
 #include "table/GameEXScene.h"
+#include "table/GameSinucaScene.h"
 #include "table/GameTableCtrl.h"
+#include "table/GameTurfeScene.h"
 #include "table/PoolTableScene.h"
 
 namespace fs = std::filesystem;
@@ -55,6 +57,8 @@ void RegisterScenes(SceneManager& manager, const fs::path& assets) {
                                        : assets.filename().string());
     GameClassicScene::Register(manager);
     GameEXScene::Register(manager);
+    GameSinucaScene::Register(manager);
+    GameTurfeScene::Register(manager);
     PoolTableScene::Register(manager);
 }
 }  // namespace
@@ -81,6 +85,7 @@ int main(int argc, char** argv) {
     // Wallet and machines are stored here, one transaction per saved hand.
     SqliteSettingsStore settings(DataPaths::SettingsFile());
     DontDestroy::settingsStore = &settings;
+    DontDestroy::storeTrouble = settings.Trouble();
     PlayerSettings::store = &settings;
 
     const fs::path assets = FindAssets(*options);

@@ -1,10 +1,14 @@
 #include "engine/SlotCredit.h"
 
+#include <cstdint>
+
+#include "engine/StoredValue.h"
 #include "platform/DeviceClock.h"
 #include "platform/SettingsStore.h"
 
 void SlotCredit::Load() {
-    credit = static_cast<uint32_t>(store_->GetInt("PCREDIT", static_cast<int32_t>(initialCredit)));
+    // The credit is written as a signed number: a negative one was never saved by the game.
+    credit = ReadStoredValue(*store_, "PCREDIT", initialCredit, 0, INT32_MAX);
     lastFreeCreditCan = static_cast<uint32_t>(store_->GetInt("PLASTDAILY", 0));
 }
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/LineRule.h"
+#include "engine/StoredValue.h"
 #include "platform/Log.h"
 #include "platform/SettingsStore.h"
 
@@ -39,10 +40,11 @@ int32_t SlotMachine::Load(SlotCredit& cred, SlotConfig conf) {
     for (int32_t i = 0; i < SlotConfig::JACKPOT_COUNT_MAX; ++i) {
         const auto index = static_cast<std::size_t>(i);
         data.jackpot[index] = 0;
-        if (i < slots) {
-            data.jackpot[index] = static_cast<uint32_t>(
-                store.GetInt(jackpotKeys[index], static_cast<int32_t>(config.jackpotMin[index])));
-        }
+        // A jackpot outside its own limits is kept and mended by the next hand; a negative one was
+        // never stored by the game (and would read as one of four thousand million).
+        if (i < slots)
+            data.jackpot[index] =
+                ReadStoredValue(store, jackpotKeys[index], config.jackpotMin[index], 0, INT32_MAX);
     }
     data.bet = 1;
     data.lineBet.fill(1);
@@ -51,12 +53,21 @@ int32_t SlotMachine::Load(SlotCredit& cred, SlotConfig conf) {
     ShuffleIcons();
     if (config.senaBet == 0) return 0;
 
-    data.senaValue = static_cast<uint32_t>(store.GetInt(senaKey, static_cast<int32_t>(config.senaMin)));
-    data.senaMask = static_cast<uint16_t>(store.GetInt(senaMaskKey, 0));
+    data.senaValue = ReadStoredValue(store, senaKey, config.senaMin, 0, INT32_MAX);
+    data.senaMask =
+        static_cast<uint16_t>(ReadStoredValue(store, senaMaskKey, 0, 0, (1u << SlotData::SENA_NUMBERS) - 1));
+    // Six distinct balls 1..SENA_BALLS, or none stored yet (0). Anything else gets a fresh draw.
+    bool numbersOk = true;
     for (std::size_t i = 0; i < data.senaNumber.size(); ++i) {
-        data.senaNumber[i] = static_cast<uint8_t>(store.GetInt(senaNumberKeys[i], 0));
+        data.senaNumber[i] =
+            static_cast<uint8_t>(ReadStoredValue(store, senaNumberKeys[i], 0, 0, SENA_BALLS));
+        for (std::size_t j = 0; j < i; ++j)
+            if (data.senaNumber[j] == data.senaNumber[i]) numbersOk = false;
+        if (data.senaNumber[i] == 0) numbersOk = false;
     }
-    if (data.senaNumber[0] == 0) ShuffleSena();
+    if (!numbersOk && data.senaNumber[0] != 0)
+        Log::Write("Stored lottery numbers of " + config.gameID + " are damaged, drawing new ones");
+    if (!numbersOk) ShuffleSena();
     return 0;
 }
 
@@ -626,12 +637,12 @@ bool SlotMachine::IsSenaOpen() const {
 }
 
 void SlotMachine::ShuffleSena() {
-    data.senaNumber[0] = static_cast<uint8_t>(random.Below(90) + 1);
+    data.senaNumber[0] = static_cast<uint8_t>(random.Below(SENA_BALLS) + 1);
     data.senaMask = 0;
     for (std::size_t i = 1; i < data.senaNumber.size(); ++i) {
         uint8_t number;
         do {
-            number = static_cast<uint8_t>(random.Below(90) + 1);
+            number = static_cast<uint8_t>(random.Below(SENA_BALLS) + 1);
         } while (std::find(data.senaNumber.begin(), data.senaNumber.begin() + static_cast<std::ptrdiff_t>(i),
                            number) != data.senaNumber.begin() + static_cast<std::ptrdiff_t>(i));
         data.senaNumber[i] = number;
@@ -646,7 +657,7 @@ int32_t SlotMachine::GetSenaPos(uint16_t /*sena*/) const {
 }
 
 void SlotMachine::NextSenaNumber() {
-    data.lastSena = static_cast<uint16_t>(random.Below(90) + 1);
+    data.lastSena = static_cast<uint16_t>(random.Below(SENA_BALLS) + 1);
 }
 
 void SlotMachine::NextSena(int32_t bet) {

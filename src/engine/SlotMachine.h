@@ -20,6 +20,8 @@ class SlotMachine {
     // Draws evaluated line by line before a machine builds its precomputed line table (so short-lived
     // machines never pay for it); 0 builds it on the first draw. Both paths give the same results.
     static inline uint32_t lineTableAfter = 4096;
+    // The lottery draws its balls from 1..SENA_BALLS.
+    static constexpr uint32_t SENA_BALLS = 90;
 
     explicit SlotMachine(Random& random = Random::Shared());
     virtual ~SlotMachine() = default;

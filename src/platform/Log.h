@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -10,13 +11,24 @@
 // a hot path.
 class Log {
   public:
-    // Writes one line (no trailing newline needed).
+    // Largest size of one log file; the log keeps this run's file and the previous one (".1").
+    static constexpr std::uintmax_t MAX_FILE_BYTES = 2u << 20;
+
+    // Writes one line (no trailing newline needed), escaped as Escape does.
     static void Write(std::string_view line);
-    // Appends further lines to this file (created with its folders); a file that cannot be opened is
-    // reported once on stderr and skipped.
-    static void OpenFile(const std::filesystem::path& file);
+    // Writes further lines to this file (created with its folders). What an earlier run left there is
+    // kept as FILE.1 (replacing an older one), and when this run's file passes `maxBytes` it moves there
+    // too and a new one begins, so the log never takes more than twice `maxBytes`. A file that cannot
+    // be opened is reported once on stderr and skipped.
+    static void OpenFile(const std::filesystem::path& file, std::uintmax_t maxBytes = MAX_FILE_BYTES);
+    // Stops writing to the file.
+    static void CloseFile();
     // Mirrors every line on stderr.
     static void SetVerbose(bool verbose);
+    // `text` as one line of readable text: valid UTF-8 passes unchanged, every other byte and every
+    // control character (newlines included) is written as \xNN. File contents quoted in a line can be
+    // anything.
+    static std::string Escape(std::string_view text);
 };
 
 // While alive, the lines this thread writes are dropped (trial runs whose trace lines would only

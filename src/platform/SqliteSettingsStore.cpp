@@ -2,6 +2,11 @@
 
 #include <sqlite3.h>
 
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <limits>
 #include <system_error>
 
@@ -29,18 +34,81 @@ bool Prepare(sqlite3* db, const char* sql, sqlite3_stmt** statement, std::string
     return false;
 }
 
+// What a failed step says of the file: the system refusing to write or lock it says nothing of its
+// contents (the file is left alone); anything else means the file itself is bad.
+bool SaysDamaged(int code) {
+    switch (code & 0xff) {
+        case SQLITE_READONLY:
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_IOERR:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+        case SQLITE_NOMEM:
+        case SQLITE_FULL:
+        case SQLITE_AUTH:
+            return false;
+        default:
+            return true;
+    }
+}
+
+// A file: URI for `path` with every character outside the plain set escaped.
+std::string FileUri(const std::filesystem::path& path, const char* query) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (const char ch : path.string()) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            uri += ch;
+        } else {
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 0xfu];
+        }
+    }
+    return uri + query;
+}
+
 }  // namespace
 
 SqliteSettingsStore::SqliteSettingsStore(std::filesystem::path file) : file_(std::move(file)) {
     std::error_code ec;
     if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
     std::string error;
-    if (TryOpen(error)) return;
+    const Opened opened = TryOpen(false, error);
+    if (opened == Opened::Ok) {
+        if (sqlite3_db_readonly(db_, "main") != 1) return;
+        // SQLite fell back to reading a file it may not write.
+        readOnly_ = true;
+        NoteUnwritable("attempt to write a readonly database");
+        Log::Write("Settings store " + file_.string() +
+                   " is read-only: its values are shown, nothing is saved");
+        return;
+    }
     Close();
-    MoveAside(error);
-    if (TryOpen(error)) return;
-    Close();
+    if (opened == Opened::Damaged) {
+        if (MoveAside(error)) {
+            if (TryOpen(false, error) == Opened::Ok && sqlite3_db_readonly(db_, "main") != 1) {
+                trouble_.setAside = setAside_;
+                return;
+            }
+            Close();
+        }
+    } else if (std::filesystem::exists(file_, ec)) {
+        // A healthy file that cannot be written stays where it is; its values are read as they are.
+        std::string readError;
+        if (TryOpen(true, readError) == Opened::Ok) {
+            readOnly_ = true;
+            NoteUnwritable(error);
+            Log::Write("Settings store " + file_.string() + " cannot be written (" + error +
+                       "): its values are shown, nothing is saved");
+            return;
+        }
+        Close();
+    }
     cache_.clear();
+    NoteUnwritable(error);
     Log::Write("Settings store " + file_.string() + " unavailable (" + error +
                "), keeping settings in memory");
 }
@@ -49,29 +117,100 @@ SqliteSettingsStore::~SqliteSettingsStore() {
     Close();
 }
 
-bool SqliteSettingsStore::TryOpen(std::string& error) {
-    cache_.clear();
-    if (sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) !=
-        SQLITE_OK) {
-        error = db_ ? sqlite3_errmsg(db_) : "out of memory";
-        return false;
+void SqliteSettingsStore::NoteUnwritable(const std::string& error) {
+    trouble_.setAside = setAside_;
+    trouble_.detail.clear();
+    std::error_code ec;
+    // The nearest part of the path that exists: a file there means the folder cannot be made.
+    std::filesystem::path existing = file_.parent_path();
+    while (!existing.empty() && !std::filesystem::exists(existing, ec) && existing.has_parent_path() &&
+           existing.parent_path() != existing)
+        existing = existing.parent_path();
+    if (!existing.empty() && std::filesystem::exists(existing, ec) &&
+        !std::filesystem::is_directory(existing, ec)) {
+        trouble_.kind = StoreTrouble::Kind::NotAFolder;
+        trouble_.path = existing;
+        return;
     }
+    // The settings folder, or the nearest folder above it when it could not be made.
+    const std::filesystem::path folder =
+        std::filesystem::is_directory(file_.parent_path(), ec) || existing.empty() ? file_.parent_path()
+                                                                                   : existing;
+    if (!folder.empty() && std::filesystem::is_directory(folder, ec) && ::access(folder.c_str(), W_OK) != 0) {
+        trouble_.kind = StoreTrouble::Kind::FolderNotWritable;
+        trouble_.path = folder;
+        trouble_.detail = std::strerror(errno);
+        return;
+    }
+    if (std::filesystem::exists(file_, ec) && (::access(file_.c_str(), W_OK) != 0 || readOnly_)) {
+        trouble_.kind = StoreTrouble::Kind::FileReadOnly;
+        trouble_.path = file_;
+        return;
+    }
+    trouble_.kind = StoreTrouble::Kind::Unusable;
+    trouble_.path = file_;
+    trouble_.detail = error;
+}
+
+SqliteSettingsStore::Opened SqliteSettingsStore::TryOpen(bool readOnly, std::string& error) {
+    cache_.clear();
+    const auto fail = [&](const std::string& what) {
+        const int code = db_ ? sqlite3_extended_errcode(db_) : SQLITE_NOMEM;
+        error = what;
+        return SaysDamaged(code) ? Opened::Damaged : Opened::Refused;
+    };
+    const std::string path = file_.string();
+    int rc = SQLITE_OK;
+    if (readOnly) {
+        rc = sqlite3_open_v2(FileUri(file_, "").c_str(), &db_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI,
+                             nullptr);
+    } else {
+        rc = sqlite3_open_v2(path.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    }
+    if (rc != SQLITE_OK) return fail(db_ ? sqlite3_errmsg(db_) : "out of memory");
     sqlite3_busy_timeout(db_, 2000);
-    if (!ExecSql(db_, "PRAGMA journal_mode=WAL", error)) return false;
-    if (!ExecSql(db_, "PRAGMA synchronous=NORMAL", error)) return false;
-    if (!ExecSql(db_, kSchema, error)) return false;
+    if (!readOnly) {
+        if (!ExecSql(db_, "PRAGMA journal_mode=WAL", error)) return fail(error);
+        if (!ExecSql(db_, "PRAGMA synchronous=NORMAL", error)) return fail(error);
+        if (!ExecSql(db_, kSchema, error)) return fail(error);
+    }
 
     sqlite3_stmt* check = nullptr;
-    if (!Prepare(db_, "PRAGMA quick_check", &check, error)) return false;
-    bool healthy = sqlite3_step(check) == SQLITE_ROW &&
+    if (!Prepare(db_, "PRAGMA quick_check", &check, error)) {
+        if (readOnly && !SaysDamaged(sqlite3_extended_errcode(db_))) {
+            // A WAL file in a folder that cannot be written, with no shared-memory file beside it: read
+            // it as a file that nothing changes (a cleanly closed store has nothing left in its WAL).
+            Close();
+            if (sqlite3_open_v2(FileUri(file_, "?immutable=1").c_str(), &db_,
+                                SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) != SQLITE_OK ||
+                !Prepare(db_, "PRAGMA quick_check", &check, error))
+                return fail(db_ ? sqlite3_errmsg(db_) : "out of memory");
+        } else {
+            return fail(error);
+        }
+    }
+    const int checked = sqlite3_step(check);
+    bool healthy = checked == SQLITE_ROW && sqlite3_column_text(check, 0) != nullptr &&
                    std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
-    if (!healthy) error = "integrity check failed";
     sqlite3_finalize(check);
-    if (!healthy) return false;
+    if (checked != SQLITE_ROW && checked != SQLITE_DONE) return fail(sqlite3_errmsg(db_));
+    if (!healthy) {
+        error = "integrity check failed";
+        return Opened::Damaged;
+    }
 
     sqlite3_stmt* select = nullptr;
-    if (!Prepare(db_, "SELECT key, value FROM settings", &select, error)) return false;
-    int rc;
+    if (readOnly) {
+        // A read-only file may not have the table yet (nothing was ever saved there).
+        sqlite3_stmt* has = nullptr;
+        if (!Prepare(db_, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'settings'",
+                     &has, error))
+            return fail(error);
+        const bool found = sqlite3_step(has) == SQLITE_ROW && sqlite3_column_int(has, 0) > 0;
+        sqlite3_finalize(has);
+        if (!found) return Opened::Ok;
+    }
+    if (!Prepare(db_, "SELECT key, value FROM settings", &select, error)) return fail(error);
     while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
         const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
         const sqlite3_int64 value = sqlite3_column_int64(select, 1);
@@ -83,15 +222,15 @@ bool SqliteSettingsStore::TryOpen(std::string& error) {
         cache_[key] = static_cast<int32_t>(value);
     }
     sqlite3_finalize(select);
-    if (rc != SQLITE_DONE) {
-        error = sqlite3_errmsg(db_);
-        return false;
-    }
-    return Prepare(db_,
-                   "INSERT INTO settings (key, value) VALUES (?1, ?2) "
-                   "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
-                   &upsert_, error) &&
-           Prepare(db_, "BEGIN IMMEDIATE", &begin_, error) && Prepare(db_, "COMMIT", &commit_, error);
+    if (rc != SQLITE_DONE) return fail(sqlite3_errmsg(db_));
+    if (readOnly) return Opened::Ok;
+    if (!Prepare(db_,
+                 "INSERT INTO settings (key, value) VALUES (?1, ?2) "
+                 "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+                 &upsert_, error) ||
+        !Prepare(db_, "BEGIN IMMEDIATE", &begin_, error) || !Prepare(db_, "COMMIT", &commit_, error))
+        return fail(error);
+    return Opened::Ok;
 }
 
 void SqliteSettingsStore::Close() {
@@ -103,7 +242,7 @@ void SqliteSettingsStore::Close() {
     db_ = nullptr;
 }
 
-void SqliteSettingsStore::MoveAside(const std::string& reason) {
+bool SqliteSettingsStore::MoveAside(const std::string& reason) {
     std::filesystem::path target = file_;
     target += ".damaged-" + std::to_string(DeviceClock::NowUnix());
     std::error_code ec;
@@ -119,6 +258,7 @@ void SqliteSettingsStore::MoveAside(const std::string& reason) {
     if (!ec) setAside_ = target;
     Log::Write("Settings store " + file_.string() + " unreadable (" + reason + "), moved aside to " +
                (ec ? std::string("nowhere: ") + ec.message() : target.string()));
+    return !ec;
 }
 
 int32_t SqliteSettingsStore::GetInt(std::string_view key, int32_t fallback) const {
@@ -137,18 +277,18 @@ void SqliteSettingsStore::SetInt(std::string_view key, int32_t value) {
     } else {
         it->second = value;
     }
-    if (!db_) return;
+    if (!db_ || readOnly_) return;
     sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     sqlite3_bind_int(upsert_, 2, value);
     Exec(upsert_, "write");
 }
 
 void SqliteSettingsStore::Begin() {
-    if (db_) Exec(begin_, "begin");
+    if (db_ && !readOnly_) Exec(begin_, "begin");
 }
 
 void SqliteSettingsStore::Commit() {
-    if (db_) Exec(commit_, "commit");
+    if (db_ && !readOnly_) Exec(commit_, "commit");
 }
 
 bool SqliteSettingsStore::Exec(sqlite3_stmt* statement, std::string_view what) {

@@ -6,13 +6,16 @@
 #include <string>
 
 #include "platform/SettingsStore.h"
+#include "platform/StoreTrouble.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
 
 // The settings store on disk: one SQLite file (WAL journal), every value also cached in memory.
-// Opening never fails: a file that cannot be opened or is corrupt is renamed aside (logged) and a fresh
-// one is created; if even that fails, the store keeps its values in memory for this run (logged).
+// Opening never fails. A damaged file is renamed aside (logged) and a fresh one is created. A healthy
+// file that only cannot be written (a read-only file or folder) is never moved: it is read as it is, and
+// this run's values stay in memory. When no file can be used at all the store keeps its values in memory
+// for this run. Trouble() says which, for the player to be told.
 class SqliteSettingsStore : public SettingsStore {
   public:
     explicit SqliteSettingsStore(std::filesystem::path file);
@@ -26,8 +29,11 @@ class SqliteSettingsStore : public SettingsStore {
 
     // Every stored key with its value, in key order.
     const std::map<std::string, int32_t, std::less<>>& Values() const { return cache_; }
-    // False when the store fell back to memory only.
-    bool IsPersistent() const { return db_ != nullptr; }
+    // False when what is written now is not kept after this run.
+    bool IsPersistent() const { return db_ != nullptr && !readOnly_; }
+    // Why values are not saved, and where a damaged file went; Kind::None with no set-aside when all is
+    // well.
+    const StoreTrouble& Trouble() const { return trouble_; }
     const std::filesystem::path& File() const { return file_; }
     // Where a damaged file was moved to, empty when none was.
     const std::filesystem::path& SetAside() const { return setAside_; }
@@ -37,9 +43,13 @@ class SqliteSettingsStore : public SettingsStore {
     void Commit() override;
 
   private:
-    bool TryOpen(std::string& error);
+    enum class Opened { Ok, Damaged, Refused };
+    // Opens the file (read-write, or read-only) and reads every value.
+    Opened TryOpen(bool readOnly, std::string& error);
     void Close();
-    void MoveAside(const std::string& reason);
+    bool MoveAside(const std::string& reason);
+    // Says why the file or its folder cannot be written; `error` is SQLite's word for it.
+    void NoteUnwritable(const std::string& error);
     bool Exec(sqlite3_stmt* statement, std::string_view what);
 
     std::filesystem::path file_;
@@ -50,4 +60,6 @@ class SqliteSettingsStore : public SettingsStore {
     sqlite3_stmt* commit_ = nullptr;
     std::map<std::string, int32_t, std::less<>> cache_;
     bool writeFailed_ = false;
+    bool readOnly_ = false;
+    StoreTrouble trouble_;
 };

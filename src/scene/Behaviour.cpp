@@ -79,6 +79,17 @@ void Behaviour::ResumeDue(uint64_t frame, float dt) {
     Sweep();
 }
 
+float Behaviour::NextDueIn(float limit) const {
+    float next = limit;
+    for (const auto& entry : routines_) {
+        if (entry->ended) continue;
+        const auto& promise = entry->handle.promise();
+        if (promise.wait != Routine::promise_type::Wait::Seconds) return 0.0f;
+        next = std::min(next, std::max(0.0f, promise.seconds - promise.waited));
+    }
+    return next;
+}
+
 void Behaviour::StopRoutine(RoutineId id) {
     for (auto& entry : routines_)
         if (entry->id == id) entry->ended = true;

@@ -50,6 +50,9 @@ class Behaviour : public Component {
     void ResumeDue(uint64_t frame, float dt);
     void Resume(Entry& entry);
     void Sweep();
+    // Frame time still to pass before a routine of this behaviour is due: 0 when one waits for the
+    // next frame, `limit` when none is running (or none is due sooner).
+    float NextDueIn(float limit) const;
 
     std::vector<std::unique_ptr<Entry>> routines_;
     int32_t resuming_ = 0;

@@ -19,7 +19,12 @@ class Component {
     // Called once, on the component's first frame (see above).
     virtual void Start() {}
     // Called every frame after Start while enabled and active; dt in seconds (clamped by the loop).
-    virtual void Update(float dt) { (void)dt; }
+    // A component that overrides it is taken to animate: while it is active the loop runs every frame
+    // (it still paints only frames whose picture changed). Overrides need not call this one.
+    virtual void Update(float dt) {
+        (void)dt;
+        updateIsDefault_ = true;
+    }
 
     // True once Start has been called.
     bool Started() const { return started_; }
@@ -37,4 +42,6 @@ class Component {
     friend class SceneManager;
     Node* node_ = nullptr;
     bool started_ = false;
+    // Set by the base Update: this component has no per-frame work of its own.
+    bool updateIsDefault_ = false;
 };

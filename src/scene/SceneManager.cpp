@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "platform/Log.h"
 #include "scene/Behaviour.h"
@@ -161,7 +162,10 @@ void SceneManager::Tick() {
         }
     CollectActive(list);
     for (Component* c : list)
-        if (c->started_ && c->enabled && c->GetNode().ActiveInHierarchy()) c->Update(frameTime_);
+        if (c->started_ && c->enabled && c->GetNode().ActiveInHierarchy()) {
+            c->updateIsDefault_ = false;
+            c->Update(frameTime_);
+        }
     CollectActive(list);
     for (Component* c : list)
         if (auto* b = dynamic_cast<Behaviour*>(c);
@@ -171,6 +175,22 @@ void SceneManager::Tick() {
 
     ApplyDestroys();
     ApplyPendingLoad();
+}
+
+float SceneManager::NextFrameIn() const {
+    if (!input_.empty() || pendingLoad_ || !pendingDestroys_.empty() || quit_) return 0.0f;
+    std::vector<Component*> list;
+    CollectActive(list);
+    // A little short of the clamp, so that a frame after the longest sleep still counts in full.
+    float next = MAX_FRAME_TIME * 0.9f;
+    for (Component* c : list) {
+        // Not started, or started and overriding Update (its flag stays clear): it works every frame.
+        // A disabled component does neither, but its routines go on.
+        if (c->enabled && (!c->started_ || !c->updateIsDefault_)) return 0.0f;
+        if (auto* b = dynamic_cast<Behaviour*>(c); b && !b->routines_.empty()) next = b->NextDueIn(next);
+        if (next <= 0.0f) return 0.0f;
+    }
+    return next;
 }
 
 void SceneManager::QueuePointerDown(Vec2 point) {
@@ -296,6 +316,22 @@ void SceneManager::CollectDrawItems(std::vector<DrawItem>& out) const {
     };
     WalkActive(*sceneRoot_, Transform2D{}, visit);
     WalkActive(*persistentRoot_, Transform2D{}, visit);
+}
+
+void SceneManager::CollectTextures(std::vector<int32_t>& out) const {
+    out.clear();
+    const std::function<void(const Node&)> visit = [&](const Node& node) {
+        for (int32_t i = 0; i < node.ComponentCount(); ++i)
+            if (auto* image = dynamic_cast<const Image*>(&node.ComponentAt(i));
+                image && !image->sprite.Empty())
+                out.push_back(image->sprite.texture);
+        for (int32_t i = 0; i < node.ChildCount(); ++i)
+            visit(node.Child(i));
+    };
+    visit(*sceneRoot_);
+    visit(*persistentRoot_);
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
 }
 
 void SceneManager::SetScreenSize(int32_t width, int32_t height) {

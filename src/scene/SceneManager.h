@@ -67,6 +67,12 @@ class SceneManager {
 
     // Runs one frame with the clock's frame time (clamped to [0, MAX_FRAME_TIME]).
     void Tick();
+    // Frame time, in seconds from the end of the last Tick, until the next frame has something to do:
+    // 0 when it is needed at once (queued input, a pending load, a component not yet started, an active
+    // component that overrides Update, a routine waiting for the next frame); otherwise the nearest
+    // routine wait, and never more than MAX_FRAME_TIME (a longer frame would be clamped). The loop may
+    // sleep that long; whether the picture changed is for the caller to tell from the draw items.
+    float NextFrameIn() const;
     // Frame time of the frame running or last run, seconds.
     float FrameTime() const { return frameTime_; }
     // Number of frames started so far.
@@ -94,6 +100,9 @@ class SceneManager {
 
     // What to paint for the current tree, in order.
     void CollectDrawItems(std::vector<DrawItem>& out) const;
+    // The texture of every sprite an image of the tree holds, shown or hidden (what a screen may show
+    // without loading anything more), each once.
+    void CollectTextures(std::vector<int32_t>& out) const;
 
     // Window size in pixels (the device's screen size for layout code).
     void SetScreenSize(int32_t width, int32_t height);

@@ -19,25 +19,8 @@ void SpriteStore::Index(const AssetFolder& folder) {
 SpriteStore::Entry* SpriteStore::Find(std::string_view name) {
     const auto it = entries_.find(name);
     if (it == entries_.end()) return nullptr;
-    if (scouting_) {
-        if (!it->second.loaded && !it->second.files.png.empty()) scouted_.push_back(it->second.files.png);
-        return nullptr;
-    }
     if (!it->second.loaded) Load(it->first, it->second);
     return &it->second;
-}
-
-void SpriteStore::ScoutBegin() {
-    scouting_ = true;
-    scouted_.clear();
-}
-
-void SpriteStore::ScoutEnd() {
-    scouting_ = false;
-    std::sort(scouted_.begin(), scouted_.end());
-    scouted_.erase(std::unique(scouted_.begin(), scouted_.end()), scouted_.end());
-    textures_.Prefetch(scouted_);
-    scouted_.clear();
 }
 
 void SpriteStore::Load(const std::string& name, Entry& entry) {
@@ -70,7 +53,6 @@ void SpriteStore::Load(const std::string& name, Entry& entry) {
 }
 
 void SpriteStore::Missing(std::string_view name) {
-    if (scouting_) return;
     if (reported_.insert(std::string(name)).second) Log::Write("Sprite not found: " + std::string(name));
 }
 

@@ -12,7 +12,9 @@
 #include "scene/TextureSource.h"
 
 // The game's sprites by name, from the asset folder. Pictures are loaded on first request and kept for
-// the run. A name the folder does not have gives an empty sprite (or an empty sheet) and one log line
+// the run (what a load costs is the texture source's affair: the game's reads only the file's header
+// until the picture is first drawn). A name the folder does not have gives an empty sprite (or an empty
+// sheet) and one log line
 // ("Sprite not found: NAME"), once per name.
 class SpriteStore {
   public:
@@ -20,11 +22,6 @@ class SpriteStore {
 
     // Makes the sprites of `folder` available by name (later folders add to and override earlier ones).
     void Index(const AssetFolder& folder);
-    // Between ScoutBegin and ScoutEnd requests load nothing (they answer empty sprites, unlogged) and
-    // only note the pictures they would load; ScoutEnd then has those decoded ahead, in parallel, so
-    // that the same requests made again are quick. Start-up loads every sprite set this way.
-    void ScoutBegin();
-    void ScoutEnd();
     // The single sprite `name`; for a sheet, its first slice.
     Sprite One(std::string_view name);
     // Every slice of the sheet `name` in order; a single sprite gives itself as the only slice.
@@ -52,6 +49,4 @@ class SpriteStore {
     std::map<std::string, Entry, std::less<>> entries_;
     std::set<std::string, std::less<>> reported_;
     int32_t nextDefined_ = 1 << 30;
-    bool scouting_ = false;
-    std::vector<std::filesystem::path> scouted_;
 };

@@ -18,6 +18,4 @@ class TextureSource {
     virtual ~TextureSource() = default;
     // Loads a PNG file; nothing (with `error` set) when it cannot be read.
     virtual std::optional<Texture> Load(const std::filesystem::path& png, std::string& error) = 0;
-    // Says which files are about to be loaded, so that they can be decoded ahead (in parallel).
-    virtual void Prefetch(const std::vector<std::filesystem::path>& pngs) { (void)pngs; }
 };

@@ -4,7 +4,10 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <fstream>
 #include <string>
@@ -110,6 +113,9 @@ SdlApp::SdlApp(const AppOptions& options, const std::filesystem::path& assetDir,
         Log::Write(std::string("No video: ") + SDL_GetError());
         return;
     }
+    // Nothing follows the pointer: motion would only wake the idle loop.
+    SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
+    SDL_EventState(SDL_FINGERMOTION, SDL_IGNORE);
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (options.fullscreen ? static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP) : 0u);
     window_ = SDL_CreateWindow("Reelhouse", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
@@ -193,6 +199,7 @@ void SdlApp::ToggleFullscreen() {
     const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
     UpdateScreenSize();
+    painted_.Invalidate();
     SaveWindow();
 }
 
@@ -247,12 +254,8 @@ void SdlApp::PollEvents() {
             static_cast<float>(x) * static_cast<float>(outW) / static_cast<float>(std::max(1, winW)),
             static_cast<float>(y) * static_cast<float>(outH) / static_cast<float>(std::max(1, winH)));
     };
-    auto focus = [&](bool foreground) {
-        if (foreground == foreground_) return;
-        foreground_ = foreground;
-        manager_->QueueFocus(foreground);
-    };
     while (SDL_PollEvent(&e)) {
+        if (const auto foreground = visibility_.OnEvent(e)) manager_->QueueFocus(*foreground);
         switch (e.type) {
             case SDL_QUIT:
                 closing_ = true;
@@ -286,14 +289,15 @@ void SdlApp::PollEvents() {
                 if (e.window.event == SDL_WINDOWEVENT_MOVED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                     SaveWindow();
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) focus(false);
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) focus(true);
+                // The window's contents may be lost: paint the next frame whatever it shows.
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                    e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                    e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+                    painted_.Invalidate();
                 break;
-            case SDL_APP_WILLENTERBACKGROUND:
-                focus(false);
-                break;
-            case SDL_APP_DIDENTERFOREGROUND:
-                focus(true);
+            case SDL_RENDER_TARGETS_RESET:
+            case SDL_RENDER_DEVICE_RESET:
+                painted_.Invalidate();
                 break;
             default:
                 if (auto pad = gamepad_->Handle(e)) manager_->QueueKey(*pad);
@@ -306,18 +310,40 @@ bool SdlApp::WriteScreenshot(const std::filesystem::path& file) {
     int w = 0;
     int h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
+    std::string problem;
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ABGR8888);
-    if (!shot) return false;
-    bool ok =
-        SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, shot->pixels, shot->pitch) == 0;
-    if (ok) {
+    if (!shot) {
+        problem = SDL_GetError();
+    } else if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ABGR8888, shot->pixels,
+                                    shot->pitch) != 0) {
+        problem = SDL_GetError();
+    } else {
         std::error_code ec;
         if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
-        ok = IMG_SavePNG(shot, file.c_str()) == 0;
+        errno = 0;
+        if (IMG_SavePNG(shot, file.c_str()) != 0) {
+            const int saved = errno;
+            problem = SDL_GetError();
+            if (ec) {
+                problem += ": " + ec.message();
+            } else if (saved != 0) {
+                problem += std::string(": ") + std::strerror(saved);
+            }
+        }
     }
-    if (!ok) Log::Write("Screenshot could not be written: " + file.string() + " (" + SDL_GetError() + ")");
     SDL_FreeSurface(shot);
-    return ok;
+    if (problem.empty()) return true;
+    const std::string line = "Screenshot could not be written: " + file.string() + " (" + problem + ")";
+    Log::Write(line);
+    // The reason goes to the terminal even without --verbose (which already mirrors the log there).
+    if (!options_.verbose) std::fprintf(stderr, "reelhouse: %s\n", line.c_str());
+    return false;
+}
+
+void SdlApp::WaitUntil(std::chrono::steady_clock::time_point until) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+    if (left.count() <= 0) return;
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count()));
 }
 
 int SdlApp::Run(const std::string& firstScene) {
@@ -330,6 +356,8 @@ int SdlApp::Run(const std::string& firstScene) {
     const auto framePeriod = std::chrono::microseconds(16667);
     const auto fastPeriod = std::chrono::microseconds(4167);
     auto nextFrame = std::chrono::steady_clock::now();
+    std::string preparedScene;
+    int32_t prepareFrames = 0;
     for (int32_t frame = 1;; ++frame) {
         PollEvents();
         for (const auto& [at, key] : options_.keys)
@@ -346,11 +374,36 @@ int SdlApp::Run(const std::string& firstScene) {
         manager_->Tick();
         manager_->CollectDrawItems(items_);
         if (frame > 1) sceneCpu += CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - sceneStart;
-        painter_->Draw(items_);
+        if (manager_->CurrentScene() != preparedScene) {
+            preparedScene = manager_->CurrentScene();
+            prepareFrames = 2;  // a load at the end of a frame starts its components in the next one
+        }
+        if (prepareFrames > 0) {
+            // A new screen: every picture it holds, shown now or later (spin strips, help pages), is
+            // made at once, so that nothing is decoded in the middle of an animation.
+            --prepareFrames;
+            std::vector<int32_t> pictures;
+            manager_->CollectTextures(pictures);
+            textures_->Prepare(pictures);
+        }
         const bool last =
             closing_ || manager_->QuitRequested() || (options_.frames > 0 && frame >= options_.frames);
-        if (last && !options_.screenshot.empty() && !WriteScreenshot(options_.screenshot)) exitCode = 1;
-        SDL_RenderPresent(renderer_);
+        // A still picture is left on screen as it is. The last frame of a counted run is always painted:
+        // after a present the back buffer holds nothing to take a screenshot of.
+        const bool paint = painted_.Changed(items_) || (last && options_.frames > 0);
+        if (paint) {
+            ++stats_.paintedFrames;
+            painter_->Draw(items_);
+            if (last && !options_.screenshot.empty() && !WriteScreenshot(options_.screenshot)) exitCode = 1;
+            if (options_.frames > 0) {
+                // Unpaced runs wait for each frame to be painted: otherwise a GL driver queues frame
+                // after frame, and memory grows with the frame count.
+                SDL_Rect one{0, 0, 1, 1};
+                Uint32 pixel = 0;
+                SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+            }
+            SDL_RenderPresent(renderer_);
+        }
         if (frame == 1) {
             stats_.firstFrameMs =
                 std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started_)
@@ -361,17 +414,19 @@ int SdlApp::Run(const std::string& firstScene) {
         }
         stats_.frames = frame;
         if (last) break;
-        // Interactive runs keep to 60 frames a second without vsync. With vsync the present already waits;
-        // the loose 240 Hz cap only stops a driver that claims vsync and never waits (offscreen) from
-        // spinning.
+        // Interactive runs keep to 60 frames a second. A present with vsync already waited; the loose
+        // 240 Hz cap only stops a driver that claims vsync and never waits (offscreen) from spinning. When
+        // nothing is due for a while (no input, nothing animating, routines waiting on time), the loop
+        // sleeps until then; an event wakes it at once.
         if (options_.frames == 0) {
-            nextFrame += vsync_ ? fastPeriod : framePeriod;
             const auto now = std::chrono::steady_clock::now();
-            if (nextFrame > now) {
-                std::this_thread::sleep_until(nextFrame);
-            } else {
-                nextFrame = now;
-            }
+            nextFrame += paint && vsync_ ? fastPeriod : framePeriod;
+            if (nextFrame < now) nextFrame = now;
+            const auto idle = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                std::chrono::duration<double>(manager_->NextFrameIn()));
+            const auto until = std::max(nextFrame, now + idle);
+            WaitUntil(until);
+            nextFrame = std::max(nextFrame, std::min(until, std::chrono::steady_clock::now()));
         }
     }
     if (stats_.frames > 1) {
@@ -386,14 +441,16 @@ int SdlApp::Run(const std::string& firstScene) {
             n;
     }
     stats_.peakResidentKb = PeakResidentKb();
-    char line[256];
+    char line[320];
     std::snprintf(
         line, sizeof line,
-        "First frame after %.1f ms; %d frames, per frame %.2f ms CPU (%.2f ms on the main thread, %.3f ms "
-        "in the scene), %.2f ms wall; peak resident %.1f MB",
-        stats_.firstFrameMs, stats_.frames, stats_.cpuMsPerFrame, stats_.mainThreadCpuMsPerFrame,
-        stats_.sceneCpuMsPerFrame, stats_.wallMsPerFrame,
-        static_cast<double>(stats_.peakResidentKb) / 1024.0);
+        "First frame after %.1f ms; %d frames (%d painted), per frame %.2f ms CPU (%.2f ms on the main "
+        "thread, %.3f ms in the scene), %.2f ms wall; peak resident %.1f MB; %d of %d pictures made "
+        "(%.1f MB)",
+        stats_.firstFrameMs, stats_.frames, stats_.paintedFrames, stats_.cpuMsPerFrame,
+        stats_.mainThreadCpuMsPerFrame, stats_.sceneCpuMsPerFrame, stats_.wallMsPerFrame,
+        static_cast<double>(stats_.peakResidentKb) / 1024.0, textures_->LiveCount(), textures_->KnownCount(),
+        static_cast<double>(textures_->LiveBytes()) / (1024.0 * 1024.0));
     Log::Write(line);
     return exitCode;
 }

@@ -8,6 +8,8 @@
 
 #include "comfort/WindowPlacement.h"
 #include "scene/DrawItem.h"
+#include "scene/DrawSnapshot.h"
+#include "sdl/AppVisibility.h"
 #include "shell/AppOptions.h"
 
 struct SDL_Renderer;
@@ -25,8 +27,10 @@ class SpriteStore;
 class TextCache;
 
 // The game's window and frame loop on SDL2: a resizable window (F11 fullscreen) showing the 1920 x 1080
-// work area letterboxed, vsync, mouse and keys into the scene manager, focus changes as app foreground /
-// background, SDL_mixer sound, and the sprites and clips of one asset folder.
+// work area letterboxed, vsync, mouse and keys into the scene manager, minimising / restoring as app
+// background / foreground, SDL_mixer sound, and the sprites and clips of one asset folder. A frame whose
+// picture is the one on screen is not painted, and while nothing is due the loop sleeps until an event
+// or the next routine wait.
 class SdlApp {
   public:
     // What a run measured (shown with --verbose).
@@ -38,6 +42,7 @@ class SdlApp {
         double wallMsPerFrame = 0;
         int64_t peakResidentKb = 0;
         int32_t frames = 0;
+        int32_t paintedFrames = 0;  // frames whose picture changed (the others were not presented)
     };
 
     // Opens the window and loads nothing yet. `started` is when the process began its work (main).
@@ -70,6 +75,8 @@ class SdlApp {
     // Minimised: sounds held, no frames (so no hand runs unseen) until the window comes back.
     void SetMinimised(bool minimised);
     bool WriteScreenshot(const std::filesystem::path& file);
+    // Waits until `until` or the next event, whichever comes first.
+    void WaitUntil(std::chrono::steady_clock::time_point until);
 
     AppOptions options_;
     std::chrono::steady_clock::time_point started_;
@@ -77,7 +84,8 @@ class SdlApp {
     SDL_Renderer* renderer_ = nullptr;
     bool vsync_ = false;
     bool closing_ = false;
-    bool foreground_ = true;
+    AppVisibility visibility_;
+    DrawSnapshot painted_;
     bool minimised_ = false;
     SettingsStore* windowStore_ = nullptr;
     WindowPlacement savedWindow_;

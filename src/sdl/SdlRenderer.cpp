@@ -51,6 +51,13 @@ void SdlRenderer::Draw(const std::vector<DrawItem>& items) {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
 
+    // Pictures shown for the first time (a new screen) are decoded together, in parallel.
+    missing_.clear();
+    for (const DrawItem& item : items)
+        if (item.kind == DrawItem::Kind::Sprite && !textures_.Ready(item.sprite.texture))
+            missing_.push_back(item.sprite.texture);
+    if (!missing_.empty()) textures_.Prepare(missing_);
+
     for (const DrawItem& item : items) {
         const Transform2D& t = item.transform;
         const Vec2 centre = box.ToPixels(t.position);

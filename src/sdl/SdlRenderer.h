@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "scene/DrawItem.h"
@@ -21,4 +22,5 @@ class SdlRenderer {
     SDL_Renderer* renderer_;
     SdlTextures& textures_;
     TextCache& texts_;
+    std::vector<int32_t> missing_;
 };

@@ -6,6 +6,7 @@
 #include "scene/Node.h"
 #include "scene/SceneManager.h"
 #include "scene/SpriteStore.h"
+#include "shell/StoreNoticeCtrl.h"
 
 DontDestroy* DontDestroy::Get(const Node* templ) {
     if (instanceOfThis == nullptr && templ != nullptr) {
@@ -67,13 +68,9 @@ void DontDestroy::Init() {
 
     resources = std::make_unique<ResourcesCtrl>();
     if (SceneManager* manager = GetNode().Manager()) {
-        // Every set is loaded now: a first pass only notes the pictures, which are then decoded in
-        // parallel, and the real pass finds them ready.
-        SpriteStore& sprites = manager->Sprites();
-        sprites.ScoutBegin();
-        ResourcesCtrl().Load(sprites);
-        sprites.ScoutEnd();
-        resources->Load(sprites);
+        // Every set is loaded now; a picture is decoded only when it is first drawn.
+        resources->Load(manager->Sprites());
+        StoreNoticeCtrl::Show(GetNode(), manager->Sprites(), storeTrouble);
     } else {
         Log::Write("DontDestroy: no sprite store, the sprite sets stay empty");
     }

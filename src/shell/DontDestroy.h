@@ -9,6 +9,7 @@
 #include "machines/SlotHalloEX2.h"
 #include "machines/SlotTurfe.h"
 #include "platform/SettingsStore.h"
+#include "platform/StoreTrouble.h"
 #include "scene/Behaviour.h"
 #include "shell/ResourcesCtrl.h"
 
@@ -23,6 +24,8 @@ class DontDestroy : public Behaviour {
     // Where the wallet and machines keep their state; the game sets its SQLite store before the first
     // scene. Null: an in-memory store for this run (logged).
     static inline SettingsStore* settingsStore = nullptr;
+    // What the player is told once, at the first scene, about the settings store (see StoreNoticeCtrl).
+    static inline StoreTrouble storeTrouble;
     // The machines' generator; null: the process's shared one.
     static inline Random* random = nullptr;
 

@@ -77,6 +77,15 @@ void GameTableCtrl::Start() {
     GetBonus();
     UpdateDisplay();
     if (TableComforts::enabled && !slot->IsSimulator()) comforts_ = &TableComforts::Attach(*this);
+    // The machine lives for the whole run: a player who left for the menu between a bonus trigger and
+    // its screen (during the prize display, a jackpot count or an announcement) comes back to a
+    // machine still in that bonus game, which refuses every hand. The game is played now instead.
+    if (!slot->IsSimulator() && data.state != SlotState::BET) {
+        Log::Write(std::string("Resuming bonus state ") + StateName(data.state));
+        animating = true;
+        SetButtonsStop();
+        OnHandEndsInBonus(static_cast<int32_t>(data.state));
+    }
 }
 
 void GameTableCtrl::ApplyLanguage() {
@@ -376,9 +385,14 @@ void GameTableCtrl::OnPlayLineUp() {
 
 void GameTableCtrl::FlatBet(Sound clip, const std::function<void(SlotData&)>& change) {
     Audio().PlayClip(clip);
+    if (flatBetRefreshFirst) UpdateDisplay();
     slotCtrl->AnimePrizeStop();
     change(slot->GetData());
-    UpdateDisplay();
+    if (flatBetRefreshFirst) {
+        UpdateBetDisplay();
+    } else {
+        UpdateDisplay();
+    }
 }
 
 void GameTableCtrl::PlayCashIn() {
@@ -457,10 +471,12 @@ Routine GameTableCtrl::SpinRoutine() {
         Audio().PlayClip(PrizeClip(result), 1.0f);
         SetButtonsStop();
         slotCtrl->AnimatePrize(lineMask, cellMask, 0.5f, PrizeCellPeriod());
-        for (int32_t tick = 0; tick < 10; ++tick) {
+        for (int32_t tick = 1; tick <= 10; ++tick) {
             co_await WaitSeconds(PRIZE_TICK);
+            OnPrizeTick(result, tick);
             if (stopAnimating) break;
         }
+        OnPrizeShown(result);
     }
     stopAnimating = false;
 
@@ -513,9 +529,11 @@ Routine GameTableCtrl::PayPrizeRoutine() {
     if (prize == 0) {
         SetButtonsBet();
         animating = false;
+        OnBackToBetting();
         co_return;
     }
     SetText(txtPrize, std::to_string(prize));
+    OnPayStarted();
     SetButtonsPay();
     Audio().PlayLoop(SequenceClips().pay, 0.6f);
     while (prize > 0) {
@@ -536,6 +554,7 @@ Routine GameTableCtrl::PayPrizeRoutine() {
     stopAnimating = false;
     SetButtonsBet();
     animating = false;
+    OnBackToBetting();
 }
 
 // ---- The bonus hand-over ------------------------------------------------------------------------

@@ -215,6 +215,9 @@ class GameTableCtrl : public Behaviour {
     bool countsPrizeText = true;
     // The bet and bet-max buttons set one bet for every line (the machine data), without the hint.
     bool flatBet = false;
+    // A flat-bet button refreshes the displays before the change and only the bet texts after it
+    // (the Halloween and Turf order), instead of everything once after it.
+    bool flatBetRefreshFirst = false;
     // The exit to the menu plays the menu button sound.
     bool exitSound = true;
 
@@ -227,6 +230,15 @@ class GameTableCtrl : public Behaviour {
     // Called when the reels start and when they have all stopped.
     virtual void OnSpinStarted() {}
     virtual void OnReelsStopped(const SlotResult& result) { (void)result; }
+    // The prize display: after each of its 0.12 s ticks (1..10), and when it ends.
+    virtual void OnPrizeTick(const SlotResult& result, int32_t tick) {
+        (void)result;
+        (void)tick;
+    }
+    virtual void OnPrizeShown(const SlotResult& result) { (void)result; }
+    // The payment count starts (there is a prize to count) / the table is back in betting.
+    virtual void OnPayStarted() {}
+    virtual void OnBackToBetting() {}
     // The panel counts of a hand, in order.
     virtual std::vector<PanelCount> PanelCounts(const SlotResult& result);
     // A count is about to start (title, sound) / has reached 0.

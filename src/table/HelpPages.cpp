@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/SlotConfig.h"
 #include "reels/ReelWindow.h"
@@ -136,24 +137,41 @@ void LinesPage(Node& holder, const SlotConfig& config, const HelpPages::Style& s
     }
 }
 
+// The icon and run length whose prize carries jackpot marker `id` (the longest run first); count 0
+// when no prize does.
+std::pair<std::size_t, std::size_t> JackpotRun(const SlotConfig& config, int32_t id) {
+    const auto& table = config.GetPrizeTable();
+    for (std::size_t count = 5; count >= 1; --count)
+        for (std::size_t icon = 0; icon < table.size(); ++icon)
+            if ((table[icon][count - 1] >> 24) == static_cast<uint32_t>(id)) return {icon, count};
+    return {0, 0};
+}
+
 void JackpotPage(Node& holder, const SlotConfig& config, const HelpPages::Style& style, int32_t pages) {
     Node& page = Page(holder, style, 2, pages, "JACKPOT|ACUMULADO|ACUMULADO");
-    // The icon whose full line carries a jackpot marker.
-    const auto& table = config.GetPrizeTable();
-    for (std::size_t icon = 0; icon < table.size(); ++icon) {
-        const uint32_t item = table[icon][4];
-        const uint32_t id = item >> 24;
-        if (id < 101 || id > 110) continue;
-        for (int32_t k = 0; k < 5; ++k) {
-            if (icon < style.icons.size())
-                TableSceneKit::Picture(page, "icon" + std::to_string(k),
-                                       {-360.0f + 180.0f * static_cast<float>(k), 140.0f}, {160, 160},
-                                       style.icons[icon]);
+    // Per jackpot the run of icons whose prize carries its marker, as pictures: one big row for a
+    // single jackpot, a row each (with its number) when the machine has more.
+    const int32_t jackpots = std::clamp<int32_t>(config.jackpotCount, 1, 3);
+    const bool several = jackpots > 1;
+    const float pic = several ? 110.0f : 160.0f;
+    for (int32_t j = 0; j < jackpots; ++j) {
+        const auto [icon, count] = JackpotRun(config, 101 + j);
+        if (count == 0) continue;
+        const float y = several ? 230.0f - 130.0f * static_cast<float>(j) : 140.0f;
+        const float left = several ? -520.0f : -180.0f * static_cast<float>(count - 1) / 2.0f;
+        const std::string name = "jackpot" + std::to_string(j + 1);
+        for (std::size_t k = 0; k < count && icon < style.icons.size(); ++k)
+            TableSceneKit::Picture(page, name + "icon" + std::to_string(k),
+                                   {left + (pic + 20.0f) * static_cast<float>(k), y}, {pic, pic},
+                                   style.icons[icon]);
+        if (several) {
+            const std::string n = std::to_string(j + 1);
+            Label(page, name, {480, y}, {420, 60}, "JACKPOT " + n + "|ACUMULADO " + n + "|ACUMULADO " + n,
+                  40.0f, kGold);
         }
-        break;
     }
-    Text& rule = Label(page, "rule", {0, -110}, {1400, 300}, style.jackpotRule, 32.0f, kWhite);
-    (void)rule;
+    Label(page, "rule", {0, several ? -240.0f : -110.0f}, {1400, several ? 200.0f : 300.0f},
+          style.jackpotRule, several ? 28.0f : 32.0f, kWhite);
 }
 void RulePage(Node& holder, const HelpPages::Style& style, const HelpPages::Style::Page& rule, int32_t number,
               int32_t pages) {

@@ -4,6 +4,7 @@
 
 #include "ads/AskIntersRewarded.h"
 #include "bar/Game01Audio.h"
+#include "bar/Game04Audio.h"
 #include "engine/SlotConfig.h"
 #include "reels/ReelWindow.h"
 #include "scene/AudioSource.h"
@@ -185,12 +186,14 @@ Node& TableSceneKit::HelpPagesFor(Node& table, const SlotConfig& config, const s
     return help;
 }
 
-Node& TableSceneKit::BonusHolder(Node& table, const std::vector<BonusScreenId>& screens) const {
+Node& TableSceneKit::BonusHolder(Node& table,
+                                 const std::vector<std::optional<BonusScreenId>>& screens) const {
     Node& holder = table.AddChild("bonusHolder");
     holder.size = {1920.0f, 1080.0f};
     for (std::size_t i = 0; i < screens.size(); ++i) {
         Node& screen = holder.AddChild("screen" + std::to_string(i));
-        BonusScenes::Build(screens[i], screen, manager_);
+        screen.size = {1920.0f, 1080.0f};
+        if (screens[i]) BonusScenes::Build(*screens[i], screen, manager_);
     }
     return holder;
 }
@@ -202,11 +205,23 @@ void TableSceneKit::Overlays(Node& table, GameTableCtrl& ctrl, bool offerDialog)
     if (offerDialog) ctrl.askIntersRewarded = &AskIntersRewarded::Build(table);
 }
 
-Game01Audio& TableSceneKit::Audio01(Node& table, const std::string& clipPrefix) const {
+namespace {
+// A sound player of class P on its own node, with its one-shot and loop channels and its clips.
+template <class P>
+P& AddPlayer(Node& table, SceneManager& manager, const std::string& clipPrefix) {
     Node& audio = table.AddChild("audio");
-    auto& player = audio.AddComponent<Game01Audio>();
+    auto& player = audio.AddComponent<P>();
     player.oneShotChannel = &audio.AddChild("oneShot").AddComponent<AudioSource>();
     player.loopChannel = &audio.AddChild("loop").AddComponent<AudioSource>();
-    player.AssignClips(manager_.Sounds(), clipPrefix);
+    player.AssignClips(manager.Sounds(), clipPrefix);
     return player;
+}
+}  // namespace
+
+Game01Audio& TableSceneKit::Audio01(Node& table, const std::string& clipPrefix) const {
+    return AddPlayer<Game01Audio>(table, manager_, clipPrefix);
+}
+
+Game04Audio& TableSceneKit::Audio04(Node& table, const std::string& clipPrefix) const {
+    return AddPlayer<Game04Audio>(table, manager_, clipPrefix);
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 
 class ButtonsCtrl;
 class Game01Audio;
+class Game04Audio;
 class GameTableCtrl;
 class IconCtrl;
 class Node;
@@ -88,13 +90,16 @@ class TableSceneKit {
     };
     Node& HelpPagesFor(Node& table, const SlotConfig& config, const std::vector<Sprite>& icons,
                        const std::string& jackpotRule, const std::vector<RulePage>& more = {}) const;
-    // The bonus holder: one child per entry (in order), each built as that screen, or left empty.
-    Node& BonusHolder(Node& table, const std::vector<BonusScreenId>& screens) const;
+    // The bonus holder: one child per entry (in order), each built as that screen, or left empty
+    // (nullopt: a child the table's hand-over does not read).
+    Node& BonusHolder(Node& table, const std::vector<std::optional<BonusScreenId>>& screens) const;
     // What lies over every table, in drawing order: the bar, the simulator screen, the countdown
     // panel and (with `offerDialog`) the rewarded-interstitial offer; set on `ctrl`.
     void Overlays(Node& table, GameTableCtrl& ctrl, bool offerDialog) const;
     // The Game01Audio sound player with its two channels, clips named `clipPrefix` + field name.
     Game01Audio& Audio01(Node& table, const std::string& clipPrefix) const;
+    // The same for the Turf table's Game04Audio.
+    Game04Audio& Audio04(Node& table, const std::string& clipPrefix) const;
 
   private:
     SceneManager& manager_;

@@ -58,7 +58,7 @@ TEST(SlotCredit, StoredValuesAreReadBackAsUnsigned) {
     SlotCredit wallet(store);
     wallet.Init();
     EXPECT_EQ(wallet.lastFreeCreditCan, 3000000000);
-    EXPECT_EQ(wallet.credit, 4294967295u);
+    EXPECT_EQ(wallet.credit, 8000u) << "a negative credit is never saved: the store is damaged";
     wallet.Save();
     EXPECT_EQ(store.GetInt("PLASTDAILY", 0), -1294967296);
 }

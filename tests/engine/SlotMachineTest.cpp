@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
 #include <vector>
 
 #include "platform/Log.h"
@@ -86,6 +88,97 @@ TEST(SlotMachineStorage, SenaStateRoundTripsAndFreshNumbersAreDrawn) {
     ASSERT_EQ(again.Load(rig.wallet, conf), 0);
     EXPECT_EQ(again.GetData().senaNumber, d.senaNumber);
     EXPECT_EQ(again.GetData().senaMask, 5);
+}
+
+// A hand-edited or damaged store can hold anything; what the game never writes falls back to its
+// default (logged) instead of showing as thousands of millions.
+TEST(SlotMachineStorage, ImpossibleStoredValuesFallBackToTheirDefaults) {
+    struct Case {
+        const char* key;
+        int32_t stored;
+        uint32_t expected;  // what the field reads after Load
+        bool logged;
+    };
+    const Case cases[] = {
+        {"PCREDIT", -5, 8000, true},
+        {"PCREDIT", INT32_MIN, 8000, true},
+        {"PCREDIT", 0, 0, false},
+        {"PCREDIT", INT32_MAX, 2147483647u, false},
+        {"T01JACKPOT1", -1, 1000, true},
+        {"T01JACKPOT1", 999999, 999999, false},  // beyond its limits: kept, the next hand mends it
+        {"T01SENA", -7, 2000000, true},
+        {"T01SENA", 0, 0, false},
+        {"T01SENAMASK", 64, 0, true},
+        {"T01SENAMASK", -1, 0, true},
+        {"T01SENAMASK", 63, 63, false},
+    };
+    for (const Case& c : cases) {
+        Rig rig;
+        SlotConfig conf = HandConfig();
+        conf.senaBet = 1;
+        conf.senaMin = 2000000;
+        for (int32_t i = 0; i < 6; ++i)
+            rig.store.SetInt("T01SENANUM" + std::to_string(i), 10 + i);
+        rig.store.SetInt(c.key, c.stored);
+        LogCapture log;
+        rig.wallet.Load();
+        TestMachine machine(rig.random);
+        ASSERT_EQ(machine.Load(rig.wallet, conf), 0);
+        const SlotData& d = machine.GetData();
+        const std::string key = c.key;
+        const uint32_t actual = key == "PCREDIT"       ? rig.wallet.credit
+                                : key == "T01JACKPOT1" ? d.jackpot[0]
+                                : key == "T01SENA"     ? d.senaValue
+                                                       : d.senaMask;
+        EXPECT_EQ(actual, c.expected) << c.key << "=" << c.stored;
+        EXPECT_EQ(!log.Lines().empty(), c.logged) << c.key << "=" << c.stored;
+        if (c.logged && !log.Lines().empty()) {
+            EXPECT_EQ(log.Lines()[0].rfind(
+                          "Stored value " + key + "=" + std::to_string(c.stored) + " is out of range", 0),
+                      0u)
+                << log.Lines()[0];
+        }
+    }
+}
+
+// Lottery numbers are six distinct balls 1..90; a damaged set is drawn afresh with its mask cleared.
+TEST(SlotMachineStorage, DamagedLotteryNumbersAreDrawnAfresh) {
+    struct Case {
+        const char* what;
+        std::array<int32_t, 6> stored;
+        bool kept;
+    };
+    const Case cases[] = {
+        {"a good set", {5, 17, 90, 1, 33, 60}, true},
+        {"a ball above 90", {5, 17, 91, 1, 33, 60}, false},
+        {"a negative ball", {5, 17, -3, 1, 33, 60}, false},
+        {"two equal balls", {5, 17, 17, 1, 33, 60}, false},
+        {"a missing ball", {5, 17, 0, 1, 33, 60}, false},
+    };
+    for (const Case& c : cases) {
+        Rig rig;
+        SlotConfig conf = HandConfig();
+        conf.senaBet = 1;
+        conf.senaMin = 2000000;
+        for (std::size_t i = 0; i < 6; ++i)
+            rig.store.SetInt("T01SENANUM" + std::to_string(i), c.stored[i]);
+        rig.store.SetInt("T01SENAMASK", 9);
+        LogCapture log;
+        TestMachine machine(rig.random);
+        ASSERT_EQ(machine.Load(rig.wallet, conf), 0);
+        const SlotData& d = machine.GetData();
+        bool same = true;
+        for (std::size_t i = 0; i < 6; ++i) {
+            same = same && d.senaNumber[i] == c.stored[i];
+            EXPECT_GE(d.senaNumber[i], 1) << c.what;
+            EXPECT_LE(d.senaNumber[i], 90) << c.what;
+            for (std::size_t j = 0; j < i; ++j)
+                EXPECT_NE(d.senaNumber[i], d.senaNumber[j]) << c.what;
+        }
+        EXPECT_EQ(same, c.kept) << c.what;
+        EXPECT_EQ(d.senaMask, c.kept ? 9 : 0) << c.what;
+        EXPECT_EQ(log.Lines().empty(), c.kept) << c.what;
+    }
 }
 
 TEST(SlotMachineStorage, SimulatorSavesNothing) {

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/Log.h"
 #include "platform/MemorySettingsStore.h"
@@ -103,4 +107,170 @@ TEST(SqliteSettingsStore, NestedTransactionsCommitAtTheOutermostScope) {
     SqliteSettingsStore reader(file);
     EXPECT_EQ(reader.GetInt("a", 0), 1);
     EXPECT_EQ(reader.GetInt("b", 0), 2);
+}
+
+namespace {
+
+// Runs `check` where file permissions hold: as root, in a child process that has given up root for
+// the nobody user. Returns what `check` returned, or what went wrong.
+std::string AsPlayer(const std::function<std::string()>& check) {
+    if (::geteuid() != 0) return check();
+    int fds[2];
+    if (::pipe(fds) != 0) return "no pipe";
+    const pid_t child = ::fork();
+    if (child < 0) return "no fork";
+    if (child == 0) {
+        ::close(fds[0]);
+        std::string result = "cannot become nobody";
+        if (::setgid(65534) == 0 && ::setuid(65534) == 0) result = check();
+        const ssize_t written = ::write(fds[1], result.data(), result.size());
+        ::_exit(written == static_cast<ssize_t>(result.size()) ? 0 : 1);
+    }
+    ::close(fds[1]);
+    std::string result;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(fds[0], buffer, sizeof buffer)) > 0;)
+        result.append(buffer, static_cast<std::size_t>(n));
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return result;
+}
+
+const char* KindName(StoreTrouble::Kind kind) {
+    switch (kind) {
+        case StoreTrouble::Kind::None:
+            return "None";
+        case StoreTrouble::Kind::FolderNotWritable:
+            return "FolderNotWritable";
+        case StoreTrouble::Kind::NotAFolder:
+            return "NotAFolder";
+        case StoreTrouble::Kind::FileReadOnly:
+            return "FileReadOnly";
+        case StoreTrouble::Kind::Unusable:
+            return "Unusable";
+    }
+    return "?";
+}
+
+// Opens the store at `file`, tries to save, and says what the player would get.
+std::string Describe(const std::filesystem::path& file, const std::filesystem::path& base) {
+    SqliteSettingsStore store(file);
+    const std::string credit = std::to_string(store.GetInt("PCREDIT", 8000));
+    store.SetInt("PCREDIT", 99);
+    const StoreTrouble& t = store.Trouble();
+    std::string path = t.path.string();
+    if (path.rfind(base.string(), 0) == 0) path = "~" + path.substr(base.string().size());
+    return "credit " + credit + ", " + (store.IsPersistent() ? "saved" : "not saved") + ", " +
+           KindName(t.kind) + " " + path + (t.detail.empty() ? "" : " (" + t.detail + ")") +
+           (t.setAside.empty() ? "" : ", set aside");
+}
+
+void WriteCredit(const std::filesystem::path& file, int32_t credit) {
+    SqliteSettingsStore store(file);
+    store.SetInt("PCREDIT", credit);
+}
+
+void WriteJunk(const std::filesystem::path& file) {
+    std::ofstream junk(file, std::ios::binary);
+    for (int i = 0; i < 4096; ++i)
+        junk << "not a database ";
+}
+
+int32_t StoredCredit(const std::filesystem::path& file) {
+    SqliteSettingsStore store(file);
+    return store.GetInt("PCREDIT", -1);
+}
+
+// Files in `dir` apart from SQLite's journal and shared-memory files.
+std::size_t FilesIn(const std::filesystem::path& dir) {
+    std::size_t n = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.ends_with("-wal") && !name.ends_with("-shm")) ++n;
+    }
+    return n;
+}
+
+}  // namespace
+
+// A file that cannot be written is not a damaged one: it stays where it is and its values are shown;
+// only a damaged file is set aside. Trouble() says what the player is told.
+TEST(SqliteSettingsStore, UnwritableFilesAreReadInPlaceAndDamagedOnesSetAside) {
+    using std::filesystem::perms;
+    struct Case {
+        const char* what;
+        std::function<std::filesystem::path(const std::filesystem::path& base)> prepare;
+        std::string expected;
+        int32_t creditAfter;     // what the file holds afterwards (-1: nothing there)
+        std::size_t filesAfter;  // in the settings folder, when it exists
+    };
+    const Case cases[] = {
+        {"a healthy file in a read-only folder",
+         [](const std::filesystem::path& base) {
+             WriteCredit(base / "data" / "settings.sqlite3", 1234);
+             std::filesystem::permissions(base / "data", perms::owner_read | perms::owner_exec |
+                                                             perms::group_read | perms::group_exec |
+                                                             perms::others_read | perms::others_exec);
+             return base / "data" / "settings.sqlite3";
+         },
+         "credit 1234, not saved, FolderNotWritable ~/data (Permission denied)", 1234, 1},
+        {"a read-only file in a writable folder",
+         [](const std::filesystem::path& base) {
+             WriteCredit(base / "data" / "settings.sqlite3", 1234);
+             std::filesystem::permissions(base / "data", perms::all);
+             std::filesystem::permissions(base / "data" / "settings.sqlite3",
+                                          perms::owner_read | perms::group_read | perms::others_read);
+             return base / "data" / "settings.sqlite3";
+         },
+         "credit 1234, not saved, FileReadOnly ~/data/settings.sqlite3", 1234, 1},
+        {"a data folder that is a file",
+         [](const std::filesystem::path& base) {
+             std::ofstream(base / "data") << "x";
+             return base / "data" / "reelhouse" / "settings.sqlite3";
+         },
+         "credit 8000, not saved, NotAFolder ~/data", -1, 0},
+        {"a data folder that cannot be made",
+         [](const std::filesystem::path& base) {
+             std::filesystem::create_directories(base / "ro");
+             std::filesystem::permissions(base / "ro", perms::owner_read | perms::owner_exec |
+                                                           perms::group_read | perms::group_exec |
+                                                           perms::others_read | perms::others_exec);
+             return base / "ro" / "reelhouse" / "settings.sqlite3";
+         },
+         "credit 8000, not saved, FolderNotWritable ~/ro (Permission denied)", -1, 0},
+        {"a damaged file in a writable folder",
+         [](const std::filesystem::path& base) {
+             std::filesystem::create_directories(base / "data");
+             std::filesystem::permissions(base / "data", perms::all);
+             WriteJunk(base / "data" / "settings.sqlite3");
+             return base / "data" / "settings.sqlite3";
+         },
+         "credit 8000, saved, None , set aside", 99, 2},
+        {"a damaged file in a read-only folder",
+         [](const std::filesystem::path& base) {
+             std::filesystem::create_directories(base / "data");
+             WriteJunk(base / "data" / "settings.sqlite3");
+             std::filesystem::permissions(base / "data", perms::owner_read | perms::owner_exec |
+                                                             perms::group_read | perms::group_exec |
+                                                             perms::others_read | perms::others_exec);
+             return base / "data" / "settings.sqlite3";
+         },
+         "credit 8000, not saved, FolderNotWritable ~/data (Permission denied)", -1, 1},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        std::filesystem::permissions(dir.Path(), perms::owner_all | perms::group_read | perms::group_exec |
+                                                     perms::others_read | perms::others_exec);
+        const std::filesystem::path file = c.prepare(dir.Path());
+        EXPECT_EQ(AsPlayer([&] { return Describe(file, dir.Path()); }), c.expected) << c.what;
+        if (std::filesystem::is_directory(file.parent_path())) {
+            std::filesystem::permissions(file.parent_path(), perms::all);
+            EXPECT_EQ(FilesIn(file.parent_path()), c.filesAfter) << c.what;
+        }
+        if (c.creditAfter >= 0) {
+            std::filesystem::permissions(file, perms::owner_read | perms::owner_write);
+            EXPECT_EQ(StoredCredit(file), c.creditAfter) << c.what;
+        }
+    }
 }

@@ -119,36 +119,21 @@ TEST_F(SpriteStoreTest, DefinedSpritesNeedNoFiles) {
     EXPECT_NE(driver.Sprites().One("sa01"), driver.Sprites().One("_MOR"));
 }
 
-namespace {
-// Headless textures that remember what they were asked to decode ahead.
-class PrefetchRecorder : public HeadlessTextures {
-  public:
-    void Prefetch(const std::vector<std::filesystem::path>& pngs) override { asked.push_back(pngs); }
-    std::vector<std::vector<std::filesystem::path>> asked;
-};
-}  // namespace
-
-// Start-up notes what the sprite sets would load, has it decoded ahead, then loads it for real.
-TEST_F(SpriteStoreTest, ScoutingNotesThePicturesWithoutLoadingOrLogging) {
-    PrefetchRecorder textures;
-    SpriteStore store(textures);
-    store.Index(AssetFolder::Scan(assets.Dir()));
+// A damaged slice index quotes its lines in the log: whatever bytes they hold, the log stays text.
+TEST(SpriteStoreEdgeTest, GarbageInASliceIndexIsLoggedEscaped) {
+    AssetFixture assets;
+    assets.Sprite("junk", 40, 10);
+    using namespace std::string_literals;
+    assets.Raw("sprites/junk.slices", "0 0 10 10\n\x01\x1b[31m\xff\xfe\x00zz\r\ncaf\xc3\xa9 \xc0\xaf\n"s);
+    SceneDriver driver;
+    driver.UseAssets(AssetFolder::Scan(assets.Dir()));
     LogCapture log;
-    store.ScoutBegin();
-    EXPECT_TRUE(store.One("backgrey").Empty());
-    EXPECT_TRUE(store.Sheet("g4icons").empty());
-    EXPECT_TRUE(store.One("backgrey").Empty());
-    EXPECT_TRUE(store.One("nothing").Empty());
-    store.ScoutEnd();
-    EXPECT_TRUE(log.Lines().empty());
-    ASSERT_EQ(textures.asked.size(), 1u);
-    ASSERT_EQ(textures.asked[0].size(), 2u);  // each picture once
-    EXPECT_EQ(textures.asked[0][0].filename(), "backgrey.png");
-    EXPECT_FALSE(store.One("backgrey").Empty());
-    EXPECT_EQ(store.Sheet("g4icons").size(), 3u);
-    EXPECT_EQ(log.Count("Sprite not found: nothing"), 0u);
-    EXPECT_TRUE(store.One("nothing").Empty());
-    EXPECT_EQ(log.Count("Sprite not found: nothing"), 1u);
+    EXPECT_EQ(driver.Sprites().Sheet("junk").size(), 1u);
+    EXPECT_EQ(log.Lines(),
+              (std::vector<std::string>{
+                  "Sprite sheet junk: line 2: not \"x y w h\": \\x01\\x1b[31m\\xff\\xfe\\x00zz\\x0d",
+                  "Sprite sheet junk: line 3: not \"x y w h\": caf\xc3\xa9 \\xc0\\xaf",
+              }));
 }
 
 TEST(SoundBankTest, ClipsPlayThroughSourcesAndMissingNamesAreLoggedOnce) {

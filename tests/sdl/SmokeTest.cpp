@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -103,6 +104,31 @@ TEST_F(SmokeTest, MissingAssetsAndAudioAreLoggedAndTheGameGoesOn) {
     const std::string log = Log();
     EXPECT_NE(log.find("Asset folder not found"), std::string::npos) << log;
     EXPECT_NE(log.find("runs silent"), std::string::npos) << log;
+}
+
+// Without --verbose too, a screenshot that cannot be written says why.
+TEST_F(SmokeTest, AScreenshotThatCannotBeWrittenSaysWhy) {
+    std::ofstream(work / "taken") << "a file where a folder should be";
+    const fs::path shot = work / "taken" / "shot.png";
+    EXPECT_EQ(RunGame("--scene Gallery --frames 2 --screenshot " + shot.string()), 1);
+    const std::string out = Read(work / "out.txt");
+    EXPECT_NE(out.find("Screenshot could not be written: " + shot.string() + " ("), std::string::npos) << out;
+    EXPECT_NE(out.find("Not a directory"), std::string::npos) << out;
+}
+
+// Only the pictures a screen shows are made into textures; the menu shows a few of the sets loaded.
+TEST_F(SmokeTest, TheMenuMakesTexturesOnlyForWhatItShows) {
+    ASSERT_EQ(RunGame("--frames 30 --verbose"), 0) << Read(work / "out.txt");
+    const std::string out = Read(work / "out.txt");
+    const auto at = out.find(" pictures made");
+    ASSERT_NE(at, std::string::npos) << out;
+    const auto start = out.rfind("; ", at);
+    int made = 0;
+    int known = 0;
+    ASSERT_EQ(std::sscanf(out.c_str() + start, "; %d of %d pictures made", &made, &known), 2) << out;
+    EXPECT_GT(made, 0);
+    EXPECT_GT(known, 150) << "every sprite set is loaded at start";
+    EXPECT_LT(made, known / 5) << out;
 }
 
 TEST_F(SmokeTest, BadCommandLinesAndUnknownScenesExitWithUsage) {

@@ -2,8 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
+
+#include "platform/Log.h"
 #include "platform/MemorySettingsStore.h"
 #include "scene/SceneDriver.h"
+#include "scene/Text.h"
+#include "shell/StoreNoticeCtrl.h"
+#include "shell/TextLang.h"
 
 namespace {
 
@@ -83,4 +90,110 @@ TEST_F(DontDestroyTest, LaterScenesFindTheSameObjectWithItsState) {
 TEST_F(DontDestroyTest, NoTemplateAndNoInstanceGivesNothing) {
     EXPECT_EQ(DontDestroy::Get(nullptr), nullptr);
     EXPECT_EQ(DontDestroy::instanceCount, 0);
+}
+
+// Every sheet the sprite sets read is complete: start-up has nothing to complain about.
+TEST_F(DontDestroyTest, CompleteSpriteSetsLoadWithoutSheetComplaints) {
+    auto strip = [](int32_t count) {
+        std::vector<PixelRect> slices;
+        for (int32_t i = 0; i < count; ++i)
+            slices.push_back({i * 10, 0, 10, 10});
+        return slices;
+    };
+    driver.Sprites().Define("g4icons", 700, 10, strip(70));
+    for (int n = 0; n < 10; ++n)
+        driver.Sprites().Define("_BALL" + std::to_string(n), 60, 10, strip(6));
+    LogCapture log;
+    driver.Load("MainMenu");
+    driver.Step();
+    ASSERT_NE(Controller().found, nullptr);
+    EXPECT_FALSE(Controller().found->resources->game04->icons[6][9].Empty());
+    for (const std::string& line : log.Lines())
+        EXPECT_EQ(line.find("too few slices"), std::string::npos) << line;
+}
+
+TEST(StoreNoticeCtrlTest, TheNoticeNamesTheFolderAndTheReasonInEveryLanguage) {
+    using Kind = StoreTrouble::Kind;
+    struct Case {
+        StoreTrouble trouble;
+        std::array<std::string, 3> expected;
+    };
+    const Case cases[] = {
+        {{}, {"", "", ""}},
+        {{Kind::FolderNotWritable, "/home/ana/.local/share/reelhouse", "Permission denied", {}},
+         {"Your progress cannot be saved:\nthe folder /home/ana/.local/share/reelhouse cannot be written "
+          "(Permission denied).\nWhat you play now is lost when the game closes.",
+          "Seu progresso não pode ser salvo:\na pasta /home/ana/.local/share/reelhouse não pode ser gravada "
+          "(Permission denied).\nO que você jogar agora se perde ao fechar o jogo.",
+          "Tu progreso no se puede guardar:\nla carpeta /home/ana/.local/share/reelhouse no se puede "
+          "escribir "
+          "(Permission denied).\nLo que juegues ahora se pierde al cerrar el juego."}},
+        {{Kind::NotAFolder, "/tmp/x", "", {}},
+         {"Your progress cannot be saved:\n/tmp/x is a file, not a folder.\nWhat you play now is lost when "
+          "the game closes.",
+          "Seu progresso não pode ser salvo:\n/tmp/x é um arquivo, não uma pasta.\nO que você jogar agora se "
+          "perde ao fechar o jogo.",
+          "Tu progreso no se puede guardar:\n/tmp/x es un archivo, no una carpeta.\nLo que juegues ahora se "
+          "pierde al cerrar el juego."}},
+        {{Kind::FileReadOnly, "/d/settings.sqlite3", "", {}},
+         {"Your progress cannot be saved:\nthe file /d/settings.sqlite3 is read-only.\nWhat you play now is "
+          "lost when the game closes.",
+          "Seu progresso não pode ser salvo:\no arquivo /d/settings.sqlite3 é somente leitura.\nO que você "
+          "jogar agora se perde ao fechar o jogo.",
+          "Tu progreso no se puede guardar:\nel archivo /d/settings.sqlite3 es de solo lectura.\nLo que "
+          "juegues ahora se pierde al cerrar el juego."}},
+        {{Kind::None, "", "", "/d/a|b/settings.sqlite3.damaged-17"},
+         {"Your saved credits could not be read; a copy is kept at\n/d/a\u00a6b/settings.sqlite3.damaged-17."
+          "\nThe game starts afresh.",
+          "Seus créditos salvos não puderam ser lidos; uma cópia está guardada em\n"
+          "/d/a\u00a6b/settings.sqlite3.damaged-17.\nO jogo recomeça do início.",
+          "Tus créditos guardados no se pudieron leer; se guarda una copia en\n"
+          "/d/a\u00a6b/settings.sqlite3.damaged-17.\nEl juego empieza de nuevo."}},
+    };
+    for (const Case& c : cases) {
+        const std::string message = StoreNoticeCtrl::Message(c.trouble);
+        for (int32_t id = 0; id < 3; ++id)
+            EXPECT_EQ(message.empty() ? "" : TextLang::TranslateText(message, id),
+                      c.expected[static_cast<std::size_t>(id)])
+                << c.trouble.path << " in language " << id;
+    }
+}
+
+// The notice comes with the persistent object, so the first scene, whichever it is, shows it; once
+// closed it stays closed for the run.
+TEST_F(DontDestroyTest, TheFirstSceneTellsOnceWhyProgressIsNotSaved) {
+    DontDestroy::storeTrouble = {
+        StoreTrouble::Kind::FolderNotWritable, "/ro/reelhouse", "Read-only file system", {}};
+    driver.Load("GameClassic");
+    driver.Step();
+    DontDestroy::storeTrouble = {};
+    ASSERT_NE(Controller().found, nullptr);
+    Node* notice = Controller().found->GetNode().Find("storeNotice");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->ActiveInHierarchy());
+    const Text* message = notice->Find("panel/message")->GetComponent<Text>();
+    EXPECT_NE(message->text.find("/ro/reelhouse"), std::string::npos) << message->text;
+    EXPECT_NE(message->text.find("Read-only file system"), std::string::npos) << message->text;
+    bool drawn = false;
+    for (const DrawItem& item : driver.Draw())
+        drawn = drawn || item.text == message;
+    EXPECT_TRUE(drawn);
+
+    driver.Manager().LoadScene("MainMenu");
+    driver.Step(2);
+    EXPECT_TRUE(notice->ActiveInHierarchy()) << "it waits for the player";
+    driver.PressKey(Key::Enter);
+    driver.Step();
+    EXPECT_FALSE(notice->ActiveInHierarchy());
+    driver.Manager().LoadScene("GameClassic");
+    driver.Step(2);
+    EXPECT_FALSE(notice->ActiveInHierarchy());
+    EXPECT_EQ(DontDestroy::instanceCount, 1);
+}
+
+TEST_F(DontDestroyTest, NothingToTellShowsNoNotice) {
+    driver.Load("MainMenu");
+    driver.Step();
+    ASSERT_NE(Controller().found, nullptr);
+    EXPECT_EQ(Controller().found->GetNode().Find("storeNotice"), nullptr);
 }

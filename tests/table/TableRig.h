@@ -11,7 +11,7 @@
 #include "shell/DontDestroy.h"
 #include "shell/Language.h"
 
-// A headless classic table: a scene driver on a small asset folder holding the classic clips, a
+// A headless machine table: a scene driver on a small asset folder holding the tables' clips, a
 // memory store for the wallet and machines, and a seeded generator that tests can script.
 struct TableRig {
     // `shared`: a store that outlives the rig (a second run of the game on the same data).
@@ -20,7 +20,9 @@ struct TableRig {
         DontDestroy::ResetForTests();
         DontDestroy::settingsStore = shared ? shared : &store;
         DontDestroy::random = &random;
-        for (const char* prefix : {"g1_", "g2_"}) {
+        // The Game01Audio clips of the classic, Amazon and Halloween tables, and the Turf table's
+        // Game04Audio ones.
+        for (const char* prefix : {"g1_", "g2_", "g3_"}) {
             for (const char* clip :
                  {"sndMenuButton", "sndPay",      "sndSpin",     "sndRolStop",      "sndLine",
                   "sndBet",        "sndBetMax",   "sndHelp",     "sndBnJackpotWin", "sndNoCredit",
@@ -29,6 +31,11 @@ struct TableRig {
                   "sndBn3Win",     "sndBn4Music", "sndBn5Music"})
                 assets.Clip(std::string(prefix) + clip);
         }
+        for (const char* clip : {"sndMenuButton", "sndPay", "sndSpin", "sndRolStop0", "sndLine", "sndBet",
+                                 "sndBetMax", "sndHelp", "sndBnJackpotWin", "sndNoCredit", "sndBn2Music"})
+            assets.Clip(std::string("g4_") + clip);
+        for (int32_t k = 0; k <= 20; ++k)
+            assets.Clip("g4_sndPrizes" + std::to_string(k));
         // The Amazon lottery balls: 0 none, 1..90, 91 closed.
         std::vector<PixelRect> balls;
         for (int32_t i = 0; i < 92; ++i)

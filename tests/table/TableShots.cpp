@@ -1,6 +1,7 @@
-// Renders the classic table in the moments a player sees (at rest, spinning, a prize, the jackpot
-// count, a help page) into PNG files, for looking at the screen without playing it by hand:
-//   reelhouse_table_shots ASSET_DIR OUT_DIR [en|pt|es] [WIDTHxHEIGHT]
+// Renders a machine table in the moments a player sees (at rest, spinning, a prize, the jackpot
+// count, the help pages, the simulator; the Turf table's bonus announcement) into PNG files, for
+// looking at the screen without playing it by hand:
+//   reelhouse_table_shots ASSET_DIR OUT_DIR [en|pt|es] [WIDTHxHEIGHT] [classic|halloween|turf|all]
 // The hands are scripted, so the same pictures come out every time.
 #include <SDL.h>
 #include <SDL_image.h>
@@ -9,9 +10,12 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/SlotMachine.h"
+#include "machines/ForcedHand.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/ScriptedRandom.h"
 #include "reels/IconCtrlHallo.h"
@@ -19,6 +23,7 @@
 #include "reels/SlotCtrl.h"
 #include "scene/AssetFolder.h"
 #include "scene/FakeFrameClock.h"
+#include "scene/Node.h"
 #include "scene/RecordingAudioOut.h"
 #include "scene/SceneManager.h"
 #include "scene/SoundBank.h"
@@ -30,17 +35,71 @@
 #include "shell/DontDestroy.h"
 #include "shell/Language.h"
 #include "support/EngineRig.h"
-#include "table/Game01Ctrl.h"
 #include "table/GameClassicScene.h"
+#include "table/GameSinucaScene.h"
+#include "table/GameTableCtrl.h"
+#include "table/GameTurfeScene.h"
+
+namespace {
+
+// A table to review: its scene and the grids of its scripted hands (rows top to bottom).
+struct ReviewedTable {
+    const char* key;
+    const char* scene;
+    Rows lose;
+    Rows win;
+    Rows jackpot;
+    // The bonus whose announcement is shot (0: none).
+    uint32_t announcedBonus;
+};
+
+const ReviewedTable kTables[] = {
+    {"classic",
+     GameClassicScene::NAME,
+     {{{0, 1, 2, 3, 4}, {3, 4, 5, 0, 1}, {5, 0, 1, 2, 3}}},
+     {{{0, 1, 2, 3, 4}, {2, 2, 2, 2, 0}, {5, 5, 5, 2, 3}}},
+     {{{0, 1, 2, 3, 4}, {0, 0, 0, 0, 0}, {5, 0, 1, 2, 3}}},
+     0},
+    {"halloween",
+     GameSinucaScene::NAME,
+     {{{0, 3, 6, 9, 2}, {1, 4, 7, 0, 3}, {2, 5, 8, 1, 4}}},
+     {{{0, 3, 6, 9, 2}, {7, 7, 7, 0, 3}, {2, 5, 8, 1, 4}}},
+     {{{0, 3, 6, 9, 2}, {1, 1, 1, 1, 1}, {2, 5, 8, 5, 4}}},
+     0},
+    {"turf",
+     GameTurfeScene::NAME,
+     {{{0, 3, 6, 2, 5}, {1, 4, 0, 3, 6}, {2, 5, 1, 4, 0}}},
+     {{{0, 3, 6, 2, 5}, {4, 4, 4, 3, 6}, {2, 5, 1, 4, 0}}},
+     {{{1, 3, 6, 2, 5}, {0, 0, 0, 0, 0}, {2, 5, 1, 4, 3}}},
+     8},
+};
+
+// Scripts the next grid of `config` (a machine whose middle row never repeats draws each reel's top,
+// bottom, then middle cell), then payout-control draws that keep any prize.
+void ScriptHand(ScriptedRandom& script, const SlotConfig& config, const Rows& rows) {
+    if (config.shuffleMode == SlotShuffle::NOT_REPEAT) {
+        for (std::size_t reel = 0; reel < 5; ++reel)
+            for (std::size_t row : {0u, 2u, 1u})
+                script.Push(DrawFor(config, rows[row][reel]));
+    } else {
+        ScriptGrid(script, config, rows);
+    }
+    for (int32_t i = 0; i < 8; ++i)
+        script.Push(99);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s ASSET_DIR OUT_DIR [en|pt|es]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s ASSET_DIR OUT_DIR [en|pt|es] [WxH] [classic|halloween|turf|all]\n",
+                     argv[0]);
         return 2;
     }
     const std::filesystem::path out = argv[2];
     std::filesystem::create_directories(out);
     const std::string lang = argc > 3 ? argv[3] : "en";
+    const std::string which = argc > 5 ? argv[5] : "all";
     Language::SetOverride(Language::FromCode(lang));
 
     TTF_Init();
@@ -67,19 +126,16 @@ int main(int argc, char** argv) {
         DontDestroy::settingsStore = &store;
         DontDestroy::random = &random;
         GameClassicScene::Register(manager);
-        manager.LoadScene("GameClassic");
-        manager.ApplyPendingLoad();
-        manager.Tick();
-        auto* table = manager.SceneRoot().GetComponentInChildren<Game01Ctrl>();
-        SlotMachine& slot = *table->slot;
-        ScriptedRandom script(random);
+        GameSinucaScene::Register(manager);
+        GameTurfeScene::Register(manager);
 
         std::vector<DrawItem> items;
+        std::string prefix;
         auto shot = [&](const std::string& name) {
             items.clear();
             manager.CollectDrawItems(items);
             painter.Draw(items);
-            const std::string file = (out / (name + "-" + lang + ".png")).string();
+            const std::string file = (out / (prefix + name + "-" + lang + ".png")).string();
             IMG_SavePNG(surface, file.c_str());
             std::printf("%s\n", file.c_str());
         };
@@ -87,126 +143,151 @@ int main(int argc, char** argv) {
             for (int32_t i = 0; i < n; ++i)
                 manager.Tick();
         };
-        auto press = [&](int32_t id) { table->OnButtonClick(id); };
-
-        shot("rest");
-        // What a spinning frame costs: the scene's frame (input, updates, routines) plus collecting
-        // the draw items, and the software painter as an upper bound for the drawing.
-        {
-            const Rows any = {{{0, 1, 2, 3, 4}, {3, 4, 5, 0, 1}, {5, 0, 1, 2, 3}}};
-            ScriptGrid(script, slot.GetConfig(), any);
-            press(4);
-            using Clock = std::chrono::steady_clock;
-            std::chrono::duration<double, std::milli> scene{0}, paint{0};
-            int32_t measured = 0;
-            while (table->slotCtrl->IsSpinning()) {
-                const auto t0 = Clock::now();
-                manager.Tick();
-                items.clear();
-                manager.CollectDrawItems(items);
-                const auto t1 = Clock::now();
-                painter.Draw(items);
-                paint += Clock::now() - t1;
-                scene += t1 - t0;
-                ++measured;
-            }
-            std::printf(
-                "spinning: %d frames, %.3f ms scene + %.3f ms software painting per frame, %zu draw items\n",
-                measured, scene.count() / measured, paint.count() / measured, items.size());
-            frames(200);
-        }
-        const Rows lose = {{{0, 1, 2, 3, 4}, {3, 4, 5, 0, 1}, {5, 0, 1, 2, 3}}};
-        Rows win = lose;
-        win[1] = {2, 2, 2, 2, 0};
-        win[2] = {5, 5, 5, 2, 3};
-        ScriptGrid(script, slot.GetConfig(), win);
-        press(4);
-        frames(50);  // reels 0 stopped, the rest turning
-        shot("spin");
-        frames(100);
-        shot("prize");
-        frames(20);
-        shot("prize-blink");
-        frames(120);
-        shot("paying");
-        press(4);
-        frames(30);
-
-        press(1);  // bet max: the jackpot is open, lines drawn, the hint
-        frames(20);
-        shot("betmax");
-        frames(100);
-        press(3);  // one line in play: the other four are crossed out, the total bet stays 50
-        frames(20);
-        shot("lines1");
-        for (int32_t i = 0; i < 4; ++i)
-            press(3);
-        frames(100);
-        Rows jackpot = lose;
-        jackpot[1] = {0, 0, 0, 0, 0};
-        ScriptGrid(script, slot.GetConfig(), jackpot);
-        press(4);
-        frames(200);
-        shot("jackpot");
-        frames(200);
-        shot("jackpot-count");
-        frames(700);
-        press(4);
-        frames(60);
-        press(0);
-        frames(2);
-        shot("help1");
-        press(0);
-        frames(2);
-        shot("help2");
-        press(0);
-        frames(2);
-        shot("help3");
-        // Every machine's pay lines on a reel window, all drawn at once. The table goes with its scene;
-        // the persistent object stays.
-        DontDestroy* persistent = table->dontDestroy;
-        const std::pair<const char*, SlotMachine*> machines[] = {{"amazon", persistent->slotAmazon.get()},
-                                                                 {"halloween", persistent->slotHalloEX.get()},
-                                                                 {"turf", persistent->slotTurfe.get()}};
-        for (auto [name, machine] : machines) {
-            const SlotConfig& conf = machine->GetConfig();
-            manager.RegisterBuilder(name, [&, conf](Node& root) {
-                ReelWindow::Style style;
-                for (const auto& line : conf.lines)
-                    style.payLines.push_back(line);
-                style.verticalLines = conf.verticalLinesStart >= 0;
-                style.frame = sprites.One("g1ReelFrame");
-                style.marker = sprites.One("g1LineMarker");
-                style.lineBar = sprites.One("lineBar");
-                style.makeCell = [](Node& cell) -> IconCtrl& { return cell.AddComponent<IconCtrlHallo>(); };
-                ReelWindow::Build(root, {0, 40}, style);
-            });
-            manager.LoadScene(name);
+        auto load = [&](const char* scene) {
+            manager.LoadScene(scene);
             manager.ApplyPendingLoad();
-            auto* reels = manager.SceneRoot().GetComponentInChildren<SlotCtrl>();
-            SlotCtrlConfig conf2;
-            conf2.icons.assign(persistent->resources->game01->icons.begin(),
-                               persistent->resources->game01->icons.end());
-            reels->Init(conf2, conf.GetLineMax());
-            reels->SetIcons(machine->GetData().slot);
-            reels->SetLineCount(conf.GetLineMax(), 5.0f);
             manager.Tick();
-            shot(std::string("lines-") + name);
+            return manager.SceneRoot().GetComponentInChildren<GameTableCtrl>();
+        };
+
+        for (const ReviewedTable& t : kTables) {
+            if (which != "all" && which != t.key) continue;
+            prefix = std::string(t.key) + "-";
+            GameTableCtrl* table = load(t.scene);
+            SlotMachine& slot = *table->slot;
+            auto press = [&](int32_t id) { table->OnButtonClick(id); };
+            // Lets the running hand end, taking its payment at once.
+            auto settle = [&] {
+                for (int32_t i = 0; i < 3000 && table->animating; ++i) {
+                    if (i % 30 == 29) press(4);
+                    manager.Tick();
+                }
+            };
+            auto play = [&](const Rows& rows) {
+                ScriptedRandom script(random);
+                ScriptHand(script, slot.GetConfig(), rows);
+                press(4);
+            };
+
+            shot("rest");
+            // What a spinning frame costs: the scene's frame (input, updates, routines) plus collecting
+            // the draw items, and the software painter as an upper bound for the drawing.
+            {
+                play(t.lose);
+                using Clock = std::chrono::steady_clock;
+                std::chrono::duration<double, std::milli> scene{0}, paint{0};
+                int32_t measured = 0;
+                while (table->slotCtrl->IsSpinning()) {
+                    const auto t0 = Clock::now();
+                    manager.Tick();
+                    items.clear();
+                    manager.CollectDrawItems(items);
+                    const auto t1 = Clock::now();
+                    painter.Draw(items);
+                    paint += Clock::now() - t1;
+                    scene += t1 - t0;
+                    ++measured;
+                }
+                std::printf(
+                    "%s spinning: %d frames, %.3f ms scene + %.3f ms software painting per frame, "
+                    "%zu draw items\n",
+                    t.key, measured, scene.count() / measured, paint.count() / measured, items.size());
+                settle();
+            }
+            play(t.win);
+            frames(50);  // reel 0 stopped, the rest turning
+            shot("spin");
+            frames(100);
+            shot("prize");
+            frames(20);
+            shot("prize-blink");
+            frames(120);
+            shot("paying");
+            settle();
+
+            press(1);  // bet max: every jackpot open, the lines drawn
+            frames(20);
+            shot("betmax");
+            frames(100);
+            press(3);  // one line in play: the others are crossed out
+            frames(20);
+            shot("lines1");
+            for (int32_t i = 1; i < slot.GetConfig().GetLineMax(); ++i)
+                press(3);
+            frames(100);
+            play(t.jackpot);
+            frames(200);
+            shot("jackpot");
+            frames(200);
+            shot("jackpot-count");
+            settle();
+
+            if (t.announcedBonus != 0 && ForcedHand::PrepareBonus(slot, t.announcedBonus)) {
+                press(4);
+                while (table->slotCtrl->IsSpinning())
+                    manager.Tick();
+                frames(90);  // past the prize display, into the announcement
+                shot("announcement");
+                settle();
+            }
+
+            for (std::size_t page = 0; page < table->helpPages.size(); ++page) {
+                press(0);
+                frames(2);
+                shot("help" + std::to_string(page + 1));
+            }
+            press(0);
+
+            // The hidden simulator mode, a few reports into a run.
+            GameTableCtrl::simulatorOption = true;
+            GameTableCtrl* simTable = load(t.scene);
+            simTable->OnButtonClick(4);
+            const int64_t until = simTable->slot->GetData().hands + 300000;
+            while (simTable->slot->GetData().hands < until)
+                manager.Tick();
+            simTable->OnButtonClick(4);  // stop
+            frames(3);
+            shot("simulator");
+            GameTableCtrl::simulatorOption = false;
         }
-        // The hidden simulator mode, a few reports into a run.
-        GameTableCtrl::simulatorOption = true;
-        manager.LoadScene("GameClassic");
-        manager.ApplyPendingLoad();
-        manager.Tick();
-        auto* simTable = manager.SceneRoot().GetComponentInChildren<Game01Ctrl>();
-        simTable->OnButtonClick(4);
-        const int64_t until = simTable->slot->GetData().hands + 300000;
-        while (simTable->slot->GetData().hands < until)
-            manager.Tick();
-        simTable->OnButtonClick(4);  // stop
-        frames(3);
-        shot("simulator");
-        GameTableCtrl::simulatorOption = false;
+
+        // Every machine's pay lines on a reel window, all drawn at once.
+        if (which == "all" || which == "lines") {
+            prefix.clear();
+            // The persistent object outlives the scenes loaded below.
+            DontDestroy& persistent = *load(GameClassicScene::NAME)->dontDestroy;
+            const std::pair<const char*, SlotMachine*> machines[] = {
+                {"amazon", persistent.slotAmazon.get()},
+                {"halloween", persistent.slotHalloEX.get()},
+                {"turf", persistent.slotTurfe.get()}};
+            for (auto [name, machine] : machines) {
+                const SlotConfig& conf = machine->GetConfig();
+                manager.RegisterBuilder(name, [&, conf](Node& root) {
+                    ReelWindow::Style style;
+                    for (const auto& line : conf.lines)
+                        style.payLines.push_back(line);
+                    style.verticalLines = conf.verticalLinesStart >= 0;
+                    style.frame = sprites.One("g1ReelFrame");
+                    style.marker = sprites.One("g1LineMarker");
+                    style.lineBar = sprites.One("lineBar");
+                    style.makeCell = [](Node& cell) -> IconCtrl& {
+                        return cell.AddComponent<IconCtrlHallo>();
+                    };
+                    ReelWindow::Build(root, {0, 40}, style);
+                });
+                manager.LoadScene(name);
+                manager.ApplyPendingLoad();
+                auto* reels = manager.SceneRoot().GetComponentInChildren<SlotCtrl>();
+                SlotCtrlConfig conf2;
+                conf2.icons.assign(persistent.resources->game01->icons.begin(),
+                                   persistent.resources->game01->icons.end());
+                reels->Init(conf2, conf.GetLineMax());
+                reels->SetIcons(machine->GetData().slot);
+                reels->SetLineCount(conf.GetLineMax(), 5.0f);
+                manager.Tick();
+                shot(std::string("lines-") + name);
+            }
+        }
         DontDestroy::settingsStore = nullptr;
         DontDestroy::random = nullptr;
     }

@@ -22,7 +22,9 @@
 #include "sdl/TextCache.h"
 #include "table/GameClassicScene.h"
 #include "table/GameEXScene.h"
+#include "table/GameSinucaScene.h"
 #include "table/GameTableCtrl.h"
+#include "table/GameTurfeScene.h"
 
 namespace {
 
@@ -148,12 +150,15 @@ TEST(TextLayout, EveryHelpPageTextStaysInsideItsBoxAndThePageBorderInEveryLangua
     InkMeter meter;
     if (!meter.HasFont()) GTEST_SKIP() << "no font installed";
     // Every table built on the help pages, each in the three languages.
-    for (const char* scene : {GameClassicScene::NAME, GameEXScene::NAME, GameEXScene::NAME_HALLOWEEN}) {
+    for (const char* scene : {GameClassicScene::NAME, GameEXScene::NAME, GameEXScene::NAME_HALLOWEEN,
+                              GameSinucaScene::NAME, GameTurfeScene::NAME}) {
         for (int32_t lang = 0; lang < 3; ++lang) {
             TableRig rig;
             Language::SetOverride(lang);
             GameClassicScene::Register(rig.driver.Manager());
             GameEXScene::Register(rig.driver.Manager());
+            GameSinucaScene::Register(rig.driver.Manager());
+            GameTurfeScene::Register(rig.driver.Manager());
             rig.driver.Load(scene);
             rig.driver.Step();
             auto* table = rig.driver.Root().GetComponentInChildren<GameTableCtrl>();

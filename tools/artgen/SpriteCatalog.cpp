@@ -15,6 +15,7 @@
 #include "RouletteArt.h"
 #include "ScreenArt.h"
 #include "SpinArt.h"
+#include "TableExtrasArt.h"
 #include "TurfArt.h"
 #include "TurfBonusArt.h"
 
@@ -31,6 +32,7 @@ std::vector<SpriteJob> SpriteCatalog::All() {
     TurfBonusArt::AddJobs(jobs);
     RouletteArt::AddJobs(jobs);
     ScreenArt::AddJobs(jobs);
+    TableExtrasArt::AddJobs(jobs);
     return jobs;
 }
 
