@@ -35,6 +35,10 @@ void Rail(cairo_t* cr, double y, double x0, double x1) {
 }
 
 void PaintCourse(cairo_t* cr) {
+    // The whole picture is opaque: the table must not show through anywhere.
+    cairo_rectangle(cr, 0, 0, kW, kH);
+    Paint::FillVertical(cr, Color::Hex(0x1f5a24), Color::Hex(0x07200b), 0, kH);
+    cairo_new_path(cr);
     // Sky and the grandstand behind the tote board.
     cairo_rectangle(cr, 0, 0, kW, 250);
     Paint::FillVertical(cr, Color::Hex(0x6fb6e8), Color::Hex(0xcfe8f5), 0, 250);
@@ -126,8 +130,8 @@ void PaintCourse(cairo_t* cr) {
         Rail(cr, top + TurfBonusArt::kLaneStep * k, 0, kW);
     }
     // Below the course: the parade ring's dark grass under the bar.
-    cairo_rectangle(cr, 0, bottom + 8, kW, kH - bottom - 8);
-    Paint::FillVertical(cr, Color::Hex(0x1f5a24), Color::Hex(0x07200b), bottom + 8, kH);
+    cairo_rectangle(cr, 0, bottom, kW, kH - bottom);
+    Paint::FillVertical(cr, Color::Hex(0x1f5a24), Color::Hex(0x07200b), bottom, kH);
     cairo_new_path(cr);
 }
 
