@@ -22,6 +22,7 @@ int32_t ScriptedRandom::Answer(int32_t lo, int32_t hi) {
     } else {
         value = script_.front();
         script_.pop_front();
+        if (value == HIGHEST) value = hi - 1;
         if (value < lo || value >= hi) {
             throw std::out_of_range("scripted draw " + std::to_string(value) + " outside [" +
                                     std::to_string(lo) + ", " + std::to_string(hi) + ")");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <cstdint>
 #include <deque>
 #include <initializer_list>
@@ -18,6 +19,9 @@ class ScriptedRandom {
         int32_t hi;
         int32_t value;
     };
+
+    // A scripted value that answers any draw with the highest value of its range.
+    static constexpr int32_t HIGHEST = INT32_MIN;
 
     explicit ScriptedRandom(Random& target);
     ~ScriptedRandom();

@@ -1,7 +1,7 @@
 // Renders a machine table in the moments a player sees (at rest, spinning, a prize, the jackpot
 // count, the help pages, the simulator; the Turf table's bonus announcement) into PNG files, for
 // looking at the screen without playing it by hand:
-//   reelhouse_table_shots ASSET_DIR OUT_DIR [en|pt|es] [WIDTHxHEIGHT] [classic|halloween|turf|all]
+//   reelhouse_table_shots ASSET_DIR OUT_DIR [en|pt|es] [WIDTHxHEIGHT] [amazon|classic|halloween|turf|all]
 // The hands are scripted, so the same pictures come out every time.
 #include <SDL.h>
 #include <SDL_image.h>
@@ -36,6 +36,7 @@
 #include "shell/Language.h"
 #include "support/EngineRig.h"
 #include "table/GameClassicScene.h"
+#include "table/GameEXScene.h"
 #include "table/GameSinucaScene.h"
 #include "table/GameTableCtrl.h"
 #include "table/GameTurfeScene.h"
@@ -53,7 +54,31 @@ struct ReviewedTable {
     uint32_t announcedBonus;
 };
 
+// Amazon's lottery moments: a ball that hits the last open plate (the plate blinks) and the prize
+// counted one credit at a time.
+void ShootLottery(SlotMachine& slot, Random& random, const Rows& lose,
+                  const std::function<void(int32_t)>& press, const std::function<void(int32_t)>& frames,
+                  const std::function<void(const std::string&)>& shot) {
+    SlotData& data = slot.GetData();
+    data.senaMask = 0x1F;
+    data.senaValue = 6000;
+    ScriptedRandom script(random);
+    ScriptGrid(script, slot.GetConfig(), lose);
+    script.Push({data.senaNumber[5] - 1, 99});  // the ball, then a difficulty draw that lets it count
+    press(4);
+    frames(150);
+    shot("plate-blink");
+    frames(100);
+    shot("lottery-count");
+}
+
 const ReviewedTable kTables[] = {
+    {"amazon",
+     GameEXScene::NAME,
+     {{{6, 7, 8, 9, 6}, {9, 6, 7, 8, 9}, {8, 9, 6, 7, 8}}},
+     {{{6, 7, 8, 9, 6}, {8, 8, 8, 6, 7}, {7, 9, 6, 7, 8}}},
+     {{{6, 7, 8, 9, 6}, {0, 0, 0, 0, 0}, {9, 8, 7, 6, 9}}},
+     0},
     {"classic",
      GameClassicScene::NAME,
      {{{0, 1, 2, 3, 4}, {3, 4, 5, 0, 1}, {5, 0, 1, 2, 3}}},
@@ -75,7 +100,7 @@ const ReviewedTable kTables[] = {
 };
 
 // Scripts the next grid of `config` (a machine whose middle row never repeats draws each reel's top,
-// bottom, then middle cell), then payout-control draws that keep any prize.
+// bottom, then middle cell), then draws at the top of their ranges: payout control keeps any prize.
 void ScriptHand(ScriptedRandom& script, const SlotConfig& config, const Rows& rows) {
     if (config.shuffleMode == SlotShuffle::NOT_REPEAT) {
         for (std::size_t reel = 0; reel < 5; ++reel)
@@ -85,14 +110,15 @@ void ScriptHand(ScriptedRandom& script, const SlotConfig& config, const Rows& ro
         ScriptGrid(script, config, rows);
     }
     for (int32_t i = 0; i < 8; ++i)
-        script.Push(99);
+        script.Push(ScriptedRandom::HIGHEST);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 3) {
-        std::fprintf(stderr, "usage: %s ASSET_DIR OUT_DIR [en|pt|es] [WxH] [classic|halloween|turf|all]\n",
+        std::fprintf(stderr,
+                     "usage: %s ASSET_DIR OUT_DIR [en|pt|es] [WxH] [amazon|classic|halloween|turf|all]\n",
                      argv[0]);
         return 2;
     }
@@ -126,6 +152,7 @@ int main(int argc, char** argv) {
         DontDestroy::settingsStore = &store;
         DontDestroy::random = &random;
         GameClassicScene::Register(manager);
+        GameEXScene::Register(manager);
         GameSinucaScene::Register(manager);
         GameTurfeScene::Register(manager);
 
@@ -221,6 +248,11 @@ int main(int argc, char** argv) {
             frames(200);
             shot("jackpot-count");
             settle();
+
+            if (slot.UseSena()) {
+                ShootLottery(slot, random, t.lose, press, frames, shot);
+                settle();
+            }
 
             if (t.announcedBonus != 0 && ForcedHand::PrepareBonus(slot, t.announcedBonus)) {
                 press(4);
