@@ -15,6 +15,7 @@
 #include "bonus/BonusSceneKit.h"
 #include "bonus/BoxPickScene.h"
 #include "bonus/RevealScene.h"
+#include "bonus/TurfBonusScenes.h"
 #include "scene/Node.h"
 
 namespace {
@@ -33,6 +34,12 @@ void Reveal(Node& screen, SceneManager& manager, const BonusSceneKit::Style& sty
 void BonusScenes::Build(BonusScreenId id, Node& screen, SceneManager& manager) {
     screen.size = {1920.0f, 1080.0f};
     switch (id) {
+        case BonusScreenId::G4B02:
+            TurfBonusScenes::BuildBoxes(screen, manager);
+            break;
+        case BonusScreenId::G04B08:
+            TurfBonusScenes::BuildRace(screen, manager);
+            break;
         case BonusScreenId::G2B01:
             BoxPickScene::Build(screen.AddComponent<BonusG2B01Ctrl>(), screen, manager,
                                 BonusSceneKit::Style::For("g2"));

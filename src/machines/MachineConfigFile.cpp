@@ -251,10 +251,10 @@ struct Context {
     int32_t jackpotCount = 0;
 };
 
-std::string HandledBonuses(const MachineSpec& spec) {
+std::string HandledBonuses(const MachineSpec& catalogEntry) {
     std::string ids;
     for (uint32_t b = 1; b <= kBonusMax; ++b) {
-        if (spec.HandlesBonus(b)) ids.append(ids.empty() ? "" : ", ").append(std::to_string(b));
+        if (catalogEntry.HandlesBonus(b)) ids.append(ids.empty() ? "" : ", ").append(std::to_string(b));
     }
     return ids;
 }
@@ -383,14 +383,14 @@ SlotConfig Build(const Json& root, const MachineSpec*& machineSpecOut) {
     SlotConfig conf;
 
     std::string classes;
-    for (const MachineSpec& spec : MachineCatalog::All())
-        classes.append(classes.empty() ? "" : ", ").append(spec.machineClass);
+    for (const MachineSpec& catalogEntry : MachineCatalog::All())
+        classes.append(classes.empty() ? "" : ", ").append(catalogEntry.machineClass);
     const Json* machineClass = Member(root, "machineClass");
     if (!machineClass) Missing("machineClass", "one of " + classes);
-    const MachineSpec* spec =
+    const MachineSpec* catalogEntry =
         machineClass->is_string() ? MachineCatalog::FindClass(machineClass->get<std::string>()) : nullptr;
-    if (!spec) Fault("machineClass", *machineClass, "one of " + classes);
-    machineSpecOut = spec;
+    if (!catalogEntry) Fault("machineClass", *machineClass, "one of " + classes);
+    machineSpecOut = catalogEntry;
 
     const Json* gameID = Member(root, "gameID");
     const std::string idAllowed = "1..16 letters, digits or _ (the machine's stored keys start with it)";
@@ -472,7 +472,7 @@ SlotConfig Build(const Json& root, const MachineSpec*& machineSpecOut) {
     const Json* icons = Member(root, "icons");
     if (!icons) Missing("icons", "an array of 1..20 icons");
     ArrayAt(*icons, "icons", 1, SlotConfig::ICON_MAX, "icons");
-    const Context context{spec, conf.jackpotCount};
+    const Context context{catalogEntry, conf.jackpotCount};
     conf.CreateEmptyPrizeTable(static_cast<uint32_t>(icons->size()));
     uint64_t weightSum = 0;
     for (std::size_t i = 0; i < icons->size(); ++i) {

@@ -16,11 +16,11 @@ SlotMachine* Game02Ctrl_n::ScreenMachine(DontDestroy& persistent) {
 // The Halloween machine played as the Amazon table plays: its hand target and bet, every bonus pick of
 // the Amazon screens, the Amazon report.
 const MachineSpec* Game02Ctrl_n::SimulatorSpec() const {
-    static const MachineSpec spec = [] {
+    static const MachineSpec catalogEntry = [] {
         MachineSpec s = *MachineCatalog::Find("amazon");
         s.key = "halloween";
         s.gameID = "G03";
         return s;
     }();
-    return &spec;
+    return &catalogEntry;
 }

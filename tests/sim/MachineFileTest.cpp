@@ -18,9 +18,9 @@ using Json = nlohmann::ordered_json;
 
 const std::atomic<bool> kGo{false};
 
-SimOptions Options(const MachineSpec& spec, std::shared_ptr<const SlotConfig> config) {
+SimOptions Options(const MachineSpec& catalogEntry, std::shared_ptr<const SlotConfig> config) {
     SimOptions options;
-    options.machineSpec = &spec;
+    options.machineSpec = &catalogEntry;
     options.config = std::move(config);
     options.hands = 40000;
     options.threads = 2;
@@ -29,8 +29,8 @@ SimOptions Options(const MachineSpec& spec, std::shared_ptr<const SlotConfig> co
 }
 
 std::string Dump(const char* key) {
-    const MachineSpec& spec = *MachineCatalog::Find(key);
-    return MachineConfigFile::Write(spec, spec.Config());
+    const MachineSpec& catalogEntry = *MachineCatalog::Find(key);
+    return MachineConfigFile::Write(catalogEntry, catalogEntry.Config());
 }
 
 }  // namespace
@@ -38,18 +38,19 @@ std::string Dump(const char* key) {
 // A dumped machine loaded back plays exactly like the built-in one: every counter, the per-hand
 // statistics and the distributions, for the four machines; writing it again gives the same text.
 TEST(MachineFile, DumpedMachinesPlayBitForBitLikeTheBuiltInOnes) {
-    for (const MachineSpec& spec : MachineCatalog::All()) {
-        SCOPED_TRACE(std::string(spec.key));
-        const std::string text = MachineConfigFile::Write(spec, spec.Config());
+    for (const MachineSpec& catalogEntry : MachineCatalog::All()) {
+        SCOPED_TRACE(std::string(catalogEntry.key));
+        const std::string text = MachineConfigFile::Write(catalogEntry, catalogEntry.Config());
         ASSERT_FALSE(text.empty());
         MachineConfigFile::Loaded loaded = MachineConfigFile::Read(text);
         ASSERT_TRUE(loaded.Ok()) << loaded.error;
-        EXPECT_EQ(loaded.machineSpec, &spec);
-        EXPECT_EQ(MachineConfigFile::Write(spec, loaded.config), text);
+        EXPECT_EQ(loaded.machineSpec, &catalogEntry);
+        EXPECT_EQ(MachineConfigFile::Write(catalogEntry, loaded.config), text);
 
-        const SimOutcome builtIn = SimRunner::Run(Options(spec, nullptr), kGo, nullptr);
+        const SimOutcome builtIn = SimRunner::Run(Options(catalogEntry, nullptr), kGo, nullptr);
         const SimOutcome fromFile = SimRunner::Run(
-            Options(spec, std::make_shared<const SlotConfig>(std::move(loaded.config))), kGo, nullptr);
+            Options(catalogEntry, std::make_shared<const SlotConfig>(std::move(loaded.config))), kGo,
+            nullptr);
         ASSERT_EQ(fromFile.totals.hands, 40000);
         EXPECT_EQ(fromFile.totals.creditIn, builtIn.totals.creditIn);
         EXPECT_EQ(fromFile.totals.creditOut, builtIn.totals.creditOut);
@@ -79,11 +80,11 @@ TEST(MachineFile, CommentsAreReadAndAChangedWeightMovesTheRun) {
     MachineConfigFile::Loaded changed = MachineConfigFile::Read(text);
     ASSERT_TRUE(changed.Ok()) << changed.error;
     EXPECT_EQ(changed.config.iconFrequence[0], 9u);
-    const MachineSpec& spec = *MachineCatalog::Find("classic");
+    const MachineSpec& catalogEntry = *MachineCatalog::Find("classic");
     const SimOutcome a =
-        SimRunner::Run(Options(spec, std::make_shared<const SlotConfig>(same.config)), kGo, nullptr);
-    const SimOutcome b =
-        SimRunner::Run(Options(spec, std::make_shared<const SlotConfig>(changed.config)), kGo, nullptr);
+        SimRunner::Run(Options(catalogEntry, std::make_shared<const SlotConfig>(same.config)), kGo, nullptr);
+    const SimOutcome b = SimRunner::Run(
+        Options(catalogEntry, std::make_shared<const SlotConfig>(changed.config)), kGo, nullptr);
     EXPECT_NE(a.totals.creditOut, b.totals.creditOut);
 }
 

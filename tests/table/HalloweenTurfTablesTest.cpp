@@ -78,6 +78,20 @@ using Halloween = TableUnderTest<Game03Ctrl>;
 using Turf = TableUnderTest<Game04Ctrl>;
 using AnyTable = TableUnderTest<GameTableCtrl>;
 
+// Plays the race screen (child 6 of the Turf bonus holder) to its end: backs horse 1 in every race
+// until the bonus game is over and the screen has closed; the seconds it took.
+float RunTheRaces(TableRig& rig, Game04Ctrl& table) {
+    const Node& race = table.bonusHolder->Child(6);
+    SlotMachine& slot = *table.slot;
+    float t = 0.0f;
+    while (t < 6 * 25.0f && (slot.GetData().state != SlotState::BET || race.ActiveSelf())) {
+        rig.driver.Press("table/buttons/button0");  // refused while a race runs
+        rig.driver.Step(1, kFrame);
+        t += kFrame;
+    }
+    return t;
+}
+
 // ---- Halloween ---------------------------------------------------------------------------------
 
 TEST(Game03Ctrl, ThreeJackpotsDimmedUntilBetMaxAndTheLanguagesSeparator) {
@@ -277,12 +291,14 @@ TEST(Game04Ctrl, TheAnnouncementShowsAtTheFourthTickAndTheScreenOpensAfterIt) {
     EXPECT_NE(std::find(shots.begin(), shots.end(), "once g4_sndPrizes20 1.00"), shots.end());
     const float shown = t.StepUntil([&] { return t.table->goBonus->ActiveSelf(); }, 2.0f);
     EXPECT_NEAR(shown, 4 * GameTableCtrl::PRIZE_TICK, 0.05f);
-    // The rest of the prize display, then 2.1 s of announcement before the screen opens (here the
-    // empty race slot is played with the default picks and paid).
+    // The rest of the prize display, then 2.1 s of announcement before the race screen opens.
     // Each of the 6 + 21 waits ends on the first frame at or after its time: up to a frame late.
     const float open = t.StepUntil([&] { return !t.table->goBonus->ActiveSelf(); }, 5.0f);
     EXPECT_GE(open, 6 * GameTableCtrl::PRIZE_TICK + 2.1f - kFrame);
     EXPECT_LE(open, 6 * GameTableCtrl::PRIZE_TICK + 2.1f + 28 * kFrame);
+    EXPECT_TRUE(t.table->bonusHolder->Child(6).ActiveSelf());
+    EXPECT_EQ(slot.GetData().state, SlotState::BONUS8);
+    RunTheRaces(rig, *t.table);
     EXPECT_EQ(slot.GetData().state, SlotState::BET);
     t.StepUntil([&] { return !t.table->animating; });
     EXPECT_EQ(t.table->txtCredit->text, std::to_string(slot.GetCredit()));
@@ -386,6 +402,9 @@ TEST(HalloweenAndTurfTables, ABonusLeftForTheMenuBeforeItsScreenIsPlayedOnReturn
     auto* table = rig.driver.Root().GetComponentInChildren<Game04Ctrl>();
     ASSERT_NE(table, nullptr);
     EXPECT_TRUE(table->goBonus->ActiveSelf());  // announced again, then played
+    rig.StepUntil([&] { return !table->goBonus->ActiveSelf(); });
+    EXPECT_TRUE(table->bonusHolder->Child(6).ActiveSelf());
+    RunTheRaces(rig, *table);
     rig.StepUntil([&] { return !table->animating; });
     EXPECT_EQ(slot.GetData().state, SlotState::BET);
     EXPECT_EQ(table->txtCredit->text, std::to_string(slot.GetCredit()));

@@ -17,6 +17,7 @@
 #include "SpinArt.h"
 #include "TableExtrasArt.h"
 #include "TurfArt.h"
+#include "TurfBonusArt.h"
 
 namespace fs = std::filesystem;
 
@@ -28,6 +29,7 @@ std::vector<SpriteJob> SpriteCatalog::All() {
     BonusScreenArt::AddJobs(jobs);
     DiceArt::AddJobs(jobs);
     TurfArt::AddJobs(jobs);
+    TurfBonusArt::AddJobs(jobs);
     RouletteArt::AddJobs(jobs);
     ScreenArt::AddJobs(jobs);
     TableExtrasArt::AddJobs(jobs);

@@ -1,5 +1,6 @@
 #include "TurfArt.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -73,7 +74,8 @@ void PaintGate(cairo_t* cr, double size, int horse, double open, double bob, dou
     Paint::FillVertical(cr, Color::Hex(0x1b3a1f), Color::Hex(0x06140a), y, y + h);
     cairo_new_path(cr);
     if (burst > 0)
-        Paint::Glow(cr, size / 2, size * 0.5, size * 0.5 * (0.6 + burst), Color::Hex(0xfff3a0, 0.8));
+        Paint::Glow(cr, size / 2, size * 0.5, size * 0.5 * std::min(1.0, 0.6 + burst),
+                    Color::Hex(0xfff3a0, 0.8));
     IconArt::DrawEmoji(cr, 0x1F434, size / 2, size * (0.5 - 0.03 * bob) + size * 0.02,
                        size * (0.5 + 0.12 * open), 1.0, "HORSE");
     // Doors: two halves with the white-and-silk stripes, swinging open (narrowing) as open goes to 1.

@@ -1,0 +1,19 @@
+#pragma once
+
+class Node;
+class SceneManager;
+
+// Design time of the two Turf bonus screens, in the child orders their controllers read.
+class TurfBonusScenes {
+  public:
+    // Lane centres of the race (work-area y of horse 0; the others follow LANE_STEP lower each).
+    static constexpr float LANE_TOP = 240.0f;
+    static constexpr float LANE_STEP = 120.0f;
+    // Where a horse's nose is when its centre crosses the finish (x 554).
+    static constexpr float FINISH_LINE_X = 606.0f;
+
+    // The race (BonusG04B08): course, tote board, horses, marker, finish post, flash, instructions.
+    static void BuildRace(Node& screen, SceneManager& manager);
+    // The horse boxes (BonusG4B02Ctrl): stable, title and five boxes with their value labels.
+    static void BuildBoxes(Node& screen, SceneManager& manager);
+};
