@@ -15,15 +15,6 @@ constexpr double kPi = std::numbers::pi;
 // Racing silks of horses 1..5.
 const std::array<uint32_t, 5> kSilks = {0xe53935, 0x1e63d8, 0xfdd835, 0x2e9e46, 0x8e24aa};
 
-void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx, ry);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
-    cairo_restore(cr);
-}
-
 void NumberCloth(cairo_t* cr, double cx, double cy, double size, int horse) {
     const Color silk = Color::Hex(kSilks[static_cast<size_t>(horse)]);
     Paint::RoundRect(cr, cx - size * 0.6, cy - size * 0.5, size * 1.2, size, size * 0.18);
@@ -40,7 +31,7 @@ void PaintHorse(cairo_t* cr, double w, double h, int horse, int f) {
     const double ph = 2 * kPi * f / TurfArt::kGallopFrames;
     const double lift = std::abs(std::sin(ph)) * h * 0.07;
     const double pitch = 0.08 * std::sin(ph + 0.6);
-    Ellipse(cr, w * 0.5, h * 0.92, w * (0.3 - lift / h), h * 0.04);
+    Paint::Ellipse(cr, w * 0.5, h * 0.92, w * (0.3 - lift / h), h * 0.04);
     Paint::SetColor(cr, Color::Hex(0x000000, 0.3));
     cairo_fill(cr);
     // Clods of turf thrown up behind.
