@@ -18,10 +18,7 @@ void Leaf(cairo_t* cr, double x, double y, double length, double angle, const Co
     cairo_translate(cr, x, y);
     cairo_rotate(cr, angle);
     const double w = length * 0.3;
-    cairo_move_to(cr, 0, 0);
-    cairo_curve_to(cr, length * 0.3, -w, length * 0.75, -w * 0.8, length, 0);
-    cairo_curve_to(cr, length * 0.75, w * 0.8, length * 0.3, w, 0, 0);
-    cairo_close_path(cr);
+    Paint::Leaf(cr, length, w);
     Paint::FillVertical(cr, c.Shade(0.2), c.Shade(-0.35), -w, w);
     cairo_new_path(cr);
     Paint::SetColor(cr, c.Shade(0.45).WithAlpha(0.5));

@@ -21,6 +21,13 @@ void Paint::RoundRect(cairo_t* cr, double x, double y, double w, double h, doubl
     cairo_close_path(cr);
 }
 
+void Paint::Leaf(cairo_t* cr, double length, double w) {
+    cairo_move_to(cr, 0, 0);
+    cairo_curve_to(cr, length * 0.3, -w, length * 0.75, -w * 0.8, length, 0);
+    cairo_curve_to(cr, length * 0.75, w * 0.8, length * 0.3, w, 0, 0);
+    cairo_close_path(cr);
+}
+
 void Paint::Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
     cairo_save(cr);
     cairo_translate(cr, cx, cy);

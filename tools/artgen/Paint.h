@@ -14,6 +14,8 @@ class Paint {
     static void RoundRect(cairo_t* cr, double x, double y, double w, double h, double r);
     // Adds an ellipse path centred on (cx, cy) with radii rx and ry.
     static void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry);
+    // Adds a pointed leaf path from the origin along +x: `length` long, `halfWidth` at its widest.
+    static void Leaf(cairo_t* cr, double length, double halfWidth);
     // Adds a star path with n points.
     static void Star(cairo_t* cr, double cx, double cy, double outer, double inner, int points,
                      double turnDeg = 0);

@@ -20,10 +20,7 @@ void PaintLeaf(cairo_t* cr, double x, double y, double length, double angle, con
     cairo_translate(cr, x, y);
     cairo_rotate(cr, angle);
     const double w = length * 0.32;
-    cairo_move_to(cr, 0, 0);
-    cairo_curve_to(cr, length * 0.3, -w, length * 0.75, -w * 0.8, length, 0);
-    cairo_curve_to(cr, length * 0.75, w * 0.8, length * 0.3, w, 0, 0);
-    cairo_close_path(cr);
+    Paint::Leaf(cr, length, w);
     cairo_pattern_t* p = cairo_pattern_create_linear(0, -w, 0, w);
     cairo_pattern_add_color_stop_rgba(p, 0, c.Shade(0.25).r, c.Shade(0.25).g, c.Shade(0.25).b, 0.9);
     cairo_pattern_add_color_stop_rgba(p, 1, c.Shade(-0.3).r, c.Shade(-0.3).g, c.Shade(-0.3).b, 0.9);
