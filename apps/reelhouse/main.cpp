@@ -13,7 +13,12 @@
 #include "comfort/SoundPanelCtrl.h"
 #include "platform/DataPaths.h"
 #include "platform/Log.h"
+#ifdef __EMSCRIPTEN__
+#include "web/WebPage.h"
+#include "web/WebSettingsStore.h"
+#else
 #include "platform/SqliteSettingsStore.h"
+#endif
 #include "scene/SceneManager.h"
 #include "sdl/SdlApp.h"
 #include "shell/AppOptions.h"
@@ -29,6 +34,22 @@
 #include "table/PoolTableScene.h"
 
 namespace fs = std::filesystem;
+
+#ifdef __EMSCRIPTEN__
+// In the browser main hands its thread to the page and its stack is given up: what the game keeps lives
+// for the page's lifetime instead.
+#define REELHOUSE_GAME_LIFETIME static
+using GameSettingsStore = WebSettingsStore;
+std::string SettingsPlace() {
+    return "reelhouse.settings";  // the item in the browser's storage
+}
+#else
+#define REELHOUSE_GAME_LIFETIME
+using GameSettingsStore = SqliteSettingsStore;
+fs::path SettingsPlace() {
+    return DataPaths::SettingsFile();
+}
+#endif
 
 namespace {
 // The asset folder: --assets, then $REELHOUSE_ASSETS, then "assets" next to the program, then the
@@ -83,13 +104,13 @@ int main(int argc, char** argv) {
     GameTableCtrl::forceBonusOption = options->forceBonus;
 
     // Wallet and machines are stored here, one transaction per saved hand.
-    SqliteSettingsStore settings(DataPaths::SettingsFile());
+    REELHOUSE_GAME_LIFETIME GameSettingsStore settings(SettingsPlace());
     DontDestroy::settingsStore = &settings;
     DontDestroy::storeTrouble = settings.Trouble();
     PlayerSettings::store = &settings;
 
     const fs::path assets = FindAssets(*options);
-    SdlApp app(*options, assets, started);
+    REELHOUSE_GAME_LIFETIME SdlApp app(*options, assets, started);
     if (!app.Ok()) {
         std::cerr << "reelhouse: cannot open a window (see the log: " << DataPaths::LogFile().string()
                   << ")\n";
@@ -101,7 +122,8 @@ int main(int argc, char** argv) {
     SoundPanelCtrl::Install(app.Manager(), &app.Levels());
     // The ads this build serves: our own house ads, on an overlay above every scene. Declared after the
     // window so that it goes before the scene manager it draws into.
-    HouseAds houseAds(app.Manager(), HouseAds::ModeFromName(options->ads).value_or(HouseAds::Mode::House));
+    REELHOUSE_GAME_LIFETIME HouseAds houseAds(
+        app.Manager(), HouseAds::ModeFromName(options->ads).value_or(HouseAds::Mode::House));
     MyAds::sdk = &houseAds;
     std::string scene = options->scene;
     if (scene.empty()) scene = app.Manager().HasScene("MainMenu") ? "MainMenu" : "Gallery";
@@ -109,6 +131,10 @@ int main(int argc, char** argv) {
         std::cerr << "reelhouse: no scene named " << scene << "\n";
         return 2;
     }
+#ifdef __EMSCRIPTEN__
+    WebPage::Install();
+    WebPage::Run(app, scene);
+#endif
     const int code = app.Run(scene);
     MyAds::sdk = nullptr;
     PlayerSettings::store = nullptr;
