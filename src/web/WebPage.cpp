@@ -3,9 +3,10 @@
 #include <emscripten.h>
 
 #include <cstdlib>
+#include <string>
 
 #include "platform/Browser.h"
-#include "platform/Log.h"
+#include "scene/SceneManager.h"
 #include "sdl/SdlApp.h"
 
 // clang-format off
@@ -26,6 +27,10 @@ EM_JS(void, reelhouse_frame_done, (double ms), {
     }
 });
 
+EM_JS(void, reelhouse_scene_shown, (const char* name), {
+    Module["page"].scene = UTF8ToString(name);
+});
+
 EM_JS(void, reelhouse_game_started, (), {
     if (Module["onGameStarted"]) Module["onGameStarted"]();
 });
@@ -33,11 +38,17 @@ EM_JS(void, reelhouse_game_started, (), {
 
 namespace {
 SdlApp* g_app = nullptr;
+std::string g_scene;
 
 void Step(void*) {
     const double start = emscripten_get_now();
     const bool more = g_app->Frame();
     reelhouse_frame_done(emscripten_get_now() - start);
+    // The page shows which screen is up (for its tests and figures).
+    if (g_app->Manager().CurrentScene() != g_scene) {
+        g_scene = g_app->Manager().CurrentScene();
+        reelhouse_scene_shown(g_scene.c_str());
+    }
     if (!more) {
         g_app->Finish();
         emscripten_cancel_main_loop();

@@ -30,27 +30,35 @@
     return "en_US.UTF-8";
   }
 
-  // Fetches one file, reporting bytes as they arrive.
+  // Fetches one file, reporting bytes as they arrive (a compressed answer's length counts what
+  // travels, so the share is capped).
   async function fetchBytes(url, onBytes) {
     const response = await fetch(url);
     if (!response.ok) throw new Error(url + ": " + response.status);
     const total = Number(response.headers.get("Content-Length")) || 0;
-    if (!response.body || !total) {
+    if (!response.body) {
       const all = new Uint8Array(await response.arrayBuffer());
       onBytes(all.length, all.length);
       return all;
     }
-    const out = new Uint8Array(total);
+    const chunks = [];
     const reader = response.body.getReader();
     let got = 0;
     for (;;) {
       const { done, value } = await reader.read();
       if (done) break;
-      out.set(value, got);
+      chunks.push(value);
       got += value.length;
-      onBytes(got, total);
+      onBytes(Math.min(got, total || got), total || got);
     }
-    return got === total ? out : out.subarray(0, got);
+    const out = new Uint8Array(got);
+    let at = 0;
+    for (const chunk of chunks) {
+      out.set(chunk, at);
+      at += chunk.length;
+    }
+    onBytes(got, got);
+    return out;
   }
 
   // A package: <name>.json lists its files, <name>.pack holds them one after the other.
@@ -105,6 +113,7 @@
       writePackage(Module.FS, pkg);
       Module.ccall("reelhouse_assets_arrived", null, ["string"], ["/more"]);
       page.tablesReady = true;
+      keepOffline();
     } catch (e) {
       page.errors.push(String(e));
       status.textContent = "The tables could not be loaded: " + e;
@@ -138,12 +147,15 @@
     onFirstFrame() {
       page.firstFrameAt = performance.now();
       if (menuFirst) loadTables();
+      else keepOffline();
     },
     print: (text) => console.log(text),
     printErr: (text) => console.warn(text),
   };
 
-  if ("serviceWorker" in navigator && location.protocol !== "file:") {
+  // The offline copy is made once the game has all its files (so it does not compete with them).
+  function keepOffline() {
+    if (!("serviceWorker" in navigator) || location.protocol === "file:") return;
     navigator.serviceWorker.register("sw.js").catch((e) => console.warn("No offline copy: " + e));
   }
 

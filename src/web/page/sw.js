@@ -7,7 +7,9 @@ const FILES = @FILES@;
 const CACHE = "reelhouse-" + VERSION;
 
 self.addEventListener("install", (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES.map((f) => new Request(f, { cache: "reload" })))));
+  // The page registers the worker once it has every file: these requests are answered from the
+  // browser's cache (checked, not sent again).
+  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)));
 });
 
 self.addEventListener("activate", (event) => {

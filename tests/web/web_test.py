@@ -1,0 +1,318 @@
+#!/usr/bin/python3
+"""The web build in a real browser: headless Chromium driven through Selenium against the built page,
+served on a free local port. Usage: web_test.py --page build/web/page --desktop <native reelhouse>"""
+import argparse
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import unittest
+
+from PIL import Image, ImageChops
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "web"))
+import serve  # noqa: E402  the page's own small server
+
+ARGS = None
+WORK_W, WORK_H = 1920, 1080
+# Menu tiles, the tables' PLAY button and the speaker, in work-area units (1920 x 1080, y down).
+TILES = [((270, 512), "GameClassic"), ((730, 512), "GameEX"), ((1190, 512), "GameSinuca"), ((1650, 512), "GameTurfe")]
+PLAY = (1609, 959)
+SPEAKER = (1880, 940)
+SHOTS = os.environ.get("REELHOUSE_WEB_SHOTS", "")  # a folder to keep the screenshots in, when set
+
+
+class Server:
+    """The page folder on a free port of 127.0.0.1 (a thread of this process)."""
+
+    def __init__(self, folder):
+        self.httpd = serve.make_server(folder)
+        self.url = "http://127.0.0.1:%d/" % self.httpd.server_address[1]
+        self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
+        self.thread.start()
+
+    def stop(self):
+        self.httpd.shutdown()
+        self.httpd.server_close()
+
+
+def browser(profile, width=1280, height=720, mobile=False):
+    options = webdriver.ChromeOptions()
+    for flag in ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
+                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                 # WebGL on the software rasteriser, asked for rather than fallen back to
+                 "--enable-unsafe-swiftshader", "--autoplay-policy=user-gesture-required",
+                 "--user-data-dir=" + profile, "--window-size=%d,%d" % (width, height)]:
+        options.add_argument(flag)
+    if os.geteuid() == 0:
+        options.add_argument("--no-sandbox")
+    options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+    driver = webdriver.Chrome(service=Service(shutil.which("chromedriver") or "/usr/bin/chromedriver"),
+                              options=options)
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+        "width": width, "height": height, "deviceScaleFactor": 2 if mobile else 1, "mobile": mobile})
+    if mobile:
+        driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+    return driver
+
+
+def wait_for(driver, script, timeout=30, what=None):
+    end = time.time() + timeout
+    while time.time() < end:
+        value = driver.execute_script(script)
+        if value:
+            return value
+        time.sleep(0.1)
+    raise AssertionError("timed out waiting for " + (what or script))
+
+
+def page(driver, key):
+    return driver.execute_script("return window.Module && Module.page ? Module.page[%s] : undefined" % json.dumps(key))
+
+
+def wait_started(driver, tables=True):
+    wait_for(driver, "return window.Module && Module.page && Module.page.firstFrameAt", what="the first frame")
+    if tables:
+        wait_for(driver, "return Module.page.tablesReady", what="the tables' package")
+
+
+def stored(driver):
+    text = driver.execute_script("return localStorage.getItem('reelhouse.settings')")
+    return json.loads(text) if text else {}
+
+
+def to_css(driver, work):
+    """A work-area point -> CSS pixels of the page (the letterbox of the canvas)."""
+    w, h = driver.execute_script("return [innerWidth, innerHeight]")
+    scale = min(w / WORK_W, h / WORK_H)
+    return (w - WORK_W * scale) / 2 + work[0] * scale, (h - WORK_H * scale) / 2 + work[1] * scale
+
+
+def click(driver, work):
+    x, y = to_css(driver, work)
+    for kind in ("mousePressed", "mouseReleased"):
+        driver.execute_cdp_cmd("Input.dispatchMouseEvent",
+                               {"type": kind, "x": x, "y": y, "button": "left", "clickCount": 1})
+        time.sleep(0.05)
+
+
+def tap(driver, work):
+    x, y = to_css(driver, work)
+    driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
+    time.sleep(0.08)
+    driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+
+
+def screenshot(driver, name):
+    path = os.path.join(ARGS.tmp, name + ".png")
+    driver.save_screenshot(path)
+    if SHOTS:
+        os.makedirs(SHOTS, exist_ok=True)
+        shutil.copy(path, SHOTS)
+    return path
+
+
+def differing_share(a_path, b_path, level=48):
+    """Share of pixels whose colour differs by more than `level` in some channel."""
+    a = Image.open(a_path).convert("RGB")
+    b = Image.open(b_path).convert("RGB").resize(a.size)
+    diff = ImageChops.difference(a, b).convert("L").point(lambda v: 255 if v > level else 0)
+    return diff.histogram()[255] / (a.size[0] * a.size[1])
+
+
+def desktop_screenshot(name, args):
+    path = os.path.join(ARGS.tmp, name + "-desktop.png")
+    env = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy", ASAN_OPTIONS="detect_leaks=0")
+    data = tempfile.mkdtemp(dir=ARGS.tmp)
+    subprocess.run([ARGS.desktop, "--data-dir", data, "--size", "1280x720", "--screenshot", path] + args,
+                   env=env, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=300)
+    if SHOTS:
+        shutil.copy(path, SHOTS)
+    return path
+
+
+def console_errors(driver):
+    return [e["message"] for e in driver.get_log("browser") if e["level"] == "SEVERE"]
+
+
+class WebPageTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.server = Server(ARGS.page)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.server.stop()
+
+    def setUp(self):
+        self.drivers = []
+
+    def tearDown(self):
+        for driver in self.drivers:
+            driver.quit()
+
+    def open(self, query="", **kwargs):
+        driver = browser(tempfile.mkdtemp(dir=ARGS.tmp), **kwargs)
+        self.drivers.append(driver)
+        driver.get(self.server.url + query)
+        return driver
+
+    def assertNoConsoleErrors(self, driver):
+        self.assertEqual(console_errors(driver), [])
+
+    def test_menu_matches_the_desktop_and_loads_in_steps(self):
+        driver = self.open()
+        wait_started(driver)
+        time.sleep(1.5)
+        web = screenshot(driver, "menu-web")
+        desktop = desktop_screenshot("menu", ["--scene", "MainMenu", "--frames", "90"])
+        share = differing_share(web, desktop)
+        self.assertLess(share, 0.03, "the web menu differs from the desktop's in %.1f%% of its pixels" % (share * 100))
+        figures = driver.execute_script("""
+            const first = Module.page.firstFrameAt;
+            const entries = [performance.getEntriesByType('navigation')[0], ...performance.getEntriesByType('resource')];
+            const bytes = (list) => list.reduce((sum, e) => sum + (e.encodedBodySize || 0), 0);  // as sent (compressed)
+            return {first, before: bytes(entries.filter((e) => e.responseEnd <= first)), total: bytes(entries),
+                    memory: Module.HEAP8.length};""")
+        print("\nweb figures: first menu frame %.0f ms, %.2f MB before it, %.2f MB in all, wasm memory %.0f MB"
+              % (figures["first"], figures["before"] / 1e6, figures["total"] / 1e6, figures["memory"] / 2**20))
+        self.assertLessEqual(figures["before"], 8e6)
+        self.assertLessEqual(figures["total"], 25e6)
+        self.assertNoConsoleErrors(driver)
+
+    def test_each_tile_opens_its_table(self):
+        driver = self.open()
+        for at, scene in TILES:
+            with self.subTest(scene=scene):
+                driver.get(self.server.url)
+                wait_started(driver)
+                self.assertEqual(page(driver, "scene"), "MainMenu")
+                click(driver, at)
+                wait_for(driver, "return Module.page.scene === %s" % json.dumps(scene), what=scene)
+                time.sleep(1.0)
+                screenshot(driver, "table-" + scene)
+        print("\nweb figures: wasm memory after every table %.0f MB" % (driver.execute_script("return Module.HEAP8.length") / 2**20))
+        self.assertNoConsoleErrors(driver)
+
+    def test_play_pays_the_engine_result_and_reload_keeps_the_credit(self):
+        driver = self.open("?scene=GameClassic")
+        wait_started(driver)
+        time.sleep(0.5)
+        credit = stored(driver).get("PCREDIT", 8000)
+        total_bet = 5  # the table's first bet: 1 on each of 5 lines
+        click(driver, PLAY)
+        after = wait_for(driver, "const s = JSON.parse(localStorage.getItem('reelhouse.settings') || '{}');"
+                                 "return s.PCREDIT !== undefined && s.PCREDIT !== %d ? s.PCREDIT : 0" % credit,
+                         what="the hand's credit")
+        win = after - (credit - total_bet)
+        self.assertGreaterEqual(win, 0, "the hand took more than its bet")
+        frames = page(driver, "frameMs")
+        spin = sorted(frames[-120:])
+        print("\nweb figures: main thread per frame while the reels spin: median %.2f ms, 95th %.2f ms"
+              % (spin[len(spin) // 2], spin[int(len(spin) * 0.95)]))
+        time.sleep(4)  # the hand ends (the win counted up), then the page goes away
+        settled = stored(driver)["PCREDIT"]
+        driver.refresh()
+        wait_started(driver)
+        time.sleep(0.5)
+        self.assertEqual(stored(driver)["PCREDIT"], settled)
+        # The reloaded table plays on from the kept credit, not from a fresh wallet.
+        click(driver, PLAY)
+        again = wait_for(driver, "const s = JSON.parse(localStorage.getItem('reelhouse.settings'));"
+                                 "return s.PCREDIT !== %d ? s.PCREDIT : 0" % settled, what="the second hand")
+        self.assertGreaterEqual(again - (settled - total_bet), 0)
+        self.assertLess(again, settled + 1000)
+        self.assertNoConsoleErrors(driver)
+
+    def test_forced_bonus_opens_its_screen(self):
+        driver = self.open("?scene=GameTurfe&force-bonus=8&verbose=1")
+        wait_started(driver)
+        time.sleep(0.5)
+        click(driver, PLAY)
+        end = time.time() + 30
+        while time.time() < end and not any("bonus state BONUS8" in e["message"] for e in driver.get_log("browser")):
+            time.sleep(0.2)
+        self.assertLess(time.time(), end, "no bonus screen")
+        time.sleep(3)
+        web = screenshot(driver, "bonus-web")
+        desktop = desktop_screenshot("bonus", ["--scene", "GameTurfe", "--force-bonus", "8", "--keys", "60:space",
+                                               "--frames", "900"])
+        share = differing_share(web, desktop)
+        self.assertLess(share, 0.05, "the web bonus screen differs from the desktop's in %.1f%%" % (share * 100))
+
+    def test_phone_viewports_fit_and_take_single_taps(self):
+        for width, height in ((915, 412), (412, 915)):
+            with self.subTest(viewport="%dx%d" % (width, height)):
+                driver = self.open(width=width, height=height, mobile=True)
+                wait_started(driver)
+                fit = driver.execute_script("""const c = document.getElementById('canvas');
+                    return [c.clientWidth, c.clientHeight, innerWidth, innerHeight, c.width, c.height, devicePixelRatio];""")
+                self.assertEqual(fit[0:2], fit[2:4], "the canvas does not fill the screen")
+                self.assertEqual(fit[4:6], [round(fit[0] * fit[6]), round(fit[1] * fit[6])], "the canvas is not at screen resolution")
+                muted = stored(driver).get("OPTMUTE", 0)
+                tap(driver, SPEAKER)
+                wait_for(driver, "const s = JSON.parse(localStorage.getItem('reelhouse.settings') || '{}');"
+                                 "return s.OPTMUTE !== undefined && s.OPTMUTE !== %d" % muted, what="mute")
+                time.sleep(1.0)  # a second (synthetic) press would have toggled it back by now
+                self.assertNotEqual(stored(driver)["OPTMUTE"], muted, "one tap pressed twice")
+                screenshot(driver, "phone-%dx%d" % (width, height))
+                tap(driver, TILES[0][0])
+                wait_for(driver, "return Module.page.scene === 'GameClassic'", what="the table by touch")
+                self.assertNoConsoleErrors(driver)
+
+    def test_second_visit_plays_offline(self):
+        driver = self.open()
+        wait_started(driver)
+        driver.execute_script("navigator.serviceWorker.ready.then((r) => { window.offlineCopy = r; });")
+        wait_for(driver, "return window.offlineCopy && offlineCopy.active && offlineCopy.active.state === 'activated'",
+                 timeout=60, what="the offline copy")
+        self.server.stop()
+        try:
+            driver.refresh()
+            wait_started(driver)
+            self.assertEqual(page(driver, "scene"), "MainMenu")
+            time.sleep(1.0)
+            screenshot(driver, "offline")
+        finally:
+            type(self).server = Server(ARGS.page)
+
+    def test_refused_storage_shows_the_store_notice(self):
+        driver = browser(tempfile.mkdtemp(dir=ARGS.tmp))
+        self.drivers.append(driver)
+        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source":
+            "Object.defineProperty(window, 'localStorage', {get() { throw new DOMException('denied', 'SecurityError'); }});"})
+        driver.get(self.server.url + "?verbose=1")
+        wait_started(driver)
+        time.sleep(1.0)
+        logs = [e["message"] for e in driver.get_log("browser")]
+        self.assertTrue(any("refuses its storage" in m for m in logs), "no word of the refused storage")
+        notice = screenshot(driver, "store-refused")
+        plain = self.open()
+        wait_started(plain)
+        time.sleep(1.0)
+        # The notice covers the top of the menu: the two pictures differ there.
+        self.assertGreater(differing_share(notice, screenshot(plain, "store-fine")), 0.02)
+
+
+def main():
+    global ARGS
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--page", required=True)
+    ap.add_argument("--desktop", required=True)
+    ARGS, rest = ap.parse_known_args()
+    ARGS.tmp = tempfile.mkdtemp(prefix="reelhouse-web-")
+    try:
+        result = unittest.main(argv=[sys.argv[0]] + rest, exit=False, verbosity=2).result
+    finally:
+        shutil.rmtree(ARGS.tmp, ignore_errors=True)
+    return 0 if result.wasSuccessful() else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
