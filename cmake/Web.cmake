@@ -38,6 +38,9 @@ file(WRITE "${web_json}/nlohmann_jsonConfigVersion.cmake"
   "set(PACKAGE_VERSION 3.11)\nset(PACKAGE_VERSION_COMPATIBLE TRUE)\n")
 set(nlohmann_json_DIR "${web_json}" CACHE PATH "" FORCE)
 
+# The page is packed and assembled by small Python scripts (src/web).
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+
 # The generators (art, sounds, icons) run natively, in a sub-build of this same tree.
 include(ExternalProject)
 set(REELHOUSE_NATIVE_DIR "${CMAKE_BINARY_DIR}/native")

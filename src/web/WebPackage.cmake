@@ -1,7 +1,6 @@
 # The page folder (build/web/page): the game (reelhouse.js + .wasm), its two asset packages, the page
 # and its service worker. Serve the folder as it is from any static host.
 set(REELHOUSE_WEB_PAGE_DIR "${CMAKE_BINARY_DIR}/page" CACHE INTERNAL "The web page folder")
-find_package(Python3 REQUIRED COMPONENTS Interpreter)
 include(ProcessorCount)
 ProcessorCount(web_cpus)
 

@@ -25,6 +25,8 @@ WORK_W, WORK_H = 1920, 1080
 TILES = [((270, 512), "GameClassic"), ((730, 512), "GameEX"), ((1190, 512), "GameSinuca"), ((1650, 512), "GameTurfe")]
 PLAY = (1609, 959)
 SPEAKER = (1880, 940)
+MORE_GAMES, FACEBOOK = (380, 892), (1540, 892)
+BUTTON_ROW = (0, 800, 1920, 980)  # the menu's row of captioned buttons
 SHOTS = os.environ.get("REELHOUSE_WEB_SHOTS", "")  # a folder to keep the screenshots in, when set
 
 
@@ -42,8 +44,10 @@ class Server:
         self.httpd.server_close()
 
 
-def browser(profile, width=1280, height=720, mobile=False):
+def browser(profile, width=1280, height=720, mobile=False, languages=None):
     options = webdriver.ChromeOptions()
+    if languages:
+        options.add_experimental_option("prefs", {"intl.accept_languages": languages})
     for flag in ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
                  "--disable-background-networking", "--disable-component-update", "--disable-sync",
                  # WebGL on the software rasteriser, asked for rather than fallen back to
@@ -96,6 +100,8 @@ def to_css(driver, work):
 
 def click(driver, work):
     x, y = to_css(driver, work)
+    # As a mouse does: it comes to the point, then presses (the game reads where the pointer is).
+    driver.execute_cdp_cmd("Input.dispatchMouseEvent", {"type": "mouseMoved", "x": x, "y": y})
     for kind in ("mousePressed", "mouseReleased"):
         driver.execute_cdp_cmd("Input.dispatchMouseEvent",
                                {"type": kind, "x": x, "y": y, "button": "left", "clickCount": 1})
@@ -118,10 +124,14 @@ def screenshot(driver, name):
     return path
 
 
-def differing_share(a_path, b_path, level=48):
-    """Share of pixels whose colour differs by more than `level` in some channel."""
+def differing_share(a_path, b_path, level=48, work_box=None):
+    """Share of pixels whose colour differs by more than `level` in some channel (within `work_box`,
+    work-area units, of two landscape 16:9 pictures)."""
     a = Image.open(a_path).convert("RGB")
     b = Image.open(b_path).convert("RGB").resize(a.size)
+    if work_box:
+        box = tuple(round(v * a.size[0] / WORK_W) for v in work_box)
+        a, b = a.crop(box), b.crop(box)
     diff = ImageChops.difference(a, b).convert("L").point(lambda v: 255 if v > level else 0)
     return diff.histogram()[255] / (a.size[0] * a.size[1])
 
@@ -200,6 +210,35 @@ class WebPageTest(unittest.TestCase):
         print("\nweb figures: wasm memory after every table %.0f MB" % (driver.execute_script("return Module.HEAP8.length") / 2**20))
         self.assertNoConsoleErrors(driver)
 
+    def test_more_games_and_facebook_open_new_tabs(self):
+        driver = browser(tempfile.mkdtemp(dir=ARGS.tmp))
+        self.drivers.append(driver)
+        # The tabs are counted, not opened: the test stays off the network.
+        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source":
+            "window.opened = []; window.open = (url, target) => { window.opened.push([url, target]); return null; };"})
+        driver.get(self.server.url)
+        wait_started(driver)
+        for at in (MORE_GAMES, FACEBOOK):
+            click(driver, at)
+            time.sleep(0.5)
+        opened = wait_for(driver, "return window.opened.length >= 2 && window.opened", what="two new tabs")
+        self.assertEqual([target for _, target in opened], ["_blank", "_blank"])
+        self.assertTrue(all(url.startswith("https://") for url, _ in opened), opened)
+        self.assertNotEqual(opened[0][0], opened[1][0])
+
+    def test_language_follows_the_browser_and_the_url(self):
+        shots = {}
+        for name, languages, query in (("en", "en-US,en", ""), ("es", "fr-FR,es-ES,es", ""), ("pt", "fr-FR,es-ES,es", "?lang=pt")):
+            driver = browser(tempfile.mkdtemp(dir=ARGS.tmp), languages=languages)
+            self.drivers.append(driver)
+            driver.get(self.server.url + query)
+            wait_started(driver, tables=False)
+            time.sleep(1.0)
+            shots[name] = screenshot(driver, "menu-" + name)
+        # MORE GAMES / MÁS JUEGOS / MAIS JOGOS: the captions differ, language by language.
+        for a, b in (("en", "es"), ("es", "pt"), ("en", "pt")):
+            self.assertGreater(differing_share(shots[a], shots[b], work_box=BUTTON_ROW), 0.01, a + " = " + b)
+
     def test_play_pays_the_engine_result_and_reload_keeps_the_credit(self):
         driver = self.open("?scene=GameClassic")
         wait_started(driver)
@@ -234,7 +273,10 @@ class WebPageTest(unittest.TestCase):
         driver = self.open("?scene=GameTurfe&force-bonus=8&verbose=1")
         wait_started(driver)
         time.sleep(0.5)
-        click(driver, PLAY)
+        # The keyboard as on the desktop: Space plays the hand.
+        for kind in ("keyDown", "keyUp"):
+            driver.execute_cdp_cmd("Input.dispatchKeyEvent", {"type": kind, "key": " ", "code": "Space",
+                                                              "windowsVirtualKeyCode": 32, "text": " " if kind == "keyDown" else ""})
         end = time.time() + 30
         while time.time() < end and not any("bonus state BONUS8" in e["message"] for e in driver.get_log("browser")):
             time.sleep(0.2)
@@ -281,6 +323,24 @@ class WebPageTest(unittest.TestCase):
             screenshot(driver, "offline")
         finally:
             type(self).server = Server(ARGS.page)
+
+    def test_damaged_settings_are_set_aside(self):
+        driver = browser(tempfile.mkdtemp(dir=ARGS.tmp))
+        self.drivers.append(driver)
+        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source":
+            "localStorage.setItem('reelhouse.settings', '{\"PCREDIT\": 12');"})
+        driver.get(self.server.url)
+        wait_started(driver)
+        self.assertEqual(driver.execute_script("return localStorage.getItem('reelhouse.settings.damaged')"),
+                         '{"PCREDIT": 12')
+        self.assertIsNone(driver.execute_script("return localStorage.getItem('reelhouse.settings')"))
+        # The game goes on with a fresh wallet, and keeps what is played.
+        click(driver, TILES[0][0])
+        wait_for(driver, "return Module.page.scene === 'GameClassic'")
+        time.sleep(0.5)
+        click(driver, PLAY)
+        wait_for(driver, "const s = JSON.parse(localStorage.getItem('reelhouse.settings') || '{}');"
+                         "return s.PCREDIT !== undefined && s.PCREDIT < 8000 + 1000", what="a fresh, saved wallet")
 
     def test_refused_storage_shows_the_store_notice(self):
         driver = browser(tempfile.mkdtemp(dir=ARGS.tmp))
