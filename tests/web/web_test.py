@@ -167,9 +167,12 @@ class WebPageTest(unittest.TestCase):
         for driver in self.drivers:
             driver.quit()
 
-    def open(self, query="", **kwargs):
+    def open(self, query="", before_page=None, **kwargs):
+        """A fresh browser on the page; `before_page` is a script that runs before the page's own."""
         driver = browser(tempfile.mkdtemp(dir=ARGS.tmp), **kwargs)
         self.drivers.append(driver)
+        if before_page:
+            driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": before_page})
         driver.get(self.server.url + query)
         return driver
 
@@ -211,12 +214,9 @@ class WebPageTest(unittest.TestCase):
         self.assertNoConsoleErrors(driver)
 
     def test_more_games_and_facebook_open_new_tabs(self):
-        driver = browser(tempfile.mkdtemp(dir=ARGS.tmp))
-        self.drivers.append(driver)
         # The tabs are counted, not opened: the test stays off the network.
-        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source":
-            "window.opened = []; window.open = (url, target) => { window.opened.push([url, target]); return null; };"})
-        driver.get(self.server.url)
+        driver = self.open(before_page="window.opened = [];"
+                                       "window.open = (url, target) => { window.opened.push([url, target]); return null; };")
         wait_started(driver)
         for at in (MORE_GAMES, FACEBOOK):
             click(driver, at)
@@ -229,9 +229,7 @@ class WebPageTest(unittest.TestCase):
     def test_language_follows_the_browser_and_the_url(self):
         shots = {}
         for name, languages, query in (("en", "en-US,en", ""), ("es", "fr-FR,es-ES,es", ""), ("pt", "fr-FR,es-ES,es", "?lang=pt")):
-            driver = browser(tempfile.mkdtemp(dir=ARGS.tmp), languages=languages)
-            self.drivers.append(driver)
-            driver.get(self.server.url + query)
+            driver = self.open(query, languages=languages)
             wait_started(driver, tables=False)
             time.sleep(1.0)
             shots[name] = screenshot(driver, "menu-" + name)
@@ -325,11 +323,7 @@ class WebPageTest(unittest.TestCase):
             type(self).server = Server(ARGS.page)
 
     def test_damaged_settings_are_set_aside(self):
-        driver = browser(tempfile.mkdtemp(dir=ARGS.tmp))
-        self.drivers.append(driver)
-        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source":
-            "localStorage.setItem('reelhouse.settings', '{\"PCREDIT\": 12');"})
-        driver.get(self.server.url)
+        driver = self.open(before_page="localStorage.setItem('reelhouse.settings', '{\"PCREDIT\": 12');")
         wait_started(driver)
         self.assertEqual(driver.execute_script("return localStorage.getItem('reelhouse.settings.damaged')"),
                          '{"PCREDIT": 12')
@@ -343,11 +337,8 @@ class WebPageTest(unittest.TestCase):
                          "return s.PCREDIT !== undefined && s.PCREDIT < 8000 + 1000", what="a fresh, saved wallet")
 
     def test_refused_storage_shows_the_store_notice(self):
-        driver = browser(tempfile.mkdtemp(dir=ARGS.tmp))
-        self.drivers.append(driver)
-        driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source":
-            "Object.defineProperty(window, 'localStorage', {get() { throw new DOMException('denied', 'SecurityError'); }});"})
-        driver.get(self.server.url + "?verbose=1")
+        driver = self.open("?verbose=1", before_page="Object.defineProperty(window, 'localStorage', "
+                                                      "{get() { throw new DOMException('denied', 'SecurityError'); }});")
         wait_started(driver)
         time.sleep(1.0)
         logs = [e["message"] for e in driver.get_log("browser")]
