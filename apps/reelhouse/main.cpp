@@ -11,6 +11,7 @@
 #include "ads/MyAds.h"
 #include "comfort/PlayerSettings.h"
 #include "comfort/SoundPanelCtrl.h"
+#include "menu/MenuCtrl.h"
 #include "platform/DataPaths.h"
 #include "platform/Log.h"
 #include "platform/SqliteSettingsStore.h"
@@ -19,14 +20,13 @@
 #include "shell/AppOptions.h"
 #include "shell/DontDestroy.h"
 #include "shell/GalleryCtrl.h"
-#include "shell/Language.h"
-#include "shell/MenuCtrl.h"
 #include "table/GameClassicScene.h"
 #include "table/GameEXScene.h"
 #include "table/GameSinucaScene.h"
 #include "table/GameTableCtrl.h"
 #include "table/GameTurfeScene.h"
 #include "table/PoolTableScene.h"
+#include "text/Language.h"
 
 namespace fs = std::filesystem;
 

@@ -8,7 +8,7 @@
 #include "scene/Button.h"
 #include "scene/Layout.h"
 #include "scene/SceneManager.h"
-#include "shell/TextLang.h"
+#include "text/TextLang.h"
 
 namespace {
 using layout::Label;

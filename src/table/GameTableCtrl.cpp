@@ -21,9 +21,9 @@
 #include "scene/Node.h"
 #include "scene/Text.h"
 #include "shell/DontDestroy.h"
-#include "shell/Language.h"
-#include "shell/TextLang.h"
 #include "table/TableComforts.h"
+#include "text/Language.h"
+#include "text/TextLang.h"
 
 namespace {
 const char* const kCommonLabels[4] = {

@@ -9,9 +9,9 @@
 #include "reels/ReelWindow.h"
 #include "scene/AudioSource.h"
 #include "shell/DontDestroy.h"
-#include "shell/Language.h"
 #include "table/GameTableCtrl.h"
 #include "table/HelpPages.h"
+#include "text/Language.h"
 
 #include "bar/ButtonsCtrl.h"
 #include "scene/Button.h"
@@ -20,7 +20,7 @@
 #include "scene/SceneManager.h"
 #include "scene/SpriteStore.h"
 #include "scene/Text.h"
-#include "shell/TextLang.h"
+#include "text/TextLang.h"
 
 TableSceneKit::TableSceneKit(SceneManager& manager, std::string artPrefix)
     : manager_(manager), prefix_(std::move(artPrefix)) {}

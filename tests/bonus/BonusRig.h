@@ -19,8 +19,8 @@
 #include "scene/SceneDriver.h"
 #include "scene/Text.h"
 #include "shell/DontDestroy.h"
-#include "shell/Language.h"
 #include "table/TableSceneKit.h"
+#include "text/Language.h"
 
 // A bonus screen on its own, headless: the bar of a table, one screen built by BonusScenes under a
 // bonus holder, and a stand-in table that registers it and records what the screen asks of a table

@@ -5,9 +5,9 @@
 #include "comfort/PlayerSettings.h"
 #include "comfort/SoundLevels.h"
 #include "comfort/SoundPanelCtrl.h"
+#include "menu/MenuCtrl.h"
 #include "scene/Button.h"
 #include "scene/RecordingAudioOut.h"
-#include "shell/MenuCtrl.h"
 #include "support/ShotStudio.h"
 
 int main(int argc, char** argv) {

@@ -18,8 +18,8 @@
 #include "sdl/SdlApp.h"
 #include "shell/AppOptions.h"
 #include "shell/DontDestroy.h"
-#include "shell/Language.h"
 #include "table/TableSceneKit.h"
+#include "text/Language.h"
 
 namespace {
 // Registers the screen as a table does, plays a hand into its bonus and shows it; a closed screen is
