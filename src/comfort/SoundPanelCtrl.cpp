@@ -4,10 +4,10 @@
 #include <string>
 
 #include "comfort/PanelKit.h"
-#include "comfort/SoundLevels.h"
 #include "scene/Button.h"
 #include "scene/Layout.h"
 #include "scene/SceneManager.h"
+#include "scene/SoundLevels.h"
 #include "text/TextLang.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "BackendSettings.h"
 #include "bar/ButtonsCtrl.h"
 #include "bonus/BonusCtrl.h"
 #include "bonus/BonusScenes.h"
@@ -66,7 +67,8 @@ int main(int argc, char** argv) {
     if (options->language >= 0) Language::SetOverride(options->language);
     MemorySettingsStore store;  // nothing of a preview is kept
     DontDestroy::settingsStore = &store;
-    SdlApp app(*options, options->assets.empty() ? REELHOUSE_DEFAULT_ASSET_DIR : options->assets, started);
+    SdlApp app(BackendSettings(*options),
+               options->assets.empty() ? REELHOUSE_DEFAULT_ASSET_DIR : options->assets, started);
     if (!app.Ok()) {
         std::cerr << "bonuspreview: cannot open a window\n";
         return 1;
