@@ -63,6 +63,7 @@ void GameTableCtrl::Start() {
     }
     buttonsCtrl->Init();
     buttonsCtrl->SetCallBack([this](int32_t id) { OnButtonClick(id); });
+    buttonsCtrl->SetExitCheck(&MyAds::OnExitToMenu);
     if (simulator && simulator->ActiveSelf()) {
         SetButtonSimulator(false);
         slot->SetSimulator(true);

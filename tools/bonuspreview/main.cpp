@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "BackendSettings.h"
+#include "bar/ButtonBarScene.h"
 #include "bar/ButtonsCtrl.h"
 #include "bonus/BonusCtrl.h"
 #include "bonus/BonusScenes.h"
@@ -80,7 +81,7 @@ int main(int argc, char** argv) {
         auto& preview = table.AddComponent<PreviewTable>();
         preview.bonusId = bonusId;
         kit.BonusHolder(table, {bonusId == 3 ? BonusScreenId::G4B02 : BonusScreenId::G04B08});
-        preview.bar = &kit.ButtonBar(table, -420.0f);
+        preview.bar = &ButtonBarScene::Build(manager, table, "g4", -420.0f);
     });
     return app.Run("BonusPreview");
 }
