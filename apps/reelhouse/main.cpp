@@ -3,14 +3,17 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include "BackendSettings.h"
 #include "ads/HouseAds.h"
 #include "ads/MyAds.h"
 #include "comfort/PlayerSettings.h"
 #include "comfort/SoundPanelCtrl.h"
+#include "menu/MenuCtrl.h"
 #include "platform/DataPaths.h"
 #include "platform/Log.h"
 #ifdef __EMSCRIPTEN__
@@ -20,18 +23,18 @@
 #include "platform/SqliteSettingsStore.h"
 #endif
 #include "scene/SceneManager.h"
+#include "scene/SoundLevels.h"
 #include "sdl/SdlApp.h"
 #include "shell/AppOptions.h"
 #include "shell/DontDestroy.h"
 #include "shell/GalleryCtrl.h"
-#include "shell/Language.h"
-#include "shell/MenuCtrl.h"
 #include "table/GameClassicScene.h"
 #include "table/GameEXScene.h"
 #include "table/GameSinucaScene.h"
 #include "table/GameTableCtrl.h"
 #include "table/GameTurfeScene.h"
 #include "table/PoolTableScene.h"
+#include "text/Language.h"
 
 namespace fs = std::filesystem;
 
@@ -39,13 +42,13 @@ namespace fs = std::filesystem;
 // In the browser main hands its thread to the page and its stack is given up: what the game keeps lives
 // for the page's lifetime instead.
 #define REELHOUSE_GAME_LIFETIME static
-using GameSettingsStore = WebSettingsStore;
+using BuildSettingsStore = WebSettingsStore;
 std::string SettingsPlace() {
     return "reelhouse.settings";  // the item in the browser's storage
 }
 #else
 #define REELHOUSE_GAME_LIFETIME
-using GameSettingsStore = SqliteSettingsStore;
+using BuildSettingsStore = SqliteSettingsStore;
 fs::path SettingsPlace() {
     return DataPaths::SettingsFile();
 }
@@ -82,6 +85,18 @@ void RegisterScenes(SceneManager& manager, const fs::path& assets) {
     GameTurfeScene::Register(manager);
     PoolTableScene::Register(manager);
 }
+
+// The backend's settings from the command line, with the player's sound levels in front of the mixer
+// (`levels` points at them once the window is open).
+SdlApp::Settings GameSettings(const AppOptions& options, SoundLevels*& levels) {
+    SdlApp::Settings settings = BackendSettings(options);
+    settings.audioFront = [&levels](AudioOut& mixer) -> std::unique_ptr<AudioOut> {
+        auto front = std::make_unique<SoundLevels>(mixer);
+        levels = front.get();
+        return front;
+    };
+    return settings;
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -104,13 +119,14 @@ int main(int argc, char** argv) {
     GameTableCtrl::forceBonusOption = options->forceBonus;
 
     // Wallet and machines are stored here, one transaction per saved hand.
-    REELHOUSE_GAME_LIFETIME GameSettingsStore settings(SettingsPlace());
+    REELHOUSE_GAME_LIFETIME BuildSettingsStore settings(SettingsPlace());
     DontDestroy::settingsStore = &settings;
     DontDestroy::storeTrouble = settings.Trouble();
     PlayerSettings::store = &settings;
 
     const fs::path assets = FindAssets(*options);
-    REELHOUSE_GAME_LIFETIME SdlApp app(*options, assets, started);
+    REELHOUSE_GAME_LIFETIME SoundLevels* levels = nullptr;
+    REELHOUSE_GAME_LIFETIME SdlApp app(GameSettings(*options, levels), assets, started);
     if (!app.Ok()) {
         std::cerr << "reelhouse: cannot open a window (see the log: " << DataPaths::LogFile().string()
                   << ")\n";
@@ -119,7 +135,7 @@ int main(int argc, char** argv) {
     RegisterScenes(app.Manager(), assets);
     app.RememberWindow(settings);
     // The speaker and the sound settings on every screen, under the ads' overlay.
-    SoundPanelCtrl::Install(app.Manager(), &app.Levels());
+    SoundPanelCtrl::Install(app.Manager(), levels);
     // The ads this build serves: our own house ads, on an overlay above every scene. Declared after the
     // window so that it goes before the scene manager it draws into.
     REELHOUSE_GAME_LIFETIME HouseAds houseAds(
