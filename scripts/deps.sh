@@ -17,10 +17,10 @@ REELHOUSE_ART_PACKAGES=(
   libcairo2-dev libfreetype-dev fonts-noto-color-emoji fonts-dejavu-core libvorbis-dev
 )
 
-# The web version and its browser tests: the WebAssembly compiler, the tools that fetch and unpack
-# Debian's library sources and encode the sounds as Ogg, and a real browser driven through Selenium.
+# The web version and its browser tests: the WebAssembly compiler, the tool that unpacks Debian's
+# library sources, and a real browser driven through Selenium.
 REELHOUSE_WEB_PACKAGES=(
-  emscripten dpkg-dev vorbis-tools python3 chromium chromium-driver python3-selenium python3-pil
+  emscripten dpkg-dev python3 chromium chromium-driver python3-selenium python3-pil
 )
 
 ensure_packages() {

@@ -1,13 +1,11 @@
 # The page folder (build/web/page): the game (reelhouse.js + .wasm), its two asset packages, the page
 # and its service worker. Serve the folder as it is from any static host.
 set(REELHOUSE_WEB_PAGE_DIR "${CMAKE_BINARY_DIR}/page" CACHE INTERNAL "The web page folder")
-include(ProcessorCount)
-ProcessorCount(web_cpus)
 
 set(web_fonts /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
 add_custom_target(reelhouse_web_assets
   COMMAND "${Python3_EXECUTABLE}" "${CMAKE_CURRENT_SOURCE_DIR}/pack.py" --assets "${REELHOUSE_ASSET_DIR}"
-    --font ${web_fonts} --ogg-cache "${CMAKE_BINARY_DIR}/ogg" --out "${REELHOUSE_WEB_PAGE_DIR}" --jobs ${web_cpus}
+    --font ${web_fonts} --out "${REELHOUSE_WEB_PAGE_DIR}"
   COMMENT "Packing the web assets"
   VERBATIM)
 add_dependencies(reelhouse_web_assets reelhouse_assets)

@@ -6,14 +6,12 @@ slice index, the first bytes (signature and size header) of every other picture,
 knows every sprite's size at start, and the menu's sounds. tables.pack holds the rest: the tables'
 pictures in full (written over their headers) and their sounds. Each package has an index,
 <name>.json: {"bytes": N, "files": [{"path": ..., "start": ..., "end": ...}]}.
-Sounds are sent as Ogg Vorbis: WAV clips are encoded with oggenc (vorbis-tools), once per change.
+The sounds go as the generator wrote them (Ogg Vorbis).
 """
 import argparse
-import concurrent.futures
 import json
 import os
 import re
-import subprocess
 import sys
 
 PNG_HEADER_BYTES = 33  # signature (8) + IHDR chunk (25): the picture's size
@@ -21,23 +19,9 @@ MENU_PICTURES = re.compile(r"^(menu.*|logo)\.png$")
 MENU_SOUNDS = re.compile(r"^menu_")
 
 
-def ogg_of(wav, cache):
-    ogg = os.path.join(cache, os.path.splitext(os.path.basename(wav))[0] + ".ogg")
-    if not os.path.exists(ogg) or os.path.getmtime(ogg) < os.path.getmtime(wav):
-        subprocess.run(["oggenc", "-Q", "-q", "3", "-o", ogg + ".part", wav], check=True)
-        os.replace(ogg + ".part", ogg)
-    return ogg
-
-
-def sounds(assets, cache, jobs):
+def sounds(assets):
     folder = os.path.join(assets, "sounds")
-    names = sorted(os.listdir(folder))
-    oggs = {n for n in names if n.endswith(".ogg")}
-    wavs = [os.path.join(folder, n) for n in names if n.endswith(".wav") and n[:-4] + ".ogg" not in oggs]
-    os.makedirs(cache, exist_ok=True)
-    with concurrent.futures.ThreadPoolExecutor(max_workers=jobs) as pool:
-        encoded = list(pool.map(lambda w: ogg_of(w, cache), wavs))
-    return sorted(encoded + [os.path.join(folder, n) for n in oggs])
+    return [os.path.join(folder, n) for n in sorted(os.listdir(folder)) if n.endswith((".ogg", ".wav"))]
 
 
 def write_package(out_dir, name, entries):
@@ -65,9 +49,7 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__)
     ap.add_argument("--assets", required=True, help="the generated asset folder (sprites/, sounds/)")
     ap.add_argument("--font", nargs="+", default=[], help="the font files for fonts/dejavu/")
-    ap.add_argument("--ogg-cache", required=True)
     ap.add_argument("--out", required=True)
-    ap.add_argument("--jobs", type=int, default=os.cpu_count() or 2)
     args = ap.parse_args()
 
     menu = []
@@ -83,12 +65,12 @@ def main():
         else:
             menu.append((target, read(path, PNG_HEADER_BYTES)))
             tables.append((target, read(path)))
-    for ogg in sounds(args.assets, args.ogg_cache, args.jobs):
-        name = os.path.basename(ogg)
+    for clip in sounds(args.assets):
+        name = os.path.basename(clip)
         if MENU_SOUNDS.match(name):
-            menu.append(("/assets/sounds/" + name, read(ogg)))
+            menu.append(("/assets/sounds/" + name, read(clip)))
         else:
-            tables.append(("/more/sounds/" + name, read(ogg)))
+            tables.append(("/more/sounds/" + name, read(clip)))
     os.makedirs(args.out, exist_ok=True)
     m = write_package(args.out, "menu", menu)
     t = write_package(args.out, "tables", tables)
