@@ -306,6 +306,25 @@ class WebPageTest(unittest.TestCase):
                 wait_for(driver, "return Module.page.scene === 'GameClassic'", what="the table by touch")
                 self.assertNoConsoleErrors(driver)
 
+    def test_app_open_ad_on_return_to_the_page(self):
+        driver = self.open("?verbose=1")
+        wait_started(driver)
+        time.sleep(11)  # the app-open ad keeps its distance from the start
+        game = driver.current_window_handle
+        driver.get_log("browser")  # what the start logged
+        driver.switch_to.new_window("tab")  # the game's page is hidden (not merely unfocused) ...
+        time.sleep(1.5)
+        driver.close()
+        driver.switch_to.window(game)  # ... and visible again
+        end = time.time() + 15
+        logs = []
+        while time.time() < end and not any("Displayed app open ad" in m for m in logs):
+            logs += [e["message"] for e in driver.get_log("browser")]
+            time.sleep(0.2)
+        self.assertTrue(any("Minimised: paused" in m for m in logs), "the hidden page was not paused")
+        self.assertTrue(any("Displayed app open ad" in m for m in logs), "no app-open ad on return")
+        screenshot(driver, "app-open")
+
     def test_second_visit_plays_offline(self):
         driver = self.open()
         wait_started(driver)
