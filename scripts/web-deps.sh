@@ -27,10 +27,10 @@ deb-src [signed-by=$keyring] http://deb.debian.org/debian bookworm main
 deb-src [signed-by=$keyring] http://deb.debian.org/debian bookworm-updates main
 deb-src [signed-by=$keyring] http://deb.debian.org/debian-security bookworm-security main
 LIST
-  # A day-old list is fresh enough; CI starts empty and fetches once.
+  # A day-old list is fresh enough; CI starts empty and fetches once. Offline, older lists still do.
   if [ -z "$(find "$apt_dir/lists" -name '*Sources*' -mmin -1440 2>/dev/null | head -1)" ]; then
     log "updating the private source lists"
-    private_apt -qq update >&2
+    private_apt -qq update >&2 || [ -n "$(find "$apt_dir/lists" -name '*Sources*' 2>/dev/null | head -1)" ]
   fi
 }
 
