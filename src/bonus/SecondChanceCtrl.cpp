@@ -17,7 +17,8 @@ constexpr int32_t SOUND_REPEAT = 100;
 SecondChanceCtrl::SecondChanceCtrl(Offer offer) : offer_(std::move(offer)) {}
 
 bool SecondChanceCtrl::CanAskAgain() const {
-    if (!data || lastRepeatHand == data->hands || !IsWeakResult()) return false;
+    // A result played again (in this run or resumed from an earlier one) gets no further chance.
+    if (!data || lastRepeatHand == data->hands || data->repetingBonus || !IsWeakResult()) return false;
     return MyAds::HasInterstitialRewarded();
 }
 
