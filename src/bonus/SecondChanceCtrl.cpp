@@ -17,8 +17,7 @@ constexpr int32_t SOUND_REPEAT = 100;
 SecondChanceCtrl::SecondChanceCtrl(Offer offer) : offer_(std::move(offer)) {}
 
 bool SecondChanceCtrl::CanAskAgain() const {
-    // A result played again (in this run or resumed from an earlier one) gets no further chance.
-    if (!data || lastRepeatHand == data->hands || data->repetingBonus || !IsWeakResult()) return false;
+    if (!data || lastRepeatHand == data->hands || !IsWeakResult()) return false;
     return MyAds::HasInterstitialRewarded();
 }
 
