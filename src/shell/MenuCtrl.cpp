@@ -124,11 +124,11 @@ void MenuCtrl::Build(Node& root, SceneManager& manager) {
         Node& tile = Picture(games, "game" + std::to_string(id), at, {420, 560},
                              sprites.One("menuTile" + std::to_string(id + 1)));
         tile.AddComponent<Button>().Bind(ctrl, &MenuCtrl::OnGameClick, id);
-        // A ribbon across the tile's foot while the machine waits in a bonus game (a run that ended
+        // A ribbon above the tile's name while the machine waits in a bonus game (a run that ended
         // in one, or a player who left the table mid-game).
-        Node& ribbon = Picture(tile, "inProgress", {0, -200}, {420, 84}, panel);
-        Translated(ribbon, "label", {0, 0}, {400, 70}, "GAME IN PROGRESS|JOGO EM ANDAMENTO|JUEGO EN CURSO",
-                   34.0f, kGold);
+        Node& ribbon = Picture(tile, "inProgress", {0, -128}, {404, 64}, panel);
+        Translated(ribbon, "label", {0, 0}, {380, 56}, "GAME IN PROGRESS|JOGO EM ANDAMENTO|JUEGO EN CURSO",
+                   30.0f, kGold);
         ribbon.SetActive(false);
         ctrl.tileInProgress[static_cast<std::size_t>(id)] = &ribbon;
     }

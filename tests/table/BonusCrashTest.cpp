@@ -143,6 +143,15 @@ std::function<bool(Game&)> RunRaces(int32_t races) {
         return g.Data().state == SlotState::BONUS8;
     };
 }
+// STOP on the roulette: decided, paid and stored at once, while the wheel still turns.
+bool StopRoulette(Game& g) {
+    const uint32_t before = g.Machine().GetCredit();
+    g.Press(4);
+    g.driver.StepSeconds(0.5f);
+    const uint32_t prize = g.Machine().GetResult().bonusPrize;
+    return g.Shown(3) && g.Data().state == SlotState::BET && prize > 0 &&
+           g.Machine().GetCredit() == before + prize;
+}
 bool Nothing(Game&) {
     return true;
 }
@@ -205,7 +214,9 @@ void CrashAndResume(const CrashCase& c) {
     ASSERT_TRUE(WIFSIGNALED(status));
     ASSERT_EQ(got, static_cast<ssize_t>(sizeof seen));
     ASSERT_EQ(seen.ok, 1) << "the child did not reach the moment of the crash";
-    ASSERT_EQ(seen.state, BonusState(c.crashBonusId));
+    // The last action ended the game, and the process died while the screen still showed it.
+    const bool decided = c.crashBonusId == 0;
+    ASSERT_EQ(seen.state, decided ? SlotState::BET : BonusState(c.crashBonusId));
 
     SqliteSettingsStore store(file);
     Game game(store);
@@ -215,9 +226,18 @@ void CrashAndResume(const CrashCase& c) {
     const auto* menu = game.driver.Root().GetComponentInChildren<MenuCtrl>();
     ASSERT_NE(menu, nullptr);
     for (int32_t tile = 0; tile < 4; ++tile)
-        EXPECT_EQ(menu->tileInProgress[static_cast<std::size_t>(tile)]->ActiveSelf(), tile == c.tile) << tile;
+        EXPECT_EQ(menu->tileInProgress[static_cast<std::size_t>(tile)]->ActiveSelf(),
+                  tile == c.tile && !decided)
+            << tile;
 
     game.Open(c.scene);
+    if (decided) {
+        game.driver.StepSeconds(1.0f);
+        EXPECT_EQ(game.Data().state, SlotState::BET);
+        EXPECT_FALSE(game.table->BonusScreenShown());
+        EXPECT_EQ(game.Machine().GetCredit(), seen.credit);
+        return;
+    }
     const int32_t slot = static_cast<int32_t>(seen.state) - 11;
     if (game.Screen(slot)) {
         ASSERT_TRUE(game.StepUntil([&] { return game.Shown(slot); }, 10.0f));
@@ -259,6 +279,7 @@ TEST(BonusCrash, KilledAtEachPickTheTableResumesTheScreenAndPaysTheGameOnce) {
         {"reveal after the bonus frog", GameEXScene::NAME, 1, 2, 1, PickBonusMark, 3},
         {"reveal before the cauldron pick", GameSinucaScene::NAME, 2, 2, 1, Nothing, 2},
         {"roulette before the spin", GameEXScene::NAME, 1, 4, 3, Nothing, 4},
+        {"roulette while it spins", GameEXScene::NAME, 1, 4, 3, StopRoulette, 0},
         {"dice before the roll", GameSinucaScene::NAME, 2, 5, 4, Nothing, 5},
         {"tiger before the reveal", GameEXScene::NAME, 1, 7, 6, Nothing, 7},
         {"pool table (no screen)", GameSinucaScene::NAME, 2, 6, -1, EnterPoolTable, 6},
