@@ -93,7 +93,6 @@ bool SlotMachine::BonusIsPossible(const BonusSnapshot& bonus) const {
     const uint32_t lineSlots = static_cast<uint32_t>(config.lines.size()) + SlotData::REELS;
     if (bonus.bet < 1 || bonus.bet > config.betMax || bonus.lines < 1 || bonus.lines > lineMax) return false;
     if (bonus.bonusMultiplier < 1 || bonus.bonusMultiplier > UINT8_MAX * lineSlots) return false;
-    if (bonus.creditNoPrize > GetCredit()) return false;
     const bool nothingWonYet = bonus.bonusPrize == 0;
     const auto& rand = bonus.bonusValuesRand;
     switch (bonus.state) {
@@ -159,7 +158,8 @@ void SlotMachine::ResumeBonus(const BonusSnapshot& bonus) {
     data.bonusValuesRand = bonus.bonusValuesRand;
     data.bet = static_cast<uint16_t>(bonus.bet);
     data.lines = static_cast<uint16_t>(bonus.lines);
-    data.creditNoPrize = bonus.creditNoPrize;
+    // Only shown on the screens: hands played on the other machines since may have spent credit.
+    data.creditNoPrize = std::min(bonus.creditNoPrize, GetCredit());
     data.repetingBonus = bonus.repeting;
     SlotResult& res = GetResult();
     res.Clear();

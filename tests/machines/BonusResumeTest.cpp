@@ -130,6 +130,26 @@ TEST(BonusResume, ASecondChanceTakenIsStoredWithThePrizeGivenBack) {
     EXPECT_GE(second.Data().bonusValues[0], 6);  // a second spin never shows less than 6
 }
 
+TEST(BonusResume, AGameWaitsWhileTheOtherMachinesSpendTheWallet) {
+    MemorySettingsStore store;
+    uint32_t creditNoPrize = 0;
+    {
+        GameRun first(store, "halloween");
+        EnterBonus(*first.machine, 1, 2);
+        creditNoPrize = first.Data().creditNoPrize;
+        // Back at the menu, the player plays another machine on the same wallet.
+        auto amazon = MachineCatalog::Find("amazon")->Create(first.wallet, first.random);
+        amazon->BetMax();
+        for (int hand = 0; hand < 40 && first.wallet.credit >= creditNoPrize; ++hand)
+            ASSERT_EQ(amazon->Play(), 0);
+        SimulatorPlayer::FinishBonus(*amazon);
+        ASSERT_LT(first.wallet.credit, creditNoPrize);
+    }
+    GameRun second(store, "halloween");
+    EXPECT_EQ(second.machine->GetBonusResume(), SlotMachine::BonusResume::RESUMED);
+    EXPECT_EQ(second.Data().creditNoPrize, second.machine->GetCredit());
+}
+
 // Writes a record under the machine's keys as the engine would, with `change` applied first.
 template <class Change>
 void StoreChanged(MemorySettingsStore& store, const char* machineName, uint32_t bonusId, Change change) {
