@@ -17,7 +17,7 @@ int32_t BonusIdOf(SlotState state) {
     return static_cast<int32_t>(state) - 10;
 }
 
-// The first `count` entries of `values` are, in some order, those of `expected`.
+// The first N entries of `values` are, in some order, those of `expected`.
 template <std::size_t N>
 bool SameEntries(const std::array<int32_t, SlotData::BONUS_VALUES>& values, std::array<int32_t, N> expected) {
     std::array<int32_t, N> held{};

@@ -67,9 +67,7 @@ void DontDestroy::Init() {
     slotTurfe = std::make_unique<SlotTurfe>(rng);
     slotTurfe->Init(*slotCredit, "G04");
     // A damaged bonus game stored by an earlier run is paid out now, the way the simulator plays it.
-    for (SlotMachine* machine :
-         {static_cast<SlotMachine*>(slotGame01.get()), static_cast<SlotMachine*>(slotAmazon.get()),
-          static_cast<SlotMachine*>(slotHalloEX.get()), static_cast<SlotMachine*>(slotTurfe.get())})
+    for (SlotMachine* machine : Machines())
         if (machine->GetBonusResume() == SlotMachine::BonusResume::DAMAGED)
             SimulatorPlayer::FinishBonus(*machine);
 

@@ -260,9 +260,7 @@ void MenuCtrl::OnMainMenuClick(bool sound) {
 
 void MenuCtrl::ShowGamesInProgress() {
     if (!dontDestroy) return;
-    const std::array<const SlotMachine*, 4> machines = {
-        dontDestroy->slotGame01.get(), dontDestroy->slotAmazon.get(), dontDestroy->slotHalloEX.get(),
-        dontDestroy->slotTurfe.get()};
+    const std::array<SlotMachine*, 4> machines = dontDestroy->Machines();
     for (std::size_t id = 0; id < machines.size(); ++id) {
         const bool inBonus = machines[id] && machines[id]->GetData().state != SlotState::BET;
         if (tileInProgress[id]) tileInProgress[id]->SetActive(inBonus);
