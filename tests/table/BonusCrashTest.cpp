@@ -13,6 +13,7 @@
 #include "bar/ButtonsCtrl.h"
 #include "bonus/BonusCtrl.h"
 #include "bonus/BoxPickScreen.h"
+#include "bonus/SecondChanceCtrl.h"
 #include "engine/SlotMachine.h"
 #include "machines/ForcedHand.h"
 #include "platform/Random.h"
@@ -152,6 +153,15 @@ bool StopRoulette(Game& g) {
     return g.Shown(3) && g.Data().state == SlotState::BET && prize > 0 &&
            g.Machine().GetCredit() == before + prize;
 }
+// STOP, then yes to the second chance: the prize goes back and the roulette waits for its second spin
+// (here no ad can be shown, so the screen opens again at once; with one, the crash comes during the ad).
+bool TakeSecondChance(Game& g) {
+    g.Press(4);
+    g.driver.StepSeconds(0.5f);
+    static_cast<SecondChanceCtrl*>(g.Screen(3))->OnAskAgain(true, false);
+    g.driver.StepSeconds(0.5f);
+    return g.Shown(3) && g.Data().state == SlotState::BONUS4 && g.Data().repetingBonus;
+}
 bool Nothing(Game&) {
     return true;
 }
@@ -263,11 +273,14 @@ void CrashAndResume(const CrashCase& c) {
     const uint32_t wallet = game.Machine().GetCredit();
     const uint32_t paidBeforeCrash = c.crashBonusId == 8 ? seen.prize : 0;
     EXPECT_EQ(wallet, seen.credit + game.Machine().GetResult().bonusPrize - paidBeforeCrash);
+    // The table counts the bonus into its credit display; TAKE hurries the count.
+    const std::string shown = std::to_string(wallet);
     EXPECT_TRUE(game.StepUntil(
         [&] {
-            return !game.table->BonusScreenShown() && game.table->txtCredit->text == std::to_string(wallet);
+            if (game.table->animating && !game.table->BonusScreenShown()) game.Press(GameTableCtrl::ID_PLAY);
+            return !game.table->animating && game.table->txtCredit->text == shown;
         },
-        60.0f));
+        20.0f));
 }
 
 TEST(BonusCrash, KilledAtEachPickTheTableResumesTheScreenAndPaysTheGameOnce) {
@@ -279,6 +292,7 @@ TEST(BonusCrash, KilledAtEachPickTheTableResumesTheScreenAndPaysTheGameOnce) {
         {"reveal after the bonus frog", GameEXScene::NAME, 1, 2, 1, PickBonusMark, 3},
         {"reveal before the cauldron pick", GameSinucaScene::NAME, 2, 2, 1, Nothing, 2},
         {"roulette before the spin", GameEXScene::NAME, 1, 4, 3, Nothing, 4},
+        {"roulette after the second chance was taken", GameEXScene::NAME, 1, 4, 3, TakeSecondChance, 4},
         {"roulette while it spins", GameEXScene::NAME, 1, 4, 3, StopRoulette, 0},
         {"dice before the roll", GameSinucaScene::NAME, 2, 5, 4, Nothing, 5},
         {"tiger before the reveal", GameEXScene::NAME, 1, 7, 6, Nothing, 7},
