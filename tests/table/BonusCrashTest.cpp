@@ -16,6 +16,7 @@
 #include "bonus/SecondChanceCtrl.h"
 #include "engine/SlotMachine.h"
 #include "machines/ForcedHand.h"
+#include "menu/MenuCtrl.h"
 #include "platform/Random.h"
 #include "platform/SqliteSettingsStore.h"
 #include "scene/AssetFolder.h"
@@ -24,13 +25,12 @@
 #include "scene/SceneDriver.h"
 #include "scene/Text.h"
 #include "shell/DontDestroy.h"
-#include "shell/Language.h"
-#include "shell/MenuCtrl.h"
 #include "support/TempDir.h"
 #include "table/GameEXScene.h"
 #include "table/GameSinucaScene.h"
 #include "table/GameTableCtrl.h"
 #include "table/GameTurfeScene.h"
+#include "text/Language.h"
 
 namespace {
 
