@@ -13,10 +13,6 @@ constexpr std::size_t Index(int32_t i) {
     return static_cast<std::size_t>(i);
 }
 
-int32_t BonusIdOf(SlotState state) {
-    return static_cast<int32_t>(state) - 10;
-}
-
 // The first N entries of `values` are, in some order, those of `expected`.
 template <std::size_t N>
 bool SameEntries(const std::array<int32_t, SlotData::BONUS_VALUES>& values, std::array<int32_t, N> expected) {
@@ -74,9 +70,9 @@ void SlotMachine::LoadBonus(const SettingsStore& store) {
                    std::to_string(bonus.bonusPrize));
         return;
     }
-    const int32_t id = BonusIdOf(bonus.state);
+    const uint32_t id = BonusIdOf(bonus.state);
     // Bonus 9 has no pick, and a race needs the machine's table: nothing could ever end those.
-    const bool playable = id >= 1 && id <= 8 && (id != 8 || config.bonus8CreateTable);
+    const bool playable = id != 0 && id != 9 && (id != 8 || config.bonus8CreateTable);
     if (!playable) {
         bonusResume = BonusResume::DROPPED;
         Log::Write("Stored bonus game of " + config.gameID + " (state " +
@@ -164,7 +160,7 @@ void SlotMachine::ResumeBonus(const BonusSnapshot& bonus) {
     SlotResult& res = GetResult();
     res.Clear();
     PrepareResult(res);
-    res.bonusId = static_cast<uint32_t>(BonusIdOf(bonus.state));
+    res.bonusId = BonusIdOf(bonus.state);
     res.bonusMultiplier = static_cast<uint16_t>(bonus.bonusMultiplier);
     res.slotPrize = bonus.slotPrize;
     res.bonusPrize = bonus.bonusPrize;
@@ -180,11 +176,11 @@ void SlotMachine::RestartBonus(const BonusSnapshot& bonus) {
     SlotResult& res = GetResult();
     res.Clear();
     PrepareResult(res);
-    const int32_t id = BonusIdOf(bonus.state);
-    res.bonusId = static_cast<uint32_t>(id);
+    const uint32_t id = BonusIdOf(bonus.state);
+    res.bonusId = id;
     res.bonusMultiplier = static_cast<uint16_t>(
         bonus.bonusMultiplier >= 1 && bonus.bonusMultiplier <= UINT8_MAX * lineSlots ? bonus.bonusMultiplier
                                                                                      : 1);
     res.slotPrize = bonus.slotPrize <= UINT16_MAX * lineSlots ? bonus.slotPrize : 0;
-    SetStateBonus(static_cast<uint32_t>(id));
+    SetStateBonus(id);
 }

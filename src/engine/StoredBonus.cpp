@@ -9,11 +9,6 @@ namespace {
 constexpr const char* kScalarNames[] = {"STATE", "PRIZE", "LINEPRIZE", "MULTIPLY",
                                         "BET",   "LINES", "CREDIT",    "REPEAT"};
 
-bool IsBonusState(int32_t state) {
-    return state >= static_cast<int32_t>(SlotState::BONUS1) &&
-           state <= static_cast<int32_t>(SlotState::BONUS9);
-}
-
 }  // namespace
 
 void StoredBonus::PrepareKeys(const std::string& gameID) {
@@ -97,5 +92,6 @@ StoredBonus::Read StoredBonus::Load(const SettingsStore& store, BonusSnapshot& o
     const bool inRange =
         std::all_of(fields.begin() + 1, fields.begin() + SCALARS, [](int32_t v) { return v >= 0; });
     const bool checked = store.GetInt(checkKey_, ~Check(fields)) == Check(fields);
-    return complete && checked && inRange && IsBonusState(state) ? Read::OK : Read::DAMAGED;
+    return complete && checked && inRange && BonusIdOf(static_cast<SlotState>(state)) != 0 ? Read::OK
+                                                                                           : Read::DAMAGED;
 }
