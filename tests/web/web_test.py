@@ -167,9 +167,10 @@ class WebPageTest(unittest.TestCase):
         for driver in self.drivers:
             driver.quit()
 
-    def open(self, query="", before_page=None, **kwargs):
-        """A fresh browser on the page; `before_page` is a script that runs before the page's own."""
-        driver = browser(tempfile.mkdtemp(dir=ARGS.tmp), **kwargs)
+    def open(self, query="", before_page=None, profile=None, **kwargs):
+        """A browser on the page (a fresh profile unless given); `before_page` is a script that runs
+        before the page's own."""
+        driver = browser(profile or tempfile.mkdtemp(dir=ARGS.tmp), **kwargs)
         self.drivers.append(driver)
         if before_page:
             driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": before_page})
@@ -237,8 +238,9 @@ class WebPageTest(unittest.TestCase):
         for a, b in (("en", "es"), ("es", "pt"), ("en", "pt")):
             self.assertGreater(differing_share(shots[a], shots[b], work_box=BUTTON_ROW), 0.01, a + " = " + b)
 
-    def test_play_pays_the_engine_result_and_reload_keeps_the_credit(self):
-        driver = self.open("?scene=GameClassic")
+    def test_play_pays_the_engine_result_and_reload_and_restart_keep_the_credit(self):
+        profile = tempfile.mkdtemp(dir=ARGS.tmp)
+        driver = self.open("?scene=GameClassic", profile=profile)
         wait_started(driver)
         time.sleep(0.5)
         credit = stored(driver).get("PCREDIT", 8000)
@@ -266,6 +268,14 @@ class WebPageTest(unittest.TestCase):
         self.assertGreaterEqual(again - (settled - total_bet), 0)
         self.assertLess(again, settled + 1000)
         self.assertNoConsoleErrors(driver)
+        # The browser closes and starts again on the same profile: the wallet is still there.
+        time.sleep(4)
+        kept = stored(driver)["PCREDIT"]
+        driver.quit()
+        self.drivers.remove(driver)
+        driver = self.open(profile=profile)
+        wait_started(driver, tables=False)
+        self.assertEqual(stored(driver)["PCREDIT"], kept)
 
     def test_forced_bonus_opens_its_screen(self):
         driver = self.open("?scene=GameTurfe&force-bonus=8&verbose=1")
