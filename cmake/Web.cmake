@@ -2,18 +2,24 @@
 # into a cache outside the clone), the art and sounds from a native sub-build of the generators, and
 # src/web packs the page around the game.
 
-if(NOT REELHOUSE_WEB_DEPS)
-  include(ProcessorCount)
-  ProcessorCount(cpus)
-  execute_process(
-    COMMAND "${CMAKE_COMMAND}" -E env REELHOUSE_JOBS=${cpus} "${PROJECT_SOURCE_DIR}/scripts/web-deps.sh"
-    OUTPUT_VARIABLE deps_out RESULT_VARIABLE deps_rc OUTPUT_STRIP_TRAILING_WHITESPACE)
-  if(NOT deps_rc EQUAL 0)
-    message(FATAL_ERROR "scripts/web-deps.sh failed (${deps_rc})")
-  endif()
-  string(REGEX REPLACE ".*\n" "" deps_out "${deps_out}")
-  set(REELHOUSE_WEB_DEPS "${deps_out}" CACHE PATH "Prefix of the web build's libraries")
+# Asked at every configure (quick once built): a new version or recipe gives a new prefix.
+include(ProcessorCount)
+ProcessorCount(cpus)
+execute_process(
+  COMMAND "${CMAKE_COMMAND}" -E env REELHOUSE_JOBS=${cpus} "${PROJECT_SOURCE_DIR}/scripts/web-deps.sh"
+  OUTPUT_VARIABLE deps_out RESULT_VARIABLE deps_rc OUTPUT_STRIP_TRAILING_WHITESPACE)
+if(NOT deps_rc EQUAL 0)
+  message(FATAL_ERROR "scripts/web-deps.sh failed (${deps_rc})")
 endif()
+string(REGEX REPLACE ".*\n" "" deps_out "${deps_out}")
+if(DEFINED REELHOUSE_WEB_DEPS AND NOT deps_out STREQUAL REELHOUSE_WEB_DEPS)
+  # Libraries of another prefix: what the package searches found there is forgotten.
+  foreach(found SDL2_DIR SDL2_image_DIR SDL2_ttf_DIR SDL2_mixer_DIR freetype_DIR FREETYPE_INCLUDE_DIR_ft2build
+                FREETYPE_INCLUDE_DIR_freetype2 FREETYPE_LIBRARY_RELEASE FREETYPE_LIBRARY_DEBUG)
+    unset(${found} CACHE)
+  endforeach()
+endif()
+set(REELHOUSE_WEB_DEPS "${deps_out}" CACHE PATH "Prefix of the web build's libraries" FORCE)
 # Ahead of the emscripten sysroot, whose SDL2 package would ask for the (downloaded) SDL port.
 list(PREPEND CMAKE_FIND_ROOT_PATH "${REELHOUSE_WEB_DEPS}")
 list(PREPEND CMAKE_PREFIX_PATH "${REELHOUSE_WEB_DEPS}")

@@ -48,7 +48,8 @@ key_of_versions() {
   done
   line+="emcc=$(emcc --version | head -1);"
   # The recipe itself: a change of options builds afresh.
-  line+="recipe=$(declare -f build_all build_cmake | sha256sum)"
+  line+="recipe=$(declare -f build_all build_cmake build_freetype build_sdl build_image build_ttf build_mixer |
+    sha256sum)"
   echo "$line" | sha256sum | cut -c1-16
 }
 
@@ -79,21 +80,56 @@ build_cmake() {
   cmake --install "$dir/_web" >>"$dir/_web.log" 2>&1
 }
 
-build_all() {
-  local src="$1" prefix="$2"
+# Runs the given build steps at once (their configure steps are mostly one process at a time) and
+# fails when any of them does.
+together() {
+  local pids=()
+  local step
+  for step in "$@"; do
+    $step &
+    pids+=($!)
+  done
+  local failed=0
+  local pid
+  for pid in "${pids[@]}"; do
+    wait "$pid" || failed=1
+  done
+  return $failed
+}
+
+build_freetype() {
   build_cmake "$(ls -d "$src"/freetype-*/)" "$prefix" -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON \
     -DFT_DISABLE_PNG=ON -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON
+}
+
+build_sdl() {
   build_cmake "$(ls -d "$src"/libsdl2-2*/)" "$prefix" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
+}
+
+build_image() {
   build_cmake "$(ls -d "$src"/libsdl2-image-*/)" "$prefix" -DSDL2IMAGE_SAMPLES=OFF \
     -DSDL2IMAGE_VENDORED=OFF -DSDL2IMAGE_BACKEND_STB=ON -DSDL2IMAGE_PNG=ON -DSDL2IMAGE_JPG=OFF \
     -DSDL2IMAGE_TIF=OFF -DSDL2IMAGE_WEBP=OFF -DSDL2IMAGE_JXL=OFF -DSDL2IMAGE_AVIF=OFF \
     -DSDL2IMAGE_DEPS_SHARED=OFF
+}
+
+build_ttf() {
   build_cmake "$(ls -d "$src"/libsdl2-ttf-*/)" "$prefix" -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_VENDORED=OFF \
     -DSDL2TTF_HARFBUZZ=OFF
+}
+
+build_mixer() {
   build_cmake "$(ls -d "$src"/libsdl2-mixer-*/)" "$prefix" -DSDL2MIXER_SAMPLES=OFF \
     -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_VORBIS=STB \
     -DSDL2MIXER_WAVE=ON -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF \
     -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_MP3=OFF -DSDL2MIXER_WAVPACK=OFF -DSDL2MIXER_CMD=OFF
+}
+
+# FreeType and SDL2 first (side by side), then the three SDL libraries on top of them.
+build_all() {
+  src="$1" prefix="$2"
+  together build_freetype build_sdl
+  together build_image build_ttf build_mixer
 }
 
 main() {
