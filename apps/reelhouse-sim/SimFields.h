@@ -88,11 +88,11 @@ void Visit(T& value, Visitor&& visit) {
 
 using Json = nlohmann::ordered_json;
 
-// A value as JSON: numbers as numbers (a double that is not finite as "nan", "inf" or "-inf"),
+// A value as JSON: numbers and texts as themselves (a double that is not finite as "nan", "inf" or "-inf"),
 // arrays and structs as arrays in field order.
 template <class T>
 Json Encode(const T& value) {
-    if constexpr (std::is_same_v<T, bool> || std::is_integral_v<T>) {
+    if constexpr (std::is_same_v<T, bool> || std::is_integral_v<T> || std::is_same_v<T, std::string>) {
         return value;
     } else if constexpr (std::is_floating_point_v<T>) {
         if (std::isfinite(value)) return value;
@@ -116,6 +116,10 @@ bool Decode(const Json& in, T& value) {
     if constexpr (std::is_same_v<T, bool>) {
         if (!in.is_boolean()) return false;
         value = in.get<bool>();
+        return true;
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        if (!in.is_string()) return false;
+        value = in.get<std::string>();
         return true;
     } else if constexpr (std::is_integral_v<T>) {
         if (in.is_number_unsigned()) {

@@ -59,8 +59,10 @@ std::string SimMerge::TableReport(const SimMerged& merged) {
 
 std::string SimMerge::List(const std::vector<int>& shards) {
     std::string text;
-    for (int shard : shards)
-        text += (text.empty() ? "" : ", ") + std::to_string(shard);
+    for (int shard : shards) {
+        if (!text.empty()) text += ", ";
+        text += std::to_string(shard);
+    }
     return text;
 }
 

@@ -37,13 +37,6 @@ bool Take(const Json& document, const char* key, T& value) {
     return found != document.end() && SimFields::Decode(*found, value);
 }
 
-bool TakeText(const Json& document, const char* key, std::string& value) {
-    const auto found = document.find(key);
-    if (found == document.end() || !found->is_string()) return false;
-    value = found->get<std::string>();
-    return true;
-}
-
 std::string Failure(const std::string& path, const char* what) {
     return path + ": " + what + ": " + std::strerror(errno);
 }
@@ -105,23 +98,7 @@ std::string SimState::ToText() const {
     Json document = Json::object();
     document["format"] = kFormat;
     document["formatVersion"] = kFormatVersion;
-    document["version"] = version;
-    document["machine"] = machine;
-    document["machineKey"] = machineKey;
-    document["definitionHash"] = definitionHash;
-    document["seed"] = seed;
-    document["hands"] = hands;
-    document["betOption"] = betOption;
-    document["threads"] = threads;
-    document["shard"] = shard;
-    document["shards"] = shards;
-    document["bet"] = bet;
-    document["lines"] = lines;
-    document["useSena"] = useSena;
-    document["stopped"] = stopped;
-    document["elapsedSeconds"] = SimFields::Encode(elapsedSeconds);
-    // Every field of every thread's batch, in declaration order.
-    document["batches"] = SimFields::Encode(batches);
+    Members(*this, [&](const char* key, const auto& member) { document[key] = SimFields::Encode(member); });
     document["checksum"] = SimHash(Body(document));
     return document.dump() + "\n";
 }
@@ -134,11 +111,11 @@ std::optional<SimState> SimState::FromText(std::string_view text, std::string& e
     }
     std::string format, checksum;
     int formatVersion = 0;
-    if (!TakeText(document, "format", format) || format != kFormat) {
+    if (!Take(document, "format", format) || format != kFormat) {
         error = "not a reelhouse-sim state file";
         return std::nullopt;
     }
-    if (!TakeText(document, "checksum", checksum)) {
+    if (!Take(document, "checksum", checksum)) {
         error = "has no checksum (cut short?)";
         return std::nullopt;
     }
@@ -147,31 +124,23 @@ std::optional<SimState> SimState::FromText(std::string_view text, std::string& e
         error = "checksum does not match: the file was cut short or edited";
         return std::nullopt;
     }
-    SimState state;
     if (!Take(document, "formatVersion", formatVersion) || formatVersion != kFormatVersion) {
         error = "state format " + document.value("formatVersion", Json()).dump() + ", this program reads " +
                 std::to_string(kFormatVersion);
         return std::nullopt;
     }
-    const bool ok =
-        TakeText(document, "version", state.version) && TakeText(document, "machine", state.machine) &&
-        TakeText(document, "machineKey", state.machineKey) &&
-        TakeText(document, "definitionHash", state.definitionHash) && Take(document, "seed", state.seed) &&
-        Take(document, "hands", state.hands) && Take(document, "betOption", state.betOption) &&
-        Take(document, "threads", state.threads) && Take(document, "shard", state.shard) &&
-        Take(document, "shards", state.shards) && Take(document, "bet", state.bet) &&
-        Take(document, "lines", state.lines) && Take(document, "useSena", state.useSena) &&
-        Take(document, "stopped", state.stopped) && Take(document, "elapsedSeconds", state.elapsedSeconds);
-    if (!ok) {
-        error = "a header field is missing or out of range";
+    SimState state;
+    std::string wrong;
+    Members(state, [&](const char* key, auto& member) {
+        if (wrong.empty() && !Take(document, key, member)) wrong = key;
+    });
+    if (!wrong.empty()) {
+        error = wrong == "batches" ? "its thread counters do not have this program's layout"
+                                   : "'" + wrong + "' is missing or out of range";
         return std::nullopt;
     }
     if (state.version != REELHOUSE_SIM_VERSION) {
         error = "written by version " + state.version + ", this is " + REELHOUSE_SIM_VERSION;
-        return std::nullopt;
-    }
-    if (!Take(document, "batches", state.batches)) {
-        error = "its thread counters do not have this program's layout";
         return std::nullopt;
     }
     if (state.shards < 1 || state.shard < 0 || state.shard >= state.shards || state.threads < 1 ||

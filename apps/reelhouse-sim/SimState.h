@@ -31,6 +31,27 @@ struct SimState {
     double elapsedSeconds = 0;
     std::vector<SimBatch> batches;  // thread t of the shard at t
 
+    // Calls visit(key, member) on every member of `self`, in the file's order.
+    template <class Self, class Visit>
+    static void Members(Self& self, Visit&& visit) {
+        visit("version", self.version);
+        visit("machine", self.machine);
+        visit("machineKey", self.machineKey);
+        visit("definitionHash", self.definitionHash);
+        visit("seed", self.seed);
+        visit("hands", self.hands);
+        visit("betOption", self.betOption);
+        visit("threads", self.threads);
+        visit("shard", self.shard);
+        visit("shards", self.shards);
+        visit("bet", self.bet);
+        visit("lines", self.lines);
+        visit("useSena", self.useSena);
+        visit("stopped", self.stopped);
+        visit("elapsedSeconds", self.elapsedSeconds);
+        visit("batches", self.batches);  // every field of every thread's batch, in declaration order
+    }
+
     static SimState Of(const SimOptions& options, const SimOutcome& outcome);
     std::string ToText() const;
     // The state in `text`; nullopt and `error` set (without a file name) when it is not a whole,

@@ -116,9 +116,19 @@ TEST(SimShard, StateFileKeepsEveryFieldOfEveryThread) {
     EXPECT_EQ(read->definitionHash.size(), 16u);
 }
 
-// A cut or edited file is refused by its checksum; a file of another kind by its format.
+// A cut or edited file is refused by its checksum; a file of another kind by its format, one of
+// another version or counter layout by those, even with a right checksum.
 TEST(SimShard, CutEditedAndForeignFilesAreRefused) {
-    const std::string text = StateOf("classic", 2000, 1, 0, 1, 5).ToText();
+    const SimState state = StateOf("classic", 2000, 1, 0, 1, 5);
+    const std::string text = state.ToText();
+    SimState otherVersion = state;
+    otherVersion.version = "9.9.9";
+    // A batch with one field fewer, as a program with other counters would write it.
+    auto document = nlohmann::ordered_json::parse(text);
+    document["batches"][0].erase(document["batches"][0].size() - 1);
+    document.erase("checksum");
+    document["checksum"] = SimHash(document.dump());
+    const std::string otherLayout = document.dump();
     std::string edited = text;
     const std::size_t at = edited.find("\"batches\":[[[") + 13;
     edited[at] = edited[at] == '9' ? '8' : '9';
@@ -128,10 +138,12 @@ TEST(SimShard, CutEditedAndForeignFilesAreRefused) {
     for (const Case& c : {Case{text.substr(0, text.size() / 2), "not a state file (cut short, or not JSON)"},
                           Case{edited, "checksum does not match: the file was cut short or edited"},
                           Case{"{\"machine\":\"classic\"}", "not a reelhouse-sim state file"},
-                          Case{"", "not a state file (cut short, or not JSON)"}}) {
+                          Case{"", "not a state file (cut short, or not JSON)"},
+                          Case{otherVersion.ToText(), "written by version 9.9.9, this is "},
+                          Case{otherLayout, "its thread counters do not have this program's layout"}}) {
         std::string error;
         EXPECT_FALSE(SimState::FromText(c.text, error));
-        EXPECT_EQ(error, c.error);
+        EXPECT_EQ(error.substr(0, c.error.size()), c.error);
     }
 }
 
