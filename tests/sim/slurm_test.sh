@@ -31,6 +31,8 @@ done
 PATH=$PATH:/usr/sbin
 
 started=$SECONDS
+array=
+merge=
 tmp=$(mktemp -d /tmp/reelhouse-slurm.XXXXXX)
 chmod 755 "$tmp"
 
@@ -55,10 +57,22 @@ failed() {
   exit 1
 }
 cleanup() {
+  # Jobs still running (a failed or killed test) end before the daemons that watch them.
+  if [ -n "${array:-}${merge:-}" ] && [ -n "$(squeue -h 2>/dev/null)" ]; then
+    scancel ${array:+"$array"} ${merge:+"$merge"} 2>/dev/null || true
+    for _ in $(seq 25); do
+      [ -z "$(squeue -h 2>/dev/null)" ] && break
+      sleep 0.2
+    done
+  fi
   stop_daemons
   "${root[@]}" rm -rf "$tmp"
 }
 trap cleanup EXIT
+# A test killed by a signal stops its daemons too (bash runs the EXIT trap only on exit).
+trap 'exit 130' INT
+trap 'exit 143' TERM
+trap 'exit 129' HUP
 
 # Ports nobody listens on (and that differ from each other), from the kernel's socket tables.
 free_port() {
