@@ -21,7 +21,7 @@ class SimCommands {
     bool IsSweepTask() const;
     // The sweep task's definition, shard and state file; nullopt and `error` when it has none.
     std::optional<SimSweep::Task> SweepTask(std::string& error) const;
-    int SweepShards() const { return sweep_.shards; }
+    int SweepShards() const { return sweepArgs_.shards; }
 
   private:
     struct MergeArgs {
@@ -44,7 +44,7 @@ class SimCommands {
     int SweepSummary() const;
 
     CLI::App* merge_ = nullptr;
-    CLI::App* sweep_command_ = nullptr;
-    MergeArgs merge_args_;
-    SweepArgs sweep_;
+    CLI::App* sweep_ = nullptr;
+    MergeArgs mergeArgs_;
+    SweepArgs sweepArgs_;
 };
