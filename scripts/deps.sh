@@ -23,6 +23,9 @@ REELHOUSE_WEB_PACKAGES=(
   emscripten dpkg-dev python3 chromium chromium-driver python3-selenium python3-pil
 )
 
+# The simulator's cluster tests: a one-node Slurm cluster (with munge) and GNU parallel.
+REELHOUSE_CLUSTER_PACKAGES=(slurm-wlm munge parallel)
+
 ensure_packages() {
   local missing=()
   local pkg
