@@ -40,6 +40,8 @@ struct SimBatch {
     int64_t returnHands = 0;
     double price = 1;
     SimDistribution distribution;
+    // Why the thread stopped before its share of hands, empty when it did not.
+    std::string failure;
 
     double SumReturn() const { return static_cast<double>(sumPaid) / price; }
     double SumReturnSq() const { return sumPaidSq / (price * price); }
@@ -62,6 +64,8 @@ struct SimOutcome {
     bool useSena = false;
     double elapsedSeconds = 0;
     bool stopped = false;
+    // A machine that could not go on (a hand the engine would not play): the first thread's reason.
+    std::string failure;
 
     double Rtp() const;
     // Half-width of the 95% interval of the RTP, from the per-hand variance of the return.
@@ -85,6 +89,10 @@ class SimRunner {
     // A machine that cannot be made (a file's numbers its class refuses) gives an empty outcome.
     static SimOutcome Run(const SimOptions& options, const std::atomic<bool>& stop,
                           std::atomic<int64_t>* progress);
+
+    // Why the simulator could not play `options` at all (a hand dearer than its top-up threshold);
+    // empty when it can.
+    static std::string Unplayable(const SimOptions& options);
 
     // Hands thread `index` plays out of `hands` over `threads` threads.
     static int64_t ShareOf(int64_t hands, int threads, int index);

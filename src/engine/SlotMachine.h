@@ -17,6 +17,8 @@
 // generator given at construction (the process's shared one by default).
 class SlotMachine {
   public:
+    // Grids NextHand draws for one hand before it gives up (Play then returns -1).
+    static constexpr uint32_t DRAW_LIMIT = 500001;
     // Draws evaluated line by line before a machine builds its precomputed line table (so short-lived
     // machines never pay for it); 0 builds it on the first draw. Both paths give the same results.
     static inline uint32_t lineTableAfter = 4096;
@@ -130,6 +132,11 @@ class SlotMachine {
     void BonusFindValueRand(int32_t pos, int32_t count, int32_t toFind, bool hasToBeZero);
     void DebugShowBonus(int32_t count) const;
 
+    // True when payout-control table `which` (0 normal, 1 easy, 2 heavy) turns down, for certain,
+    // every kind of hand the prize table can give (a losing hand, each prize, bonus trigger and
+    // jackpot): a hand played on that table could never be accepted.
+    bool RejectsEveryHand(std::size_t which) const;
+
   private:
     // Precomputed per pay line: the row crossed on each reel, and the cell mask of every set of reels.
     struct LineCells {
@@ -151,6 +158,8 @@ class SlotMachine {
     const std::vector<SlotConfig::RemoveRow>& RemoveTable(std::size_t which) const;
     RowVerdict JudgeRow(const SlotConfig::RemoveRow& row, const SlotResult& res) const;
     void PrepareLosingHandShortcut();
+    // True when the rows of table `which` turn `res` down whatever the draws.
+    bool SurelyRejected(std::size_t which, const SlotResult& res) const;
     // Each jackpot's growth for one hand price (0: the jackpot grows by one on odd hands instead).
     void PrepareJackpotGrowth(uint32_t price);
     bool DecideByChance(uint32_t pct);
