@@ -26,7 +26,7 @@ constexpr uint32_t kBonusMax = 9;     // bonus games 1..9 (states BONUS1..BONUS9
 constexpr uint32_t kJackpotIds = 10;  // payout-control rows name jackpots 1..10
 constexpr uint32_t kValueMax = 0xFFFF;
 // A NOT_REPEAT machine whose middle cells need more draws than this plays too slowly to measure.
-constexpr int kMiddleDrawsMax = 100;
+constexpr int kMiddleDrawsMax = 20;
 
 // ---- Writing -------------------------------------------------------------------------------------
 

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -149,6 +151,16 @@ const char* KindName(StoreTrouble::Kind kind) {
             return "FileReadOnly";
         case StoreTrouble::Kind::Unusable:
             return "Unusable";
+        case StoreTrouble::Kind::NotARegularFile:
+            return "NotARegularFile";
+        case StoreTrouble::Kind::NotOurs:
+            return "NotOurs";
+        case StoreTrouble::Kind::FormatReadOnly:
+            return "FormatReadOnly";
+        case StoreTrouble::Kind::SaveFailed:
+            return "SaveFailed";
+        case StoreTrouble::Kind::AlreadyOpen:
+            return "AlreadyOpen";
     }
     return "?";
 }
@@ -187,7 +199,7 @@ std::size_t FilesIn(const std::filesystem::path& dir) {
     std::size_t n = 0;
     for (const auto& entry : std::filesystem::directory_iterator(dir)) {
         const std::string name = entry.path().filename().string();
-        if (!name.ends_with("-wal") && !name.ends_with("-shm")) ++n;
+        if (!name.ends_with("-wal") && !name.ends_with("-shm") && !name.ends_with(".lock")) ++n;
     }
     return n;
 }
@@ -272,5 +284,73 @@ TEST(SqliteSettingsStore, UnwritableFilesAreReadInPlaceAndDamagedOnesSetAside) {
             std::filesystem::permissions(file, perms::owner_read | perms::owner_write);
             EXPECT_EQ(StoredCredit(file), c.creditAfter) << c.what;
         }
+    }
+}
+
+namespace {
+
+std::string Bytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// A copy of one of the settings folders found by fault injection, opened as the game opens it: the
+// credit read, one save tried, and what the player is told.
+struct FoundStore {
+    explicit FoundStore(const char* name) {
+        std::filesystem::copy(std::filesystem::path(REELHOUSE_STORE_FAULTS) / name, dir.Path() / "data");
+        for (const auto& entry : std::filesystem::directory_iterator(dir.Path() / "data"))
+            before[entry.path().filename().string()] = Bytes(entry.path());
+    }
+    std::string Open() {
+        SqliteSettingsStore store(File());
+        const std::string credit = std::to_string(store.GetInt("PCREDIT", 8000));
+        {
+            SettingsTransaction save(store);
+            store.SetInt("PCREDIT", 99);
+        }
+        const StoreTrouble& t = store.Trouble();
+        setAside = t.setAside;
+        return "credit " + credit + ", " + KindName(t.kind) + (t.detail.empty() ? "" : " (" + t.detail + ")") +
+               (t.setAside.empty() ? "" : t.loneJournal ? ", journal set aside" : ", set aside");
+    }
+    std::filesystem::path File() const { return dir.Path() / "data" / "settings.sqlite3"; }
+    TempDir dir;
+    std::map<std::string, std::string> before;
+    std::filesystem::path setAside;
+};
+
+}  // namespace
+
+// Every settings folder that once lost the wallet or failed without a word: what is found is kept
+// exactly (file, journal), another program's file is left alone, and a save that fails is told.
+TEST(SqliteSettingsStore, FoundFaultsKeepWhatWasThereAndSayWhy) {
+    struct Case {
+        const char* folder;
+        const char* expected;
+        bool keptAsFound;  // the set-aside holds the files byte for byte
+    };
+    const Case cases[] = {
+        {"wal-foreign", "credit 8000, None, set aside", true},
+        {"wal-without-db", "credit 8000, None, journal set aside", true},
+        {"schema-key-integer", "credit 8000, None, set aside", true},
+        {"schema-trigger-aborts-writes", "credit 123456, SaveFailed (no)", false},
+        {"schema-text-values", "credit 8000, None, set aside", true},
+        {"value-credit-2pow31", "credit 8000, None, set aside", true},
+        {"flipFF-small-18", "credit 123456, FormatReadOnly", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        FoundStore found(c.folder);
+        EXPECT_EQ(found.Open(), c.expected);
+        if (!c.keptAsFound) continue;
+        ASSERT_FALSE(found.setAside.empty());
+        std::string base = found.setAside.string();
+        if (base.ends_with("-wal")) base.resize(base.size() - 4);
+        for (const auto& [name, bytes] : found.before) {
+            const std::string kept = base + name.substr(std::string("settings.sqlite3").size());
+            EXPECT_EQ(Bytes(kept), bytes) << name << " kept as " << kept;
+        }
+        EXPECT_EQ(StoredCredit(found.File()), 99) << "a fresh store saves";
     }
 }
