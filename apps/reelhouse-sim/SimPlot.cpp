@@ -8,13 +8,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <system_error>
-#include <cmath>
-#include <cstdio>
 #include <memory>
+#include <system_error>
 #include <vector>
 
 #include "SimOutput.h"

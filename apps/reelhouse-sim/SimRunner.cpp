@@ -2,9 +2,9 @@
 
 #include <chrono>
 #include <cmath>
+#include <future>
 #include <memory>
 #include <string>
-#include <future>
 #include <system_error>
 #include <thread>
 
@@ -125,7 +125,8 @@ std::string SimRunner::Unplayable(const SimOptions& options) {
     // Topped up only below the threshold, a credit between the two could never pay for a hand.
     return "a hand costs " + std::to_string(price) + " credits at bet " +
            std::to_string(made.machine->GetData().bet) + ", allowed at most " +
-           std::to_string(SimulatorPlayer::LOW_CREDIT) + " (the simulator tops the credit up only below that)";
+           std::to_string(SimulatorPlayer::LOW_CREDIT) +
+           " (the simulator tops the credit up only below that)";
 }
 
 int64_t SimRunner::ShareOf(int64_t hands, int threads, int index) {
@@ -155,8 +156,7 @@ SimOutcome SimRunner::Run(const SimOptions& options, const std::atomic<bool>& st
     } catch (const std::system_error& error) {
         allStarted.set_value(false);
         outcome.failure = "cannot start thread " + std::to_string(workers.size() + 1) + " of " +
-                          std::to_string(options.threads) + " (" + error.what() +
-                          "): try fewer --threads";
+                          std::to_string(options.threads) + " (" + error.what() + "): try fewer --threads";
     }
     for (std::thread& worker : workers)
         worker.join();

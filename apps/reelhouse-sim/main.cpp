@@ -13,12 +13,12 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <system_error>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <random>
 #include <sstream>
+#include <system_error>
 #include <thread>
 
 #include "SimOutput.h"
@@ -278,7 +278,8 @@ int Failed(const SimOptions& options, const SimOutcome& outcome) {
         return 1;
     }
     if (outcome.Rtp() - outcome.RtpCi95() > 1.0) {
-        std::fprintf(stderr, "reelhouse-sim: warning: %s returns %.2f %% of what it takes (more than it takes)\n",
+        std::fprintf(stderr,
+                     "reelhouse-sim: warning: %s returns %.2f %% of what it takes (more than it takes)\n",
                      name.c_str(), 100 * outcome.Rtp());
     }
     return 0;

@@ -6,12 +6,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <initializer_list>
 #include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
-#include <cstring>
 #include <vector>
 
 #include "engine/SlotCredit.h"
@@ -630,8 +630,8 @@ double MiddleCellDraws(const std::vector<uint32_t>& weights) {
 // Numbers that pass every range check but would keep a machine from ever finishing a hand.
 void RefuseEndlessPlay(const SlotConfig& conf) {
     if (conf.shuffleMode != SlotShuffle::NOT_REPEAT) return;
-    const auto drawn = std::count_if(conf.iconFrequence.begin(), conf.iconFrequence.end(),
-                                     [](uint32_t w) { return w > 0; });
+    const auto drawn =
+        std::count_if(conf.iconFrequence.begin(), conf.iconFrequence.end(), [](uint32_t w) { return w > 0; });
     if (drawn < 3) {
         throw FileFault{"shuffleMode: found \"NOT_REPEAT\" with " + std::to_string(drawn) +
                         " icons of weight above 0, allowed at least 3 (a reel's middle cell differs from "

@@ -29,8 +29,8 @@ bool SimulatorPlayer::Pass() {
         if (machine_.Play() == 0) return true;
         const std::string hand = "hand " + std::to_string(data.hands + 1) + " could not be played: ";
         failure_ = machine_.GetCredit() < machine_.GetPrice()
-                       ? hand + "it costs " + std::to_string(machine_.GetPrice()) + " credits, the credit is " +
-                             std::to_string(machine_.GetCredit())
+                       ? hand + "it costs " + std::to_string(machine_.GetPrice()) +
+                             " credits, the credit is " + std::to_string(machine_.GetCredit())
                        : hand + "payout control turned down " + std::to_string(SlotMachine::DRAW_LIMIT) +
                              " grids in a row (it rejects nearly every hand)";
         return false;

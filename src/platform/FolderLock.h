@@ -7,9 +7,9 @@
 class FolderLock {
   public:
     enum class State {
-        Held,         // this process holds the lock
-        TakenByOther, // another process holds it
-        Unavailable,  // the lock file cannot be made (a read-only folder): nobody can write there anyway
+        Held,          // this process holds the lock
+        TakenByOther,  // another process holds it
+        Unavailable,   // the lock file cannot be made (a read-only folder): nobody can write there anyway
     };
     FolderLock() = default;
     ~FolderLock();

@@ -312,8 +312,9 @@ void SqliteSettingsStore::NoteUnreadable(std::string_view key) const {
         if (!kept) error = sqlite3_errmsg(db_);
     }
     sqlite3_finalize(vacuum);
-    Log::Write("Settings store " + file_.string() + ": " + std::string(key) + " holds a value the game never " +
-               "writes; " + (kept ? "a copy is kept at " + target.string() : "no copy could be kept: " + error));
+    Log::Write("Settings store " + file_.string() + ": " + std::string(key) +
+               " holds a value the game never " + "writes; " +
+               (kept ? "a copy is kept at " + target.string() : "no copy could be kept: " + error));
     if (!kept) return;
     trouble_.setAside = target;
     ++trouble_.changes;

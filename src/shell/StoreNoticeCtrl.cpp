@@ -38,7 +38,8 @@ Texts Reason(const StoreTrouble& t) {
             return {"the file " + p + " is read-only", "o arquivo " + p + " é somente leitura",
                     "el archivo " + p + " es de solo lectura"};
         case StoreTrouble::Kind::NotARegularFile:
-            return {p + " is not a regular file", p + " não é um arquivo comum", p + " no es un archivo normal"};
+            return {p + " is not a regular file", p + " não é um arquivo comum",
+                    p + " no es un archivo normal"};
         case StoreTrouble::Kind::NotOurs:
             return {"the file " + p + " belongs to another program and is left untouched",
                     "o arquivo " + p + " pertence a outro programa e não foi alterado",
@@ -63,8 +64,8 @@ Texts SetAside(const StoreTrouble& t) {
     const std::string at = Shown(t.setAside);
     if (t.loneJournal) {
         return {"A journal of your saved credits was found without its file; it is kept at\n" + at + ".",
-                "Um diário dos seus créditos salvos foi encontrado sem o arquivo; ele está guardado em\n" + at +
-                    ".",
+                "Um diário dos seus créditos salvos foi encontrado sem o arquivo; ele está guardado em\n" +
+                    at + ".",
                 "Se encontró un diario de tus créditos guardados sin su archivo; se guarda en\n" + at + "."};
     }
     return {"Your saved credits could not be read; a copy is kept at\n" + at + ".",
@@ -105,14 +106,13 @@ std::string StoreNoticeCtrl::Message(const StoreTrouble& trouble) {
         const Texts reason = Reason(trouble);
         const Texts head = {"Your progress cannot be saved:\n", "Seu progresso não pode ser salvo:\n",
                             "Tu progreso no se puede guardar:\n"};
-        const Texts tail =
-            trouble.kind == StoreTrouble::Kind::SaveFailed
-                ? Texts{".\nThe game keeps trying and tells you when saving works again.",
-                        ".\nO jogo continua tentando e avisa quando voltar a salvar.",
-                        ".\nEl juego sigue intentándolo y te avisa cuando vuelva a guardar."}
-                : Texts{".\nWhat you play now is lost when the game closes.",
-                        ".\nO que você jogar agora se perde ao fechar o jogo.",
-                        ".\nLo que juegues ahora se pierde al cerrar el juego."};
+        const Texts tail = trouble.kind == StoreTrouble::Kind::SaveFailed
+                               ? Texts{".\nThe game keeps trying and tells you when saving works again.",
+                                       ".\nO jogo continua tentando e avisa quando voltar a salvar.",
+                                       ".\nEl juego sigue intentándolo y te avisa cuando vuelva a guardar."}
+                               : Texts{".\nWhat you play now is lost when the game closes.",
+                                       ".\nO que você jogar agora se perde ao fechar o jogo.",
+                                       ".\nLo que juegues ahora se pierde al cerrar el juego."};
         for (std::size_t i = 0; i < 3; ++i)
             lines[i] += head[i] + reason[i] + tail[i];
     }

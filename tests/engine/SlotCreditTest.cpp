@@ -85,7 +85,8 @@ TEST(SlotCredit, CreditStopsAtWhatTheStoreCanHold) {
 // A credit the game never writes (-1) starts the wallet afresh, and the store keeps a copy as found.
 TEST(SlotCredit, AStoredCreditOutOfRangeStartsAfreshAndKeepsACopy) {
     TempDir dir;
-    std::filesystem::copy(std::filesystem::path(REELHOUSE_STORE_FAULTS) / "value-credit-minus1", dir.Path() / "d");
+    std::filesystem::copy(std::filesystem::path(REELHOUSE_STORE_FAULTS) / "value-credit-minus1",
+                          dir.Path() / "d");
     std::filesystem::path copy;
     {
         SqliteSettingsStore store(dir.Path() / "d" / "settings.sqlite3");

@@ -27,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::filesystem::remove_all(Folder(), ec);
     std::filesystem::create_directories(Folder());
     const std::filesystem::path file = Folder() / "settings.sqlite3";
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     {
         SqliteSettingsStore store(file);
         const int32_t credit = store.GetInt("PCREDIT", 8000);

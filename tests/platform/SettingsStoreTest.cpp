@@ -313,8 +313,11 @@ struct FoundStore {
         }
         const StoreTrouble& t = store.Trouble();
         setAside = t.setAside;
-        return "credit " + credit + ", " + KindName(t.kind) + (t.detail.empty() ? "" : " (" + t.detail + ")") +
-               (t.setAside.empty() ? "" : t.loneJournal ? ", journal set aside" : ", set aside");
+        return "credit " + credit + ", " + KindName(t.kind) +
+               (t.detail.empty() ? "" : " (" + t.detail + ")") +
+               (t.setAside.empty() ? ""
+                : t.loneJournal    ? ", journal set aside"
+                                   : ", set aside");
     }
     std::filesystem::path File() const { return dir.Path() / "data" / "settings.sqlite3"; }
     TempDir dir;
@@ -368,7 +371,8 @@ TEST(SqliteSettingsStore, WhatIsNotTheGamesFileIsNeverOpenedOrChanged) {
     const Case cases[] = {
         {"a FIFO", [](const std::filesystem::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); },
          "NotARegularFile"},
-        {"a link to /dev/zero", [](const std::filesystem::path& f) { std::filesystem::create_symlink("/dev/zero", f); },
+        {"a link to /dev/zero",
+         [](const std::filesystem::path& f) { std::filesystem::create_symlink("/dev/zero", f); },
          "NotARegularFile"},
         {"a link to nothing",
          [](const std::filesystem::path& f) { std::filesystem::create_symlink(f.string() + ".gone", f); },
@@ -383,9 +387,10 @@ TEST(SqliteSettingsStore, WhatIsNotTheGamesFileIsNeverOpenedOrChanged) {
          [](const std::filesystem::path& f) {
              sqlite3* db = nullptr;
              ASSERT_EQ(sqlite3_open(f.c_str(), &db), SQLITE_OK);
-             ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE contacts (name TEXT); INSERT INTO contacts VALUES ('ana')",
-                                    nullptr, nullptr, nullptr),
-                       SQLITE_OK);
+             ASSERT_EQ(
+                 sqlite3_exec(db, "CREATE TABLE contacts (name TEXT); INSERT INTO contacts VALUES ('ana')",
+                              nullptr, nullptr, nullptr),
+                 SQLITE_OK);
              sqlite3_close(db);
          },
          "NotOurs"},
@@ -421,11 +426,12 @@ TEST(SqliteSettingsStore, AFailedSaveIsToldRetriedAndItsRecoveryTold) {
     WriteCredit(file, 500);
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db,
-                           "CREATE TRIGGER full BEFORE UPDATE ON settings BEGIN SELECT RAISE(ABORT, 'disk full'); "
-                           "END",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(db,
+                     "CREATE TRIGGER full BEFORE UPDATE ON settings BEGIN SELECT RAISE(ABORT, 'disk full'); "
+                     "END",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
     SqliteSettingsStore store(file);
     const int before = store.Trouble().changes;
     {
@@ -455,7 +461,8 @@ TEST(SqliteSettingsStore, AFailedSaveIsToldRetriedAndItsRecoveryTold) {
     sqlite3* reader = nullptr;
     ASSERT_EQ(sqlite3_open(file.c_str(), &reader), SQLITE_OK);
     sqlite3_stmt* read = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(reader, "SELECT key || '=' || value FROM settings ORDER BY key", -1, &read, nullptr),
+    ASSERT_EQ(sqlite3_prepare_v2(reader, "SELECT key || '=' || value FROM settings ORDER BY key", -1, &read,
+                                 nullptr),
               SQLITE_OK);
     std::string stored;
     while (sqlite3_step(read) == SQLITE_ROW)

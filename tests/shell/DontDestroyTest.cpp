@@ -171,38 +171,50 @@ TEST(StoreNoticeCtrlTest, TheNoticeNamesTheFolderAndTheReasonInEveryLanguage) {
           "trying and tells you when saving works again.",
           "Seu progresso não pode ser salvo:\na gravação em /d/s falhou (database or disk is full).\nO jogo "
           "continua tentando e avisa quando voltar a salvar.",
-          "Tu progreso no se puede guardar:\nno se pudo guardar en /d/s (database or disk is full).\nEl juego "
+          "Tu progreso no se puede guardar:\nno se pudo guardar en /d/s (database or disk is full).\nEl "
+          "juego "
           "sigue intentándolo y te avisa cuando vuelva a guardar."}},
         {again,
-         {"Saving works again: your progress is kept.", "O jogo voltou a salvar: seu progresso está guardado.",
+         {"Saving works again: your progress is kept.",
+          "O jogo voltou a salvar: seu progresso está guardado.",
           "El juego vuelve a guardar: tu progreso se conserva."}},
         {journal,
-         {"A journal of your saved credits was found without its file; it is kept at\n/d/s.orphan-5-wal.\nThe "
+         {"A journal of your saved credits was found without its file; it is kept "
+          "at\n/d/s.orphan-5-wal.\nThe "
           "game starts afresh.",
           "Um diário dos seus créditos salvos foi encontrado sem o arquivo; ele está guardado em\n"
           "/d/s.orphan-5-wal.\nO jogo recomeça do início.",
-          "Se encontró un diario de tus créditos guardados sin su archivo; se guarda en\n/d/s.orphan-5-wal.\nEl "
+          "Se encontró un diario de tus créditos guardados sin su archivo; se guarda "
+          "en\n/d/s.orphan-5-wal.\nEl "
           "juego empieza de nuevo."}},
         {{Kind::NotOurs, "/d/s", "", {}},
          {"Your progress cannot be saved:\nthe file /d/s belongs to another program and is left untouched.\n"
           "What you play now is lost when the game closes.",
-          "Seu progresso não pode ser salvo:\no arquivo /d/s pertence a outro programa e não foi alterado.\nO "
+          "Seu progresso não pode ser salvo:\no arquivo /d/s pertence a outro programa e não foi "
+          "alterado.\nO "
           "que você jogar agora se perde ao fechar o jogo.",
-          "Tu progreso no se puede guardar:\nel archivo /d/s pertenece a otro programa y no se ha tocado.\nLo "
+          "Tu progreso no se puede guardar:\nel archivo /d/s pertenece a otro programa y no se ha "
+          "tocado.\nLo "
           "que juegues ahora se pierde al cerrar el juego."}},
         {{Kind::NotARegularFile, "/d/s", "", {}},
-         {"Your progress cannot be saved:\n/d/s is not a regular file.\nWhat you play now is lost when the game "
+         {"Your progress cannot be saved:\n/d/s is not a regular file.\nWhat you play now is lost when the "
+          "game "
           "closes.",
-          "Seu progresso não pode ser salvo:\n/d/s não é um arquivo comum.\nO que você jogar agora se perde ao "
+          "Seu progresso não pode ser salvo:\n/d/s não é um arquivo comum.\nO que você jogar agora se perde "
+          "ao "
           "fechar o jogo.",
-          "Tu progreso no se puede guardar:\n/d/s no es un archivo normal.\nLo que juegues ahora se pierde al "
+          "Tu progreso no se puede guardar:\n/d/s no es un archivo normal.\nLo que juegues ahora se pierde "
+          "al "
           "cerrar el juego."}},
         {{Kind::FormatReadOnly, "/d/s", "", {}},
-         {"Your progress cannot be saved:\nthe file /d/s is in a format this game can only read.\nWhat you play "
+         {"Your progress cannot be saved:\nthe file /d/s is in a format this game can only read.\nWhat you "
+          "play "
           "now is lost when the game closes.",
-          "Seu progresso não pode ser salvo:\no arquivo /d/s está em um formato que este jogo só consegue ler.\n"
+          "Seu progresso não pode ser salvo:\no arquivo /d/s está em um formato que este jogo só consegue "
+          "ler.\n"
           "O que você jogar agora se perde ao fechar o jogo.",
-          "Tu progreso no se puede guardar:\nel archivo /d/s tiene un formato que este juego solo puede leer.\n"
+          "Tu progreso no se puede guardar:\nel archivo /d/s tiene un formato que este juego solo puede "
+          "leer.\n"
           "Lo que juegues ahora se pierde al cerrar el juego."}},
     };
     std::vector<Case> all(std::begin(cases), std::end(cases));
@@ -270,7 +282,8 @@ TEST_F(DontDestroyTest, TroubleMetDuringTheRunIsToldWhenItHappens) {
     driver.Step(2);
     Node* notice = Controller().found->GetNode().Find("storeNotice");
     ASSERT_NE(notice, nullptr);
-    EXPECT_NE(notice->Find("panel/message")->GetComponent<Text>()->text.find("disk I/O error"), std::string::npos);
+    EXPECT_NE(notice->Find("panel/message")->GetComponent<Text>()->text.find("disk I/O error"),
+              std::string::npos);
     troubled.trouble = {};
     troubled.trouble.savesAgain = true;
     troubled.trouble.changes = 2;

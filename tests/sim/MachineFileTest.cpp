@@ -249,7 +249,8 @@ TEST(MachineFile, FuzzFindingsEndWithOneLineNamingTheCause) {
          "icons: with \"NOT_REPEAT\" these weights take 166668 draws on average"},
         {"sim-hang-price-2250.json", 2, "a hand costs 2250 credits at bet 10, allowed at most 2000"},
         {"sim-hang-reject-all.json", 2, "payoutControl.normal: rejects every hand at 100 %"},
-        {"sim-nonsense-jackpot-only.json", 1, "hand 2 could not be played: payout control turned down 500001"},
+        {"sim-nonsense-jackpot-only.json", 1,
+         "hand 2 could not be played: payout control turned down 500001"},
         {"sim-rtp-145000pct-two-icons.json", 2, "icons[1].anywherePrizes: given twice"},
     };
     for (const FaultFile& c : cases) {
@@ -294,7 +295,8 @@ TEST(MachineFile, TextThatJsonAcceptsButTheMachineCannotUseIsRefused) {
     const std::size_t w = amazon.find("\"weight\"");
     const std::string weight0 = amazon.substr(w, amazon.find(',', w) - w + 1);
     const std::size_t bet = amazon.find("\"highestBet\"");
-    const std::string commentLine = std::to_string(std::count(amazon.begin(), amazon.begin() + static_cast<std::ptrdiff_t>(bet), '\n') + 2);
+    const std::string commentLine = std::to_string(
+        std::count(amazon.begin(), amazon.begin() + static_cast<std::ptrdiff_t>(bet), '\n') + 2);
     struct Case {
         const char* name;
         std::string text;
@@ -315,9 +317,12 @@ TEST(MachineFile, TextThatJsonAcceptsButTheMachineCannotUseIsRefused) {
          "bonusGames.difficultyPercent: found 2 entries, allowed an array of 8 percentages"},
         {"unclosed comment", replaced("\"highestBet\"", "\n/* tuned down\n\"highestBet\""),
          "not JSON: line " + commentLine + ": a comment opens here and never closes (no */)"},
-        {"bytes that are not text", replaced("\"highestBet\"", "\"highest\xff\x01\""),
-         "not JSON: line "},
-        {"not text at all", std::string("\x7f" "ELF\x02\x01\x01\x00\x00\x00", 10), "not JSON: "},
+        {"bytes that are not text", replaced("\"highestBet\"", "\"highest\xff\x01\""), "not JSON: line "},
+        {"not text at all",
+         std::string("\x7f"
+                     "ELF\x02\x01\x01\x00\x00\x00",
+                     10),
+         "not JSON: "},
     };
     TempDir dir;
     const auto path = dir.Path() / "file.json";
@@ -329,9 +334,9 @@ TEST(MachineFile, TextThatJsonAcceptsButTheMachineCannotUseIsRefused) {
         EXPECT_EQ(cli.out.rfind("reelhouse-sim: " + path.string() + ": " + c.line, 0), 0u) << cli.out;
         EXPECT_EQ(std::count(cli.out.begin(), cli.out.end(), '\n'), 1) << cli.out;
         EXPECT_LT(cli.out.size(), 400u) << cli.out;
-        EXPECT_TRUE(std::all_of(cli.out.begin(), cli.out.end(),
-                                [](char ch) { return ch == '\n' || (ch >= 0x20 && ch < 0x7f); }))
-            << cli.out;
+        EXPECT_TRUE(std::all_of(cli.out.begin(), cli.out.end(), [](char ch) {
+            return ch == '\n' || (ch >= 0x20 && ch < 0x7f);
+        })) << cli.out;
     }
     // Paths that are not a readable file say what they are.
     const Cli folder = RunCli("--config " + dir.Path().string());
