@@ -13,7 +13,7 @@
 #include "scene/SceneDriver.h"
 #include "scene/Text.h"
 #include "shell/StoreNoticeCtrl.h"
-#include "shell/TextLang.h"
+#include "text/TextLang.h"
 
 namespace {
 
