@@ -4,6 +4,7 @@
 #include <cmath>
 #include <future>
 #include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -25,7 +26,7 @@ struct ThreadMachine {
         machine = options.config ? options.machineSpec->CreateWith(wallet, random, *options.config)
                                  : options.machineSpec->Create(wallet, random);
         if (!machine) return;
-        player = std::make_unique<SimulatorPlayer>(*machine, *options.machineSpec);
+        player.emplace(*machine, *options.machineSpec);
         player->Prepare();
         SlotData& data = machine->GetData();
         if (options.bet == 0) return;
@@ -39,7 +40,7 @@ struct ThreadMachine {
     SlotCredit wallet;
     Random random;
     std::unique_ptr<SlotMachine> machine;
-    std::unique_ptr<SimulatorPlayer> player;
+    std::optional<SimulatorPlayer> player;  // in place: the hot loop reads it without an indirection
 };
 
 // The hand of a thread: its machine plays `target` hands; each finished hand's return (everything the

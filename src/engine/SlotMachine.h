@@ -156,7 +156,9 @@ class SlotMachine {
     // 0 normal, 1 easy, 2 heavy: the payout-control table for the wallet's credit now.
     std::size_t RemoveTableIndex() const;
     const std::vector<SlotConfig::RemoveRow>& RemoveTable(std::size_t which) const;
-    RowVerdict JudgeRow(const SlotConfig::RemoveRow& row, const SlotResult& res) const;
+    // Inlined into the payout-control loop of every draw (it has a second, cold caller).
+    [[gnu::always_inline]] inline RowVerdict JudgeRow(const SlotConfig::RemoveRow& row,
+                                                      const SlotResult& res) const;
     void PrepareLosingHandShortcut();
     // True when the rows of table `which` turn `res` down whatever the draws.
     bool SurelyRejected(std::size_t which, const SlotResult& res) const;

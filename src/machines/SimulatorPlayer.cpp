@@ -26,24 +26,31 @@ bool SimulatorPlayer::Pass() {
             machine_.AddDebugCredit(DEBUG_CREDIT);
             debugCredit_ += DEBUG_CREDIT;
         }
-        if (machine_.Play() == 0) return true;
-        const std::string hand = "hand " + std::to_string(data.hands + 1) + " could not be played: ";
-        failure_ = machine_.GetCredit() < machine_.GetPrice()
-                       ? hand + "it costs " + std::to_string(machine_.GetPrice()) +
-                             " credits, the credit is " + std::to_string(machine_.GetCredit())
-                       : hand + "payout control turned down " + std::to_string(SlotMachine::DRAW_LIMIT) +
-                             " grids in a row (it rejects nearly every hand)";
-        return false;
+        return machine_.Play() == 0 || HandFailed();
     }
     const auto bonusId = static_cast<uint32_t>(state - 10);
     if (state < 11 || !machineSpec_.HandlesBonus(bonusId)) return true;
-    if (++bonusPasses_ > BONUS_PASSES_MAX) {
-        failure_ = "bonus game " + std::to_string(bonusId) + " of hand " + std::to_string(data.hands) +
-                   " did not end after " + std::to_string(BONUS_PASSES_MAX) + " picks";
-        return false;
-    }
+    if (++bonusPasses_ > BONUS_PASSES_MAX) return BonusFailed(bonusId);
     DefaultPick(machine_, position_);
     return true;
+}
+
+bool SimulatorPlayer::HandFailed() {
+    const std::string hand =
+        "hand " + std::to_string(machine_.GetData().hands + 1) + " could not be played: ";
+    failure_ = machine_.GetCredit() < machine_.GetPrice()
+                   ? hand + "it costs " + std::to_string(machine_.GetPrice()) + " credits, the credit is " +
+                         std::to_string(machine_.GetCredit())
+                   : hand + "payout control turned down " + std::to_string(SlotMachine::DRAW_LIMIT) +
+                         " grids in a row (it rejects nearly every hand)";
+    return false;
+}
+
+bool SimulatorPlayer::BonusFailed(uint32_t bonusId) {
+    failure_ = "bonus game " + std::to_string(bonusId) + " of hand " +
+               std::to_string(machine_.GetData().hands) + " did not end after " +
+               std::to_string(BONUS_PASSES_MAX) + " picks";
+    return false;
 }
 
 int32_t SimulatorPlayer::DefaultPick(SlotMachine& machine, int32_t& position) {

@@ -34,6 +34,10 @@ class SimulatorPlayer {
     uint64_t DebugCredit() const { return debugCredit_; }
 
   private:
+    // The reasons, set out of the hot path; both return false.
+    [[gnu::cold, gnu::noinline]] bool HandFailed();
+    [[gnu::cold, gnu::noinline]] bool BonusFailed(uint32_t bonusId);
+
     SlotMachine& machine_;
     const MachineSpec& machineSpec_;
     int32_t position_ = 0;
