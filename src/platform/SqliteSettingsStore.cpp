@@ -237,8 +237,14 @@ SqliteSettingsStore::Found SqliteSettingsStore::Inspect(std::string& reason) con
             std::filesystem::remove(Beside(copy, suffix), ignored);
         }
     };
-    removeCopy();
     std::error_code ec;
+    // A run killed during its check left its copy behind; this run holds the folder now.
+    const std::string stale = file_.filename().string() + ".check-";
+    for (const auto& entry : std::filesystem::directory_iterator(file_.parent_path(), ec)) {
+        std::error_code ignored;
+        if (entry.path().filename().string().rfind(stale, 0) == 0)
+            std::filesystem::remove(entry.path(), ignored);
+    }
     std::filesystem::copy_file(file_, copy, ec);
     if (!ec && std::filesystem::exists(Beside(file_, "-wal"), ec))
         std::filesystem::copy_file(Beside(file_, "-wal"), Beside(copy, "-wal"), ec);

@@ -511,3 +511,14 @@ TEST(SqliteSettingsStore, ASecondCopyOnTheSameFolderWritesNothing) {
     EXPECT_EQ(StoredCredit(file), 320);
     EXPECT_TRUE(SqliteSettingsStore(file).Trouble().Saves()) << "the lock goes with the first copy";
 }
+
+// The check copy of a run killed while it checked is cleared by the next run, which leaves none.
+TEST(SqliteSettingsStore, CheckCopiesAreNeverLeftBehind) {
+    TempDir dir;
+    const auto file = dir.Path() / "settings.sqlite3";
+    WriteCredit(file, 10);
+    std::ofstream(dir.Path() / "settings.sqlite3.check-999999") << "left by a killed run";
+    EXPECT_EQ(StoredCredit(file), 10);
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+        EXPECT_EQ(entry.path().filename().string().find(".check-"), std::string::npos) << entry.path();
+}
