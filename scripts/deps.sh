@@ -22,6 +22,9 @@ REELHOUSE_FUZZ_PACKAGES=(
   clang-16 libclang-rt-16-dev
 )
 
+# The simulator's cluster tests: a one-node Slurm cluster (with munge) and GNU parallel.
+REELHOUSE_CLUSTER_PACKAGES=(slurm-wlm munge parallel)
+
 ensure_packages() {
   local missing=()
   local pkg
