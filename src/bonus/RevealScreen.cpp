@@ -7,6 +7,7 @@
 #include "scene/Image.h"
 #include "scene/Node.h"
 #include "scene/Text.h"
+#include "shell/TextLang.h"
 
 namespace {
 Sprite At(std::span<const Sprite> pictures, int64_t index) {
@@ -204,7 +205,7 @@ void RevealScreen::ShowPrizes(int32_t pickedPosition) {
         }
         picked = data->bonusValues[static_cast<std::size_t>(pickedPosition)];
         if (picked < 1) {
-            txtBonus->text = "BONUS";
+            txtBonus->text = TextLang::TranslateText("BONUS|BÔNUS|BONO");
             return;
         }
     } else {

@@ -228,6 +228,7 @@ void MenuCtrl::Update(float dt) {
     if (updateTimer > FREE_BOX_REFRESH) {
         updateTimer = 0.0f;
         UpdateFreeBox();
+        UpdateVideoBox();
     }
 }
 
