@@ -82,12 +82,11 @@ ButtonsCtrl& TableSceneKit::ButtonBar(Node& parent, float y) const {
 Text& TableSceneKit::DisplayPanel(Node& panels, Node& texts, Node& captions, const std::string& name, Vec2 at,
                                   Vec2 size, const std::string& caption) const {
     Picture(panels, name + "Panel", at, size, Art("Panel"));
-    const bool titled = !caption.empty();
-    if (titled)
-        Label(captions, name + "Caption", {at.x, at.y + size.y * 0.27f}, {size.x - 40.0f, size.y * 0.42f},
-              caption, size.y * 0.2f, {1.0f, 0.86f, 0.45f, 1.0f});
-    return Label(texts, name, {at.x, at.y - (titled ? size.y * 0.12f : 0.0f)},
-                 {size.x - 40.0f, size.y * 0.6f}, "", size.y * (titled ? 0.44f : 0.4f));
+    if (caption.empty()) return Label(texts, name, at, {size.x - 40.0f, size.y * 0.6f}, "", size.y * 0.4f);
+    const layout::PanelLines lines = layout::DisplayPanelLines(at, size);
+    Label(captions, name + "Caption", lines.captionAt, lines.captionSize, caption, lines.captionFont,
+          {1.0f, 0.86f, 0.45f, 1.0f});
+    return Label(texts, name, lines.valueAt, lines.valueSize, "", lines.valueFont);
 }
 
 Node& TableSceneKit::InterstitialPanel(Node& parent) {

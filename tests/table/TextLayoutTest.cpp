@@ -200,6 +200,44 @@ TEST(TextLayout, EveryHelpPageTextStaysInsideItsBoxAndThePageBorderInEveryLangua
     }
 }
 
+// A display panel's caption keeps off the panel's rim (the 420 x 110 panel art has 4 pixels of edge and
+// an 11-pixel bevel, 15/110 of its height), the accent of CRÉDITO included, on every table in every
+// language.
+TEST(TextLayout, DisplayCaptionsKeepOffThePanelRimInEveryLanguage) {
+    InkMeter meter;
+    if (!meter.HasFont()) GTEST_SKIP() << "no font installed";
+    for (const char* scene :
+         {GameClassicScene::NAME, GameEXScene::NAME, GameSinucaScene::NAME, GameTurfeScene::NAME}) {
+        for (int32_t lang = 0; lang < 3; ++lang) {
+            TableRig rig;
+            Language::SetOverride(lang);
+            GameClassicScene::Register(rig.driver.Manager());
+            GameEXScene::Register(rig.driver.Manager());
+            GameSinucaScene::Register(rig.driver.Manager());
+            GameTurfeScene::Register(rig.driver.Manager());
+            rig.driver.Load(scene);
+            rig.driver.Step();
+            const Node& table = *rig.driver.Root().Find("table");
+            const Node& panels = *table.Find("panels");
+            int32_t captions = 0;
+            for (const DrawItem& item : TextsUnder(rig.driver.Manager(), table)) {
+                const std::string& name = item.text->GetNode().Name();
+                if (!name.ends_with("Caption")) continue;
+                const Node* panel = panels.Find(name.substr(0, name.size() - 7) + "Panel");
+                if (!panel) continue;
+                SCOPED_TRACE(std::string(scene) + " " + kLanguages[lang] + ": " + item.text->text);
+                ++captions;
+                const Box box = WorldBox(*panel);
+                const float rim = (box.top - box.bottom) * 15.0f / 110.0f;
+                Box ink;
+                ASSERT_TRUE(meter.Measure(item, ink));
+                EXPECT_LE(ink.top, box.top - rim) << "ink " << Describe(ink) << " panel " << Describe(box);
+            }
+            EXPECT_GE(captions, 4) << scene;
+        }
+    }
+}
+
 TEST(TextLayout, TheBannerTextKeepsClearOfTheMachineTilesAndTheBadgeInEveryLanguage) {
     InkMeter meter;
     if (!meter.HasFont()) GTEST_SKIP() << "no font installed";
