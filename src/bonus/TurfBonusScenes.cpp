@@ -109,7 +109,19 @@ void TurfBonusScenes::BuildRace(Node& screen, SceneManager& manager) {
         "|CADA PUESTO PAGA SU PREMIO.\n1º, 2º O 3º: ¡OTRA CARRERA!\n4º O 5º TERMINA EL BONO.",
         38.0f, kCream);
 
+    // Before each later race: the pick again, in a word.
+    Node& nextPick =
+        Picture(screen, "nextPick", {-60.0f, 0.0f}, {1000.0f, 150.0f}, sprites.One("g4RacePanel"));
+    Text& prompt =
+        BonusSceneKit::Label(nextPick, "title", {0.0f, 0.0f}, {940.0f, 90.0f},
+                             "PICK YOUR HORSE FOR THE NEXT RACE!|ESCOLHA SEU CAVALO PARA A PRÓXIMA CORRIDA!"
+                             "|¡ELIGE TU CABALLO PARA LA PRÓXIMA CARRERA!",
+                             50.0f, kGold);
+    prompt.fit = TextFit::Shrink;
+    nextPick.SetActive(false);
+
     race.flash = &flash;
+    race.nextPick = &nextPick;
     race.selection = &marker;
     race.horseHolder = &horses;
     race.holder = &holder;
