@@ -71,6 +71,9 @@ void DontDestroy::Init() {
         // Every set is loaded now; a picture is decoded only when it is first drawn.
         resources->Load(manager->Sprites());
         StoreNoticeCtrl::Show(GetNode(), manager->Sprites(), storeTrouble);
+        // In the middle of the screen, which is bare without the pictures.
+        StoreNoticeCtrl::ShowNotice(GetNode(), manager->Sprites(),
+                                    {"assetNotice", assetNotice, {0, 0}, "Asset notice shown: "});
     } else {
         Log::Write("DontDestroy: no sprite store, the sprite sets stay empty");
     }
