@@ -76,6 +76,7 @@ void BuildAddressMessage(Node& mm, MenuCtrl& ctrl, Sprite panel) {
 void BuildQuitDialog(Node& menu, MenuCtrl& ctrl, Sprite panel, Sprite button) {
     Node& dialog = layout::Solid(menu, "quitDialog", {}, {1920, 1080}, {0, 0, 0, 0.6f});
     ctrl.quitDialog = &dialog;
+    dialog.modal = true;  // over the banner and the sound buttons too
     Node& box = Picture(dialog, "box", {0, 40}, {820, 420}, panel);
     // Translated now rather than when first shown: the question must read right on its first frame.
     Label(box, "question", {0, 110}, {740, 100}, TextLang::TranslateText("Quit?|Sair?|¿Salir?"), 72.0f, kGold)
