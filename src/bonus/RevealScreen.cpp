@@ -7,7 +7,7 @@
 #include "scene/Image.h"
 #include "scene/Node.h"
 #include "scene/Text.h"
-#include "shell/TextLang.h"
+#include "text/TextLang.h"
 
 namespace {
 Sprite At(std::span<const Sprite> pictures, int64_t index) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "shell/AssetSearch.h"
-#include "shell/TextLang.h"
+#include "text/TextLang.h"
 
 namespace fs = std::filesystem;
 

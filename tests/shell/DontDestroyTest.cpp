@@ -11,7 +11,7 @@
 #include "scene/Text.h"
 #include "shell/AssetSearch.h"
 #include "shell/StoreNoticeCtrl.h"
-#include "shell/TextLang.h"
+#include "text/TextLang.h"
 
 namespace {
 

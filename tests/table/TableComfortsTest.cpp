@@ -21,12 +21,12 @@
 #include "scene/Image.h"
 #include "scene/Node.h"
 #include "scene/Text.h"
-#include "shell/Language.h"
 #include "support/EngineRig.h"
 #include "table/Game01Ctrl.h"
 #include "table/GameClassicScene.h"
 #include "table/GameEXScene.h"
 #include "table/TableComforts.h"
+#include "text/Language.h"
 
 namespace {
 
