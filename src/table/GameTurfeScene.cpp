@@ -13,6 +13,7 @@
 #include "scene/TextFit.h"
 #include "table/DesignMachine.h"
 #include "table/Game04Ctrl.h"
+#include "table/HelpPages.h"
 #include "table/TableSceneKit.h"
 
 namespace {
@@ -82,7 +83,8 @@ void GameTurfeScene::Build(SceneManager& manager, Node& root) {
     std::vector<Sprite> icons;
     for (std::size_t i = 0; i < config.GetPrizeTable().size(); ++i)
         icons.push_back(i * 10 < sheet.size() ? sheet[i * 10] : Sprite{});
-    ctrl.helpPagesObj = &kit.HelpPagesFor(table, config, icons, JackpotRule(config));
+    ctrl.helpPagesObj = &kit.HelpPagesFor(table, config, icons, JackpotRule(config), {},
+                                          HelpPages::BonusNames(config.gameID));
 
     // The horse boxes (bonus 3) on child 1, the race (bonus 8) on child 6; the others stay empty.
     ctrl.bonusHolder =

@@ -152,7 +152,7 @@ TableComforts& TableComforts::Attach(GameTableCtrl& table) {
                                     " (simulated)|Retorno a longo prazo desta máquina: " + rtp +
                                     " (simulado)|Retorno a largo plazo de esta máquina: " + rtp +
                                     " (simulado)";
-        Label(*table.helpPages.front(), "disclosure", {0, -322}, {1500, 60},
+        Label(*table.helpPages.front(), "disclosure", {0, -318}, {1500, 60},
               Tr(Disclosure::PLAY_CREDITS) + "\n" + TextLang::TranslateText(longRun), 24.0f, kSoft);
     }
 

@@ -140,7 +140,9 @@ Node& TableSceneKit::JackpotWinPanel(Node& table, Vec2 at, const std::string& ti
 }
 
 Node& TableSceneKit::HelpPagesFor(Node& table, const SlotConfig& config, const std::vector<Sprite>& icons,
-                                  const std::string& jackpotRule, const std::vector<RulePage>& more) const {
+                                  const std::string& jackpotRule, const std::vector<RulePage>& more,
+                                  const std::map<uint32_t, std::string>& bonusNames,
+                                  const std::vector<std::string>& rules) const {
     Node& help = table.AddChild("helpPages");
     HelpPages::Style style;
     style.pageBack = Art("HelpBack");
@@ -149,6 +151,8 @@ Node& TableSceneKit::HelpPagesFor(Node& table, const SlotConfig& config, const s
     style.jackpotRule = jackpotRule;
     for (const RulePage& page : more)
         style.morePages.push_back({page.title, page.text});
+    style.bonusNames = bonusNames;
+    style.rules = rules;
     HelpPages::Build(help, config, style);
     return help;
 }
