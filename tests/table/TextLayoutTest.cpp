@@ -142,6 +142,17 @@ std::vector<DrawItem> TextsUnder(SceneManager& manager, const Node& holder) {
 }
 
 constexpr const char* kLanguages[] = {"en", "pt", "es"};
+
+// Table `scene` on `rig`, in language `lang`.
+void LoadTable(TableRig& rig, const char* scene, int32_t lang) {
+    Language::SetOverride(lang);
+    GameClassicScene::Register(rig.driver.Manager());
+    GameEXScene::Register(rig.driver.Manager());
+    GameSinucaScene::Register(rig.driver.Manager());
+    GameTurfeScene::Register(rig.driver.Manager());
+    rig.driver.Load(scene);
+    rig.driver.Step();
+}
 // The help page art (1600 x 820): a gold rim 16 wide inside a 4-unit edge, corners of radius 164; the
 // texts keep a further 8 units off it.
 constexpr float kPageBorder = 24.0f;
@@ -159,13 +170,7 @@ TEST(TextLayout, EveryHelpPageTextStaysInsideItsBoxAndThePageBorderInEveryLangua
                               GameSinucaScene::NAME, GameTurfeScene::NAME}) {
         for (int32_t lang = 0; lang < 3; ++lang) {
             TableRig rig;
-            Language::SetOverride(lang);
-            GameClassicScene::Register(rig.driver.Manager());
-            GameEXScene::Register(rig.driver.Manager());
-            GameSinucaScene::Register(rig.driver.Manager());
-            GameTurfeScene::Register(rig.driver.Manager());
-            rig.driver.Load(scene);
-            rig.driver.Step();
+            LoadTable(rig, scene, lang);
             auto* table = rig.driver.Root().GetComponentInChildren<GameTableCtrl>();
             ASSERT_NE(table, nullptr) << scene;
             ASSERT_GE(table->helpPages.size(), 2u) << scene;
@@ -222,13 +227,7 @@ TEST(TextLayout, DisplayCaptionsKeepOffThePanelRimInEveryLanguage) {
          {GameClassicScene::NAME, GameEXScene::NAME, GameSinucaScene::NAME, GameTurfeScene::NAME}) {
         for (int32_t lang = 0; lang < 3; ++lang) {
             TableRig rig;
-            Language::SetOverride(lang);
-            GameClassicScene::Register(rig.driver.Manager());
-            GameEXScene::Register(rig.driver.Manager());
-            GameSinucaScene::Register(rig.driver.Manager());
-            GameTurfeScene::Register(rig.driver.Manager());
-            rig.driver.Load(scene);
-            rig.driver.Step();
+            LoadTable(rig, scene, lang);
             const Node& table = *rig.driver.Root().Find("table");
             const Node& panels = *table.Find("panels");
             int32_t captions = 0;
@@ -276,13 +275,7 @@ TEST(HelpPages, EveryPrizeOfTheTableIsOnAPageWithItsAmount) {
         for (int32_t lang = 0; lang < 3; ++lang) {
             SCOPED_TRACE(std::string(c.scene) + " " + kLanguages[lang]);
             TableRig rig;
-            Language::SetOverride(lang);
-            GameClassicScene::Register(rig.driver.Manager());
-            GameEXScene::Register(rig.driver.Manager());
-            GameSinucaScene::Register(rig.driver.Manager());
-            GameTurfeScene::Register(rig.driver.Manager());
-            rig.driver.Load(c.scene);
-            rig.driver.Step();
+            LoadTable(rig, c.scene, lang);
             auto* table = rig.driver.Root().GetComponentInChildren<GameTableCtrl>();
             ASSERT_NE(table, nullptr);
             const SlotConfig& config = table->slot->GetConfig();
