@@ -45,6 +45,17 @@ void TurfBonusScenes::BuildRace(Node& screen, SceneManager& manager) {
     auto& race = screen.AddComponent<BonusG04B08>();
     Picture(screen, "course", {}, {1920.0f, 1080.0f}, sprites.One("g4RaceCourse"));
 
+    // The course: finish post, the marker, then the horses over it; the boards and the lane labels come
+    // after, so a horse that has finished runs on under its label, not over it.
+    Node& track = screen.AddChild("track");
+    Picture(track, "post", {FINISH_LINE_X, -10.0f}, {70.0f, 640.0f}, sprites.One("g4RacePost"));
+    Node& marker =
+        Picture(track, "selection", {2000.0f, 1000.0f}, {180.0f, 44.0f}, sprites.One("g4RaceMarker"));
+    Node& horses = track.AddChild("horseHolder");
+    for (int32_t i = 0; i < 5; ++i)
+        Picture(horses, "horse" + std::to_string(i), {BonusG04B08::START_X, LaneY(i)}, {210.0f, 154.0f},
+                Sprite{});
+
     // Panels behind the displays: the prize display on the left, the tote board of the five places.
     constexpr float boardX = 240.0f, boardY = 430.0f, column = 240.0f;
     Node& panels = screen.AddChild("panels");
@@ -79,16 +90,6 @@ void TurfBonusScenes::BuildRace(Node& screen, SceneManager& manager) {
                                            {200.0f, 44.0f}, "", 28.0f);
         label.color = i == 2 ? Color{0.1f, 0.1f, 0.1f, 1.0f} : Color{};  // dark on the yellow silks
     }
-
-    // The course: finish post, the marker, then the horses over it.
-    Node& track = screen.AddChild("track");
-    Picture(track, "post", {FINISH_LINE_X, -10.0f}, {70.0f, 640.0f}, sprites.One("g4RacePost"));
-    Node& marker =
-        Picture(track, "selection", {2000.0f, 1000.0f}, {180.0f, 44.0f}, sprites.One("g4RaceMarker"));
-    Node& horses = track.AddChild("horseHolder");
-    for (int32_t i = 0; i < 5; ++i)
-        Picture(horses, "horse" + std::to_string(i), {BonusG04B08::START_X, LaneY(i)}, {210.0f, 154.0f},
-                Sprite{});
 
     // The photo-finish flash over the line, with the whole course lit for a moment.
     Node& flash = screen.AddChild("flash");
