@@ -201,7 +201,7 @@ TEST(RevealScreen, ACauldronRevealsOnePictureEarlyUnlessItHidesTheBonusMark) {
     }
 }
 
-// The token the hidden bonus mark leaves in the bonus display speaks the player's language.
+// The hidden bonus mark and the token it leaves in the bonus display speak the player's language.
 TEST(RevealScreen, TheBonusTokenIsTranslated) {
     const char* const tokens[] = {"BONUS", "BÔNUS", "BONO"};
     const auto check = [&](BonusScreenId screen, auto machine) {
@@ -214,6 +214,8 @@ TEST(RevealScreen, TheBonusTokenIsTranslated) {
             ASSERT_TRUE(rig.PressBar(2));
             ASSERT_GT(rig.StepUntilSound({2, 2}, kTickFrame), 0);
             EXPECT_EQ(rig.Display(2), tokens[language]);
+            // And the word on the revealed mark itself.
+            EXPECT_EQ(rig.Mark(2).Find("word")->GetComponent<Text>()->text, tokens[language]);
         }
     };
     check(BonusScreenId::G2B02, &DontDestroy::slotAmazon);   // the frogs
