@@ -23,6 +23,11 @@ REELHOUSE_WEB_PACKAGES=(
   emscripten dpkg-dev python3 chromium chromium-driver python3-selenium python3-pil
 )
 
+# The fuzz targets: clang's libFuzzer with its sanitizers (tests/fuzz).
+REELHOUSE_FUZZ_PACKAGES=(
+  clang-16 libclang-rt-16-dev
+)
+
 # The simulator's cluster tests: a one-node Slurm cluster (with munge) and GNU parallel.
 REELHOUSE_CLUSTER_PACKAGES=(slurm-wlm munge parallel)
 
