@@ -118,8 +118,8 @@ SdlApp::SdlApp(const AppOptions& options, const std::filesystem::path& assetDir,
     SDL_EventState(SDL_FINGERMOTION, SDL_IGNORE);
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (options.fullscreen ? static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP) : 0u);
-    window_ = SDL_CreateWindow("Reelhouse", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                               options.height, flags);
+    const WindowPlacement asked = AskedPlacement();
+    window_ = SDL_CreateWindow("Reelhouse", asked.x, asked.y, asked.width, asked.height, flags);
     if (!window_) {
         Log::Write(std::string("No window: ") + SDL_GetError());
         return;
@@ -195,9 +195,46 @@ void SdlApp::UpdateScreenSize() {
     manager_->SetScreenSize(w, h);
 }
 
+std::vector<ScreenArea> SdlApp::UsableAreas() {
+    std::vector<ScreenArea> areas;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect r{};
+        if (SDL_GetDisplayUsableBounds(i, &r) == 0 && r.w > 0 && r.h > 0)
+            areas.push_back({r.x, r.y, r.w, r.h});
+    }
+    return areas;
+}
+
+WindowPlacement SdlApp::AskedPlacement() const {
+    WindowPlacement asked{static_cast<int32_t>(SDL_WINDOWPOS_CENTERED),
+                          static_cast<int32_t>(SDL_WINDOWPOS_CENTERED), options_.width, options_.height,
+                          false};
+    // Counted runs keep the asked size whatever the screen: their screenshots match on every machine.
+    const auto areas = UsableAreas();
+    if (options_.frames > 0 || areas.empty()) return asked;
+    asked.x = areas.front().x + (areas.front().width - asked.width) / 2;
+    asked.y = areas.front().y + (areas.front().height - asked.height) / 2;
+    return asked.FittedTo(areas);
+}
+
+WindowPlacement SdlApp::CurrentPlacement() const {
+    WindowPlacement now;
+    SDL_GetWindowPosition(window_, &now.x, &now.y);
+    SDL_GetWindowSize(window_, &now.width, &now.height);
+    now.fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    return now;
+}
+
 void SdlApp::ToggleFullscreen() {
     const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (!full) SaveWindow();  // the windowed placement to come back to
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    const WindowPlacement& windowed = windowed_.Stored();
+    if (full && windowed.Known()) {
+        // Back to the window's own size and place rather than whatever the window manager restores.
+        SDL_SetWindowSize(window_, windowed.width, windowed.height);
+        SDL_SetWindowPosition(window_, windowed.x, windowed.y);
+    }
     UpdateScreenSize();
     painted_.Invalidate();
     SaveWindow();
@@ -207,12 +244,15 @@ void SdlApp::RememberWindow(SettingsStore& store) {
     if (!window_ || options_.frames > 0) return;
     windowStore_ = &store;
     savedWindow_ = WindowPlacement::Load(store);
+    const WindowPlacement fitted = savedWindow_.FittedTo(UsableAreas());
     // A size or fullscreen asked for on the command line wins over the last run's.
     const bool defaultSize = options_.width == 1280 && options_.height == 720 && !options_.fullscreen;
-    if (!defaultSize || !savedWindow_.Known()) return;
-    SDL_SetWindowSize(window_, savedWindow_.width, savedWindow_.height);
-    SDL_SetWindowPosition(window_, savedWindow_.x, savedWindow_.y);
-    if (savedWindow_.fullscreen) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    const bool restore = defaultSize && savedWindow_.Known();
+    windowed_ = WindowedPlacement(restore ? fitted : CurrentPlacement());
+    if (!restore) return;
+    SDL_SetWindowSize(window_, fitted.width, fitted.height);
+    SDL_SetWindowPosition(window_, fitted.x, fitted.y);
+    if (fitted.fullscreen) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
     UpdateScreenSize();
 }
 
@@ -220,16 +260,11 @@ void SdlApp::SaveWindow() {
     if (!windowStore_ || !window_) return;
     const Uint32 flags = SDL_GetWindowFlags(window_);
     if ((flags & SDL_WINDOW_MINIMIZED) != 0) return;
-    WindowPlacement now = savedWindow_;
-    now.fullscreen = (flags & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    // Fullscreen and maximised keep the windowed placement to come back to.
-    if (!now.fullscreen && (flags & SDL_WINDOW_MAXIMIZED) == 0) {
-        SDL_GetWindowPosition(window_, &now.x, &now.y);
-        SDL_GetWindowSize(window_, &now.width, &now.height);
-    }
-    if (!now.Known() || now == savedWindow_) return;
-    now.Save(*windowStore_);
-    savedWindow_ = now;
+    windowed_.Observe(CurrentPlacement(), (flags & SDL_WINDOW_MAXIMIZED) != 0);
+    const WindowPlacement& keep = windowed_.Stored();
+    if (!keep.Known() || keep == savedWindow_) return;
+    keep.Save(*windowStore_);
+    savedWindow_ = keep;
 }
 
 void SdlApp::SetMinimised(bool minimised) {

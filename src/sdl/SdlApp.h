@@ -72,6 +72,11 @@ class SdlApp {
     void ToggleFullscreen();
     void UpdateScreenSize();
     void SaveWindow();
+    // The usable areas of every display.
+    static std::vector<ScreenArea> UsableAreas();
+    // Where the window opens: the asked size centred on the first display and fitted to the displays.
+    WindowPlacement AskedPlacement() const;
+    WindowPlacement CurrentPlacement() const;
     // Minimised: sounds held, no frames (so no hand runs unseen) until the window comes back.
     void SetMinimised(bool minimised);
     bool WriteScreenshot(const std::filesystem::path& file);
@@ -88,7 +93,8 @@ class SdlApp {
     DrawSnapshot painted_;
     bool minimised_ = false;
     SettingsStore* windowStore_ = nullptr;
-    WindowPlacement savedWindow_;
+    WindowPlacement savedWindow_;  // as last stored
+    WindowedPlacement windowed_{WindowPlacement{}};
     std::unique_ptr<SdlTextures> textures_;
     std::unique_ptr<TextCache> texts_;
     std::unique_ptr<SdlRenderer> painter_;
