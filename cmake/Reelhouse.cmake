@@ -34,3 +34,8 @@ endfunction()
 # Generators attach their targets to reelhouse_assets; the game and its tests depend on it.
 set(REELHOUSE_ASSET_DIR "${CMAKE_BINARY_DIR}/assets" CACHE INTERNAL "Generated asset folder")
 add_custom_target(reelhouse_assets)
+
+# reelhouse_version: the build's version as a header (ReelhouseVersion.h), for --version and the logs.
+configure_file("${CMAKE_CURRENT_LIST_DIR}/ReelhouseVersion.h.in" "${CMAKE_BINARY_DIR}/generated/ReelhouseVersion.h" @ONLY)
+add_library(reelhouse_version INTERFACE)
+target_include_directories(reelhouse_version INTERFACE "${CMAKE_BINARY_DIR}/generated")

@@ -1,4 +1,5 @@
 // Reelhouse, the game: options, log, asset folder, window, first scene.
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -7,6 +8,7 @@
 #include <system_error>
 #include <vector>
 
+#include "ReelhouseVersion.h"
 #include "ads/HouseAds.h"
 #include "ads/MyAds.h"
 #include "comfort/PlayerSettings.h"
@@ -49,6 +51,17 @@ fs::path FindAssets(const AppOptions& options) {
     return REELHOUSE_DEFAULT_ASSET_DIR;
 }
 
+// Why a screenshot cannot go to `shot`: its folder is missing or not a folder (empty when it can).
+// Checked before the run so that a mistyped path fails at once and no folder is made for it.
+std::string ScreenshotFolderProblem(const fs::path& shot) {
+    const fs::path folder = shot.has_parent_path() ? shot.parent_path() : fs::path(".");
+    std::error_code ec;
+    const fs::file_status status = fs::status(folder, ec);
+    if (fs::is_directory(status)) return {};
+    if (status.type() == fs::file_type::not_found) return folder.string() + " does not exist";
+    return folder.string() + ": " + (ec ? ec.message() : std::generic_category().message(ENOTDIR));
+}
+
 // Every scene the game has; later screens register theirs here.
 void RegisterScenes(SceneManager& manager, const fs::path& assets) {
     MenuCtrl::Register(manager);
@@ -75,9 +88,21 @@ int main(int argc, char** argv) {
         std::cout << AppOptions::Usage();
         return 0;
     }
+    if (options->version) {
+        std::cout << "reelhouse " << kReelhouseVersion << "\n";
+        return 0;
+    }
+    if (!options->screenshot.empty()) {
+        if (const std::string problem = ScreenshotFolderProblem(options->screenshot); !problem.empty()) {
+            std::cerr << "reelhouse: Screenshot could not be written: " << options->screenshot.string()
+                      << " (" << problem << ")\n";
+            return 1;
+        }
+    }
     if (!options->dataDir.empty()) DataPaths::OverrideDataDir(options->dataDir);
     Log::SetVerbose(options->verbose);
     Log::OpenFile(DataPaths::LogFile());
+    Log::Write(std::string("Reelhouse ") + kReelhouseVersion);
     if (options->language >= 0) Language::SetOverride(options->language);
     GameTableCtrl::simulatorOption = options->simulator;
     GameTableCtrl::forceBonusOption = options->forceBonus;

@@ -353,17 +353,12 @@ bool SdlApp::WriteScreenshot(const std::filesystem::path& file) {
                                     shot->pitch) != 0) {
         problem = SDL_GetError();
     } else {
-        std::error_code ec;
-        if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+        // The folder must be there already: a screenshot never creates one.
         errno = 0;
         if (IMG_SavePNG(shot, file.c_str()) != 0) {
             const int saved = errno;
             problem = SDL_GetError();
-            if (ec) {
-                problem += ": " + ec.message();
-            } else if (saved != 0) {
-                problem += std::string(": ") + std::strerror(saved);
-            }
+            if (saved != 0) problem += std::string(": ") + std::strerror(saved);
         }
     }
     SDL_FreeSurface(shot);
