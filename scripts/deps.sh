@@ -4,6 +4,7 @@
 REELHOUSE_BUILD_PACKAGES=(
   build-essential cmake ninja-build pkg-config clang-format
   libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev
+  lintian
 )
 
 # The game's window, pictures, text and sound (SDL2), and a font with the Portuguese and Spanish letters.

@@ -34,8 +34,9 @@ namespace fs = std::filesystem;
 
 namespace {
 // The asset folder: --assets, then $REELHOUSE_ASSETS, then "assets" next to the program, then the
-// installed folder (share/reelhouse beside bin/), then the build tree's folder (build/<preset>/assets
-// from build/<preset>/apps/reelhouse), then the folder this build wrote.
+// installed folder (share/reelhouse beside games/ or bin/), then the build tree's folder
+// (build/<preset>/assets from build/<preset>/apps/reelhouse); when none is there, the installed one
+// (no build folder is compiled in, so a packaged game never looks into one).
 fs::path FindAssets(const AppOptions& options) {
     if (!options.assets.empty()) return options.assets;
     if (const char* env = std::getenv("REELHOUSE_ASSETS"); env && *env) return env;
@@ -47,8 +48,9 @@ fs::path FindAssets(const AppOptions& options) {
               exe.parent_path() / ".." / ".." / "assets"})
             if (fs::is_directory(candidate / "sprites", ec) || fs::is_directory(candidate / "sounds", ec))
                 return fs::weakly_canonical(candidate, ec);
+        return fs::weakly_canonical(exe.parent_path() / ".." / "share" / "reelhouse", ec);
     }
-    return REELHOUSE_DEFAULT_ASSET_DIR;
+    return "assets";
 }
 
 // Why a screenshot cannot go to `shot`: its folder is missing or not a folder (empty when it can).

@@ -13,6 +13,7 @@
 #include <string>
 #include <thread>
 
+#include "ReelhouseVersion.h"
 #include "comfort/SoundLevels.h"
 #include "platform/Log.h"
 #include "scene/AssetFolder.h"
@@ -109,6 +110,10 @@ SdlApp::SdlApp(const AppOptions& options, const std::filesystem::path& assetDir,
                std::chrono::steady_clock::time_point started)
     : options_(options), started_(started) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // The window's class (X11) and app id (Wayland) are the desktop entry's id, unless the player set
+    // them; SDL reads them when the window is made.
+    SDL_setenv("SDL_VIDEO_X11_WMCLASS", kReelhouseAppId, 0);
+    SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", kReelhouseAppId, 0);
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Write(std::string("No video: ") + SDL_GetError());
         return;
@@ -124,6 +129,8 @@ SdlApp::SdlApp(const AppOptions& options, const std::filesystem::path& assetDir,
         Log::Write(std::string("No window: ") + SDL_GetError());
         return;
     }
+    IMG_Init(IMG_INIT_PNG);
+    SetWindowIcon(assetDir / "icon.png");
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     vsync_ = renderer_ != nullptr;
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -136,7 +143,6 @@ SdlApp::SdlApp(const AppOptions& options, const std::filesystem::path& assetDir,
     vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     Log::Write(std::string("Renderer: ") + info.name + (vsync_ ? ", vsync" : ", no vsync"));
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    IMG_Init(IMG_INIT_PNG);
 
     std::filesystem::path regular;
     std::filesystem::path bold;
@@ -193,6 +199,16 @@ void SdlApp::UpdateScreenSize() {
     int h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     manager_->SetScreenSize(w, h);
+}
+
+void SdlApp::SetWindowIcon(const std::filesystem::path& file) {
+    SDL_Surface* icon = IMG_Load(file.c_str());
+    if (!icon) {
+        Log::Write("No window icon: " + file.string() + " (" + IMG_GetError() + ")");
+        return;
+    }
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
 }
 
 std::vector<ScreenArea> SdlApp::UsableAreas() {
@@ -376,6 +392,18 @@ void SdlApp::WaitUntil(std::chrono::steady_clock::time_point until) {
     SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count()));
 }
 
+void SdlApp::ReleasePicturesOfOtherScreens(std::vector<int32_t> pictures) {
+    // What the screen holds and what it drew stay; the screen left behind (a table with its bonus
+    // screens) lets its pictures go, to be made again when it is entered again.
+    for (const DrawItem& item : items_)
+        if (item.kind == DrawItem::Kind::Sprite && !item.sprite.Empty())
+            pictures.push_back(item.sprite.texture);
+    const int64_t freed = textures_->ReleaseAllBut(std::move(pictures));
+    if (freed > 0)
+        Log::Write("Pictures of the screen left released: " + std::to_string((freed + (1 << 19)) >> 20) +
+                   " MB");
+}
+
 int SdlApp::Run(const std::string& firstScene) {
     manager_->LoadScene(firstScene);
     int exitCode = 0;
@@ -388,6 +416,7 @@ int SdlApp::Run(const std::string& firstScene) {
     auto nextFrame = std::chrono::steady_clock::now();
     std::string preparedScene;
     int32_t prepareFrames = 0;
+    bool releaseAfterPrepare = false;
     for (int32_t frame = 1;; ++frame) {
         PollEvents();
         for (const auto& [at, key] : options_.keys)
@@ -404,9 +433,11 @@ int SdlApp::Run(const std::string& firstScene) {
         manager_->Tick();
         manager_->CollectDrawItems(items_);
         if (frame > 1) sceneCpu += CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - sceneStart;
+        const bool leaving = !preparedScene.empty();
         if (manager_->CurrentScene() != preparedScene) {
             preparedScene = manager_->CurrentScene();
             prepareFrames = 2;  // a load at the end of a frame starts its components in the next one
+            releaseAfterPrepare = leaving;
         }
         if (prepareFrames > 0) {
             // A new screen: every picture it holds, shown now or later (spin strips, help pages), is
@@ -415,6 +446,7 @@ int SdlApp::Run(const std::string& firstScene) {
             std::vector<int32_t> pictures;
             manager_->CollectTextures(pictures);
             textures_->Prepare(pictures);
+            if (prepareFrames == 0 && releaseAfterPrepare) ReleasePicturesOfOtherScreens(std::move(pictures));
         }
         const bool last =
             closing_ || manager_->QuitRequested() || (options_.frames > 0 && frame >= options_.frames);

@@ -72,6 +72,7 @@ class SdlApp {
     void ToggleFullscreen();
     void UpdateScreenSize();
     void SaveWindow();
+    void SetWindowIcon(const std::filesystem::path& file);
     // The usable areas of every display.
     static std::vector<ScreenArea> UsableAreas();
     // Where the window opens: the asked size centred on the first display and fitted to the displays.
@@ -80,6 +81,8 @@ class SdlApp {
     // Minimised: sounds held, no frames (so no hand runs unseen) until the window comes back.
     void SetMinimised(bool minimised);
     bool WriteScreenshot(const std::filesystem::path& file);
+    // After a new screen has made its pictures: frees the textures of every other picture.
+    void ReleasePicturesOfOtherScreens(std::vector<int32_t> pictures);
     // Waits until `until` or the next event, whichever comes first.
     void WaitUntil(std::chrono::steady_clock::time_point until);
 
