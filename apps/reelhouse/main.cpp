@@ -1,5 +1,7 @@
 // Reelhouse, the game: options, log, asset folder, window, first scene.
+#include <malloc.h>
 #include <cerrno>
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -96,6 +98,9 @@ SdlApp::Settings GameSettings(const AppOptions& options, SoundLevels*& levels) {
 
 int main(int argc, char** argv) {
     const auto started = std::chrono::steady_clock::now();
+    // Decoded pictures (up to 8 MB each) are mapped and unmapped on their own, so that what a screen
+    // let go goes back to the system instead of staying in the allocator's heap for the run.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     std::string error;
     const auto options = AppOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
