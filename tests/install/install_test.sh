@@ -60,6 +60,31 @@ check_tree() {
         fail "reelhouse --version"
 }
 
+# Completes the words "$2..." (the last one being typed) with the installed bash completion $1.
+complete_words() {
+    local file=$1
+    shift
+    bash -c 'source "$1"; shift; COMP_WORDS=("$@"); COMP_CWORD=$(($# - 1)); "$(complete -p "$1" | sed "s/.*-F \([^ ]*\).*/\1/")"; echo "${COMPREPLY[*]}"' \
+        _ "$file" "$@"
+}
+
+# Checks the bash completions of both programs: options, then the values of an option.
+check_completions() {
+    local dir=$1/share/bash-completion/completions
+    while IFS='|' read -r words want; do
+        read -r -a argv <<<"$words"
+        got=$(complete_words "$dir/${argv[0]}" "${argv[@]}")
+        [ "$got" = "$want" ] || fail "completing '$words' gave '$got', not '$want'"
+    done <<'CASES'
+reelhouse --la|--lang
+reelhouse --lang p|pt
+reelhouse --ads f|flaky
+reelhouse-sim --mach|--machine
+reelhouse-sim --machine h|halloween
+reelhouse-sim --js|--json
+CASES
+}
+
 # Checks an installed binary: stripped, hardened (read-only relocations bound at start, fortified
 # calls) and naming neither the build folder nor (unless sanitized) the source folder.
 check_binary() {
@@ -113,6 +138,7 @@ fi
 dpkg-deb -x "$game_deb" "$work/root"
 dpkg-deb -x "$data_deb" "$work/root"
 check_tree "$work/root/usr"
+check_completions "$work/root/usr"
 check_binary "$work/root/usr/games/reelhouse"
 check_binary "$work/root/usr/games/reelhouse-sim"
 run_game "$work/root/usr/games/reelhouse" "$work/root/usr/share/reelhouse"
