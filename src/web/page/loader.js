@@ -13,7 +13,7 @@
   const OPTIONS = { scene: "--scene", "force-bonus": "--force-bonus", lang: "--lang", ads: "--ads",
                     keys: "--keys", simulator: "--simulator", verbose: "--verbose" };
   const FLAGS = new Set(["--simulator", "--verbose"]);
-  const args = [];
+  const args = ["--assets", "/assets"];  // where the menu's package is written
   for (const [name, value] of params) {
     const option = OPTIONS[name];
     if (!option) continue;
