@@ -132,6 +132,7 @@ class SdlApp {
         std::chrono::steady_clock::time_point nextFrame;
         std::string preparedScene;
         int32_t prepareFrames = 0;
+        bool releaseAfterPrepare = false;  // a screen was left: its pictures go once the new one is made
         bool painted = false;
         bool resumed = false;  // back from minimised: the clock skips the time away
     };
