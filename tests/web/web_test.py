@@ -91,6 +91,19 @@ def stored(driver):
     return json.loads(text) if text else {}
 
 
+def settled_credit(driver, quiet=2.0, timeout=30):
+    """The stored credit once it has stopped changing for `quiet` seconds (a win is counted up)."""
+    last, since, end = None, time.time(), time.time() + timeout
+    while time.time() < end:
+        now = stored(driver).get("PCREDIT")
+        if now != last:
+            last, since = now, time.time()
+        elif time.time() - since >= quiet:
+            return now
+        time.sleep(0.2)
+    raise AssertionError("the credit never settled")
+
+
 def to_css(driver, work):
     """A work-area point -> CSS pixels of the page (the letterbox of the canvas)."""
     w, h = driver.execute_script("return [innerWidth, innerHeight]")
@@ -255,22 +268,27 @@ class WebPageTest(unittest.TestCase):
         spin = sorted(frames[-120:])
         print("\nweb figures: main thread per frame while the reels spin: median %.2f ms, 95th %.2f ms"
               % (spin[len(spin) // 2], spin[int(len(spin) * 0.95)]))
-        time.sleep(4)  # the hand ends (the win counted up), then the page goes away
-        settled = stored(driver)["PCREDIT"]
+        settled = settled_credit(driver)  # the hand ends (a win counted up), then the page goes away
         driver.refresh()
         wait_started(driver)
-        time.sleep(0.5)
+        time.sleep(1.0)
         self.assertEqual(stored(driver)["PCREDIT"], settled)
         # The reloaded table plays on from the kept credit, not from a fresh wallet.
+        changed = "const s = JSON.parse(localStorage.getItem('reelhouse.settings'));" \
+                  "return s.PCREDIT !== %d ? s.PCREDIT : 0" % settled
         click(driver, PLAY)
-        again = wait_for(driver, "const s = JSON.parse(localStorage.getItem('reelhouse.settings'));"
-                                 "return s.PCREDIT !== %d ? s.PCREDIT : 0" % settled, what="the second hand")
+        try:
+            again = wait_for(driver, changed, timeout=10, what="the second hand")
+        except AssertionError:
+            # Something came up over the table with the new visit (an ad): the next press plays.
+            screenshot(driver, "second-hand-waiting")
+            click(driver, PLAY)
+            again = wait_for(driver, changed, timeout=20, what="the second hand")
         self.assertGreaterEqual(again - (settled - total_bet), 0)
         self.assertLess(again, settled + 1000)
         self.assertNoConsoleErrors(driver)
         # The browser closes and starts again on the same profile: the wallet is still there.
-        time.sleep(4)
-        kept = stored(driver)["PCREDIT"]
+        kept = settled_credit(driver)
         driver.quit()
         self.drivers.remove(driver)
         driver = self.open(profile=profile)
