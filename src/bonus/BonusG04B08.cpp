@@ -25,10 +25,6 @@ Text* TextOf(Node* parent, int32_t child) {
     if (!parent || child >= parent->ChildCount()) return nullptr;
     return parent->Child(child).GetComponent<Text>();
 }
-
-bool InBonusState(SlotState state) {
-    return state >= SlotState::BONUS1 && state <= SlotState::BONUS9;
-}
 }  // namespace
 
 void BonusG04B08::GetObjects() {
@@ -203,7 +199,7 @@ void BonusG04B08::onSelHorseEnd() {
 }
 
 void BonusG04B08::AtEnd() {
-    if (InBonusState(data->state)) {
+    if (IsBonus(data->state)) {
         Clear();
     } else {
         HideScreen();

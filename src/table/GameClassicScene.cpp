@@ -121,7 +121,7 @@ void GameClassicScene::Build(SceneManager& manager, Node& root) {
         "CADA JUGADA HACE CRECER EL ACUMULADO.";
     ctrl.helpPagesObj = &kit.HelpPagesFor(table, config, helpIcons, jackpotRule);
 
-    ctrl.bonusHolder = &kit.BonusHolder(table, {});
+    ctrl.bonusHolder = &kit.BonusHolder(table, BonusHandOver::HolderFor(BonusHandOver::Table::CLASSIC));
     kit.Overlays(table, ctrl, true);
     ctrl.audioCtrl = &kit.Audio01(table, "g1_");
 }

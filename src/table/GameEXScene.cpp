@@ -125,9 +125,7 @@ void Build(SceneManager& manager, Node& root, const char* gameID, bool offerDial
     ctrl.helpPagesObj =
         &kit.HelpPagesFor(table, config, icons, JackpotRule(config), {{"SENA|SENA|SENA", SenaRule(config)}});
 
-    ctrl.bonusHolder =
-        &kit.BonusHolder(table, {BonusScreenId::G2B01, BonusScreenId::G2B02, BonusScreenId::G2B03,
-                                 BonusScreenId::G2B04, BonusScreenId::G2B05, BonusScreenId::G2B07});
+    ctrl.bonusHolder = &kit.BonusHolder(table, BonusHandOver::HolderFor(BonusHandOver::Table::AMAZON));
     kit.Overlays(table, ctrl, offerDialog);
     ctrl.audioCtrl = &kit.Audio01(table, "g2_");
 }

@@ -75,9 +75,7 @@ void GameSinucaScene::Build(SceneManager& manager, Node& root) {
     ctrl.helpPagesObj = &kit.HelpPagesFor(table, config, icons, JackpotRule(config));
 
     // Boxes, cauldrons, pumpkins, roulette and dice: bonus 1..5 on children 0..4.
-    ctrl.bonusHolder =
-        &kit.BonusHolder(table, {BonusScreenId::G3B01, BonusScreenId::G3B02, BonusScreenId::G3B03,
-                                 BonusScreenId::G3B04, BonusScreenId::G3B05});
+    ctrl.bonusHolder = &kit.BonusHolder(table, BonusHandOver::HolderFor(BonusHandOver::Table::HALLOWEEN));
     kit.Overlays(table, ctrl, true);
     ctrl.audioCtrl = &kit.Audio01(table, "g3_");
 }

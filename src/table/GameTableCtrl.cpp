@@ -85,7 +85,7 @@ void GameTableCtrl::Start() {
         Log::Write(std::string("Resuming bonus state ") + StateName(data.state));
         animating = true;
         SetButtonsStop();
-        OnHandEndsInBonus(static_cast<int32_t>(data.state));
+        OnHandEndsInBonus(data.state);
     }
 }
 
@@ -515,7 +515,7 @@ Routine GameTableCtrl::SpinRoutine() {
     }
 
     if (data.state != SlotState::BET) {
-        OnHandEndsInBonus(static_cast<int32_t>(data.state));
+        OnHandEndsInBonus(data.state);
     } else {
         StartRoutine(PayPrizeRoutine());
     }
@@ -563,33 +563,32 @@ Routine GameTableCtrl::PayPrizeRoutine() {
 void GameTableCtrl::GetBonus() {
     bonus.fill(nullptr);
     handOver_ = HandOver();
-    for (const BonusHandOver::Screen& row : handOver_.screens) {
-        if (!bonusHolder || row.child >= bonusHolder->ChildCount() || row.slot < 0 || row.slot >= 10)
-            continue;
-        Node& node = bonusHolder->Child(row.child);
+    const BonusHandOver::Holder& rows = handOver_.holder;
+    for (int32_t child = 0; child < static_cast<int32_t>(rows.size()); ++child) {
+        const auto& row = rows[static_cast<std::size_t>(child)];
+        if (!row || !bonusHolder || child >= bonusHolder->ChildCount() || !IsBonus(row->state)) continue;
+        Node& node = bonusHolder->Child(child);
         BonusCtrl* screen = node.GetComponent<BonusCtrl>();
         if (screen) {
             screen->Init(
                 *dontDestroy->resources, *slot, *buttonsCtrl, [this] { OnBonusEnd(); },
                 [this](int32_t bonusId, int32_t soundId) { OnBonusSound(bonusId, soundId); });
-            bonus[static_cast<std::size_t>(row.slot)] = screen;
+            bonus[static_cast<std::size_t>(BonusIndex(row->state))] = screen;
         }
         node.SetActive(false);
     }
 }
 
-void GameTableCtrl::GoToBonus(int32_t state) {
-    const BonusHandOver::Music* row = handOver_.MusicFor(state);
-    const int32_t slotIndex = state - 11;
-    BonusCtrl* screen =
-        row && slotIndex >= 0 && slotIndex < 10 ? bonus[static_cast<std::size_t>(slotIndex)] : nullptr;
+void GameTableCtrl::GoToBonus(SlotState state) {
+    BonusCtrl* screen = IsBonus(state) ? bonus[static_cast<std::size_t>(BonusIndex(state))] : nullptr;
     if (!screen) {
         PlayBonusWithoutScreen(state);
         return;
     }
-    if (handOver_.logState)
-        Log::Write(std::string("bonus state ") + StateName(static_cast<SlotState>(state)));
+    if (handOver_.logState) Log::Write(std::string("bonus state ") + StateName(state));
     screen->ShowScreen();
+    const BonusHandOver::Music* row = handOver_.MusicFor(state);
+    if (!row) return;
     // Bonus 3 after bonus 2 keeps the music that already plays.
     if (!Audio().IsLooping(row->loop)) Audio().PlayLoop(row->loop, row->volume);
     Audio().PlayClip(row->oneShot);
@@ -597,8 +596,8 @@ void GameTableCtrl::GoToBonus(int32_t state) {
 
 // No screen for this state (no machine enters one its table has no screen for): the game is played
 // with the simulator's picks so the machine returns to betting and the table pays what it won.
-void GameTableCtrl::PlayBonusWithoutScreen(int32_t state) {
-    Log::Write(std::string("No bonus screen for state ") + StateName(static_cast<SlotState>(state)) +
+void GameTableCtrl::PlayBonusWithoutScreen(SlotState state) {
+    Log::Write(std::string("No bonus screen for state ") + StateName(state) +
                ": played with the default picks");
     int32_t position = 0;
     for (int32_t pass = 0; pass < 64 && slot->GetData().state != SlotState::BET; ++pass)
@@ -617,7 +616,7 @@ void GameTableCtrl::OnBonusEnd() {
     if (!slot) return;
     const SlotState state = slot->GetData().state;
     if (state != SlotState::BET) {
-        GoToBonus(static_cast<int32_t>(state));
+        GoToBonus(state);
         return;
     }
     Audio().StopLoop();
@@ -632,7 +631,7 @@ void GameTableCtrl::OnBonusSound(int32_t bonusId, int32_t soundId) {
         if (!row->loop.Empty()) Audio().PlayLoop(row->loop, row->loopVolume);
     }
     const bool check = row ? row->check : handOver_.ChecksUnlisted(bonusId);
-    if (check && slot && static_cast<int32_t>(slot->GetData().state) != 10 + bonusId) Audio().StopLoop();
+    if (check && slot && BonusIdOf(slot->GetData().state) != bonusId) Audio().StopLoop();
 }
 
 // ---- Ad breaks -----------------------------------------------------------------------------------

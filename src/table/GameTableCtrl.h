@@ -98,7 +98,7 @@ class GameTableCtrl : public Behaviour {
     bool stopAnimating = false;
     std::array<Text*, 10> txtBetLine{};
     std::vector<Node*> helpPages;
-    // Bonus screens by slot (bonus state - 11); the classic machine registers none.
+    // Bonus screens by BonusIndex of the state that opens them; the classic machine registers none.
     std::array<BonusCtrl*, 10> bonus{};
     Text* txtInterstitial = nullptr;
     Image* msgHowBetImg01 = nullptr;
@@ -126,17 +126,17 @@ class GameTableCtrl : public Behaviour {
     virtual void OnSPinStopRol(int32_t rolId);
 
     // ---- The bonus hand-over --------------------------------------------------------------------
-    // Registers the bonus screens of the table's rows (end of start-up).
+    // Registers the screens of the table's bonus holder rows (end of start-up).
     void GetBonus();
-    // Shows the screen of bonus state `state` and starts its music; a state without a screen is
-    // played with the default picks and paid (logged).
-    void GoToBonus(int32_t state);
+    // Shows the screen of bonus state `state` and starts its music row, if any; a state without a
+    // screen is played with the default picks and paid (logged).
+    void GoToBonus(SlotState state);
     // True while one of the table's bonus screens is shown (it may still show a result the machine has
     // already paid).
     bool BonusScreenShown() const;
     // A screen closed: the next screen when the machine is still in a bonus state, else the payment.
     void OnBonusEnd();
-    // A screen's sound request (bonus, sound): its clip, then the loop check.
+    // A screen's sound request (bonus id 1..9, sound): its clip, then the loop check.
     void OnBonusSound(int32_t bonusId, int32_t soundId);
 
     virtual void UpdateDisplay();
@@ -224,7 +224,7 @@ class GameTableCtrl : public Behaviour {
     // The table's rows of the bonus hand-over (none: no bonus screens).
     virtual BonusHandOver HandOver() { return {}; }
     // A hand left the machine in bonus state `state` after its prize display and counts.
-    virtual void OnHandEndsInBonus(int32_t state) { GoToBonus(state); }
+    virtual void OnHandEndsInBonus(SlotState state) { GoToBonus(state); }
     // The cell period of the prize animation (lines always blink every 0.5 s).
     virtual float PrizeCellPeriod() const { return 0.5f; }
     // Called when the reels start and when they have all stopped.
@@ -259,7 +259,7 @@ class GameTableCtrl : public Behaviour {
     void PlayHand();
     // A flat-bet button: its sound, the prize animation stopped, `change` made, the displays redrawn.
     void FlatBet(Sound clip, const std::function<void(SlotData&)>& change);
-    void PlayBonusWithoutScreen(int32_t state);
+    void PlayBonusWithoutScreen(SlotState state);
     void ShowSimulatorText();
 
     std::optional<SimReport> simReport_;

@@ -85,9 +85,7 @@ void GameTurfeScene::Build(SceneManager& manager, Node& root) {
     ctrl.helpPagesObj = &kit.HelpPagesFor(table, config, icons, JackpotRule(config));
 
     // The horse boxes (bonus 3) on child 1, the race (bonus 8) on child 6; the others stay empty.
-    ctrl.bonusHolder =
-        &kit.BonusHolder(table, {std::nullopt, BonusScreenId::G4B02, std::nullopt, std::nullopt, std::nullopt,
-                                 std::nullopt, BonusScreenId::G04B08});
+    ctrl.bonusHolder = &kit.BonusHolder(table, BonusHandOver::TurfHolder());
 
     // "And they're off": shown before a bonus screen opens.
     Node& goBonus = Kit::Picture(table, "goBonus", kReels, {1000, 340}, kit.Art("GoBonus"));

@@ -154,16 +154,15 @@ Node& TableSceneKit::HelpPagesFor(Node& table, const SlotConfig& config, const s
     return help;
 }
 
-Node& TableSceneKit::BonusHolder(Node& table,
-                                 const std::vector<std::optional<BonusScreenId>>& screens) const {
-    Node& holder = table.AddChild("bonusHolder");
-    holder.size = {1920.0f, 1080.0f};
-    for (std::size_t i = 0; i < screens.size(); ++i) {
-        Node& screen = holder.AddChild("screen" + std::to_string(i));
+Node& TableSceneKit::BonusHolder(Node& table, const BonusHandOver::Holder& holder) const {
+    Node& node = table.AddChild("bonusHolder");
+    node.size = {1920.0f, 1080.0f};
+    for (std::size_t i = 0; i < holder.size(); ++i) {
+        Node& screen = node.AddChild("screen" + std::to_string(i));
         screen.size = {1920.0f, 1080.0f};
-        if (screens[i]) BonusScenes::Build(*screens[i], screen, manager_);
+        if (holder[i]) BonusScenes::Build(holder[i]->id, screen, manager_);
     }
-    return holder;
+    return node;
 }
 
 void TableSceneKit::Overlays(Node& table, GameTableCtrl& ctrl, bool offerDialog) const {
