@@ -98,8 +98,6 @@ void Bonus06Ctrl::Clear() {
     }
     SetButtons(true);
     gifsAnimeFrame = 0;
-    bonusEnd = false;
-    bonusEndTimer = 0.0f;
     animating = true;
 }
 

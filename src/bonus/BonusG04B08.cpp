@@ -46,8 +46,6 @@ void BonusG04B08::GetObjects() {
 
 void BonusG04B08::Clear() {
     ReposHourses();
-    bonusEnd = false;
-    bonusEndTimer = 0.0f;
     for (std::size_t i = 0; i < 5; ++i) {
         Write(txtPrizeList[i], std::to_string(data->bonusValuesRand[i]));
         Write(txtNameList[i], "");
@@ -200,7 +198,7 @@ void BonusG04B08::onSelHorseEnd() {
 
 void BonusG04B08::AtEnd() {
     if (IsBonus(data->state)) {
-        Clear();
+        Restart();
     } else {
         HideScreen();
     }

@@ -94,10 +94,7 @@ void BonusG2B07Ctrl::Clear() {
     if (numbersHolder)
         for (int32_t p = 0; p < numbersHolder->ChildCount(); ++p)
             numbersHolder->Child(p).SetActive(false);
-    bonusEnd = false;
     stopping = false;
-    bonusEndTimer = 0.0f;
-    spinning = true;
     rouletteAngle = 0;
 }
 

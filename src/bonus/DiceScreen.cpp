@@ -28,10 +28,6 @@ constexpr float kDieSize = 190.0f;
 constexpr std::array<float, 5> kDiceX = {-560.0f, -270.0f, 20.0f, 310.0f, 650.0f};
 constexpr float kDiceHolderY = -20.0f;
 constexpr float kDiceStartY = 230.0f;
-
-void SetText(Text* label, const std::string& text) {
-    if (label) label->text = text;
-}
 }  // namespace
 
 DiceScreen::DiceScreen(Variant variant) : SecondChanceCtrl(kOffer), variant_(std::move(variant)) {}
@@ -80,16 +76,11 @@ void DiceScreen::GetObjects() {
             if (i == 0) diceY = place.Child(0).localPosition.y;
         }
     }
-    if (!displayHolder) return;
-    auto text = [this](int32_t child) -> Text* {
-        return child < displayHolder->ChildCount() ? displayHolder->Child(child).GetComponent<Text>()
-                                                   : nullptr;
-    };
     if (variant_.amazonDisplays) {
-        txtCredit = text(0);
-        txtBonus = text(1);
+        txtCredit = DisplayText(0);
+        txtBonus = DisplayText(1);
     } else {
-        txtBonus = text(0);
+        txtBonus = DisplayText(0);
     }
 }
 
@@ -122,12 +113,9 @@ void DiceScreen::Clear() {
     for (Image* die : slots)
         if (die) die->GetNode().localPosition = {0.0f, diceY};
     SetButtons(true);
-    bonusEnd = false;
-    spinning = true;
     animeFrame = -1;
     spinFrame = 0;
     position = 0;
-    bonusEndTimer = 0.0f;
     for (int32_t i = 0; i < 5; ++i)
         ShowPicture(i, 17 * i);
     if (!variant_.amazonDisplays) return;
@@ -154,19 +142,15 @@ void DiceScreen::AnimationStep() {
     ++spinFrame;
 }
 
-void DiceScreen::OnClickPick(int32_t pos) {
-    if (static_cast<uint32_t>(pos) > 4u || !slot) return;
-    if (slot->Bonus05Pick() == 0) {
-        animeFrame = 0;
-        position = pos;
-        BonusSound(5, 0);
-        StartRoutine(DiceFallRoutine());
-    }
-    SetButtons(false);
-    StartActionEndTimer();
+int32_t DiceScreen::DrawResult() {
+    return slot->Bonus05Pick();
 }
 
-Routine DiceScreen::DiceFallRoutine() {
+void DiceScreen::OnResultDrawn(int32_t pos) {
+    position = pos;
+}
+
+Routine DiceScreen::ShowResult() {
     const int32_t d = FacePicture(data->bonusValues[0]);
     Image* die = slots[static_cast<std::size_t>(position)];
     for (int32_t i = 0; i < FALL_STEPS; ++i) {

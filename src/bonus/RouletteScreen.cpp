@@ -23,10 +23,6 @@ const SecondChanceCtrl::Offer kOffer{
     "OH! YOU GOT A LOW NUMBER. DO YOU WANNA WATCH A VIDEO AND SPIN IT AGAIN?"
     "|OH! VOCÊ TIROU UM NÚMERO BAIXO. QUER ASSISTIR UM VÍDEO E GIRAR DE NOVO?"
     "|¡OH! TIENES UN NÚMERO BAJO. ¿QUIERES VER UN VIDEO Y GIRARLO DE NUEVO?"};
-
-void SetText(Text* label, const std::string& text) {
-    if (label) label->text = text;
-}
 }  // namespace
 
 RouletteScreen::RouletteScreen(Variant variant) : SecondChanceCtrl(kOffer), variant_(std::move(variant)) {}
@@ -71,17 +67,12 @@ void RouletteScreen::Build(Node& screen, SceneManager& manager, RouletteScreen& 
 }
 
 void RouletteScreen::GetObjects() {
-    if (!displayHolder) return;
-    auto text = [this](int32_t child) -> Text* {
-        return child < displayHolder->ChildCount() ? displayHolder->Child(child).GetComponent<Text>()
-                                                   : nullptr;
-    };
     if (variant_.amazonDisplays) {
-        txtCredit = text(0);
-        txtBonus = text(1);
-        txtPrize = text(2);
+        txtCredit = DisplayText(0);
+        txtBonus = DisplayText(1);
+        txtPrize = DisplayText(2);
     } else {
-        txtBonus = text(0);
+        txtBonus = DisplayText(0);
     }
 }
 
@@ -92,10 +83,7 @@ void RouletteScreen::SetButtons(bool on) {
 void RouletteScreen::Clear() {
     SetText(txtBonus, "");
     SetButtons(true);
-    bonusEnd = false;
     stopping = false;
-    bonusEndTimer = 0.0f;
-    spinning = true;
     animeFrame = -1;
     rouletteAngle = 0;
     SetWheel(rouletteAngle);
@@ -114,16 +102,12 @@ void RouletteScreen::AnimationStep() {
     SetWheel(rouletteAngle);
 }
 
-void RouletteScreen::OnClickPick(int32_t pos) {
-    if (static_cast<uint32_t>(pos) > 4u || !slot) return;
-    if (slot->Bonus04Pick() == 0) {
-        animeFrame = 0;
-        stopping = true;
-        BonusSound(4, 0);
-        StartRoutine(RouletteStopRoutine());
-    }
-    SetButtons(false);
-    StartActionEndTimer();
+int32_t RouletteScreen::DrawResult() {
+    return slot->Bonus04Pick();
+}
+
+void RouletteScreen::OnResultDrawn(int32_t /*pos*/) {
+    stopping = true;
 }
 
 int32_t RouletteScreen::TargetAngle(int32_t v) const {
@@ -136,7 +120,7 @@ int32_t RouletteScreen::RestAngle(int32_t v) const {
     return ((TargetAngle(v) % 360) + 360) % 360;
 }
 
-Routine RouletteScreen::RouletteStopRoutine() {
+Routine RouletteScreen::ShowResult() {
     int32_t e = TargetAngle(data->bonusValues[0]);
     if (e < rouletteAngle) e += 360;
     const int32_t count = (e - rouletteAngle) / STOP_STEP;

@@ -26,7 +26,6 @@ class RouletteScreen : public SecondChanceCtrl {
         bool amazonDisplays = false;
     };
 
-    static constexpr float TICK = 0.025f;
     static constexpr int32_t FREE_STEP = 26;
     static constexpr int32_t STOP_STEP = 15;
 
@@ -37,37 +36,32 @@ class RouletteScreen : public SecondChanceCtrl {
     // The angle at which the wheel comes to rest for number v (0..359).
     int32_t RestAngle(int32_t v) const;
 
-    void OnClickPick(int32_t pos) override;
     void Clear() override;
-    void OnButtonClick(int32_t id) override { PassPickIds(id); }
     void GetObjects() override;
-    void SetButtons(bool on);
+    void SetButtons(bool on) override;
 
     const Variant& GetVariant() const { return variant_; }
 
     // Set at design time.
     Node* rouletteImage = nullptr;
-    Node* displayHolder = nullptr;
     Text* Multiply = nullptr;
 
   protected:
     explicit RouletteScreen(Variant variant);
 
-    float TickLength() const override { return TICK; }
     void AnimationStep() override;
+    int32_t DrawResult() override;
+    void OnResultDrawn(int32_t pos) override;
+    Routine ShowResult() override;
     bool IsWeakResult() const override;
     void RepeatBonus() override;
 
   private:
-    Routine RouletteStopRoutine();
     int32_t TargetAngle(int32_t v) const;
     void SetWheel(int32_t degrees);
 
     Variant variant_;
-    Text* txtCredit = nullptr;
-    Text* txtBonus = nullptr;
     Text* txtPrize = nullptr;
-    int32_t animeFrame = -1;
     int32_t rouletteAngle = 0;
     bool stopping = false;
 };
