@@ -12,10 +12,9 @@
 #include "scene/SceneManager.h"
 #include "scene/SpriteStore.h"
 #include "scene/Text.h"
+#include "theme/Palette.h"
 
 namespace {
-constexpr Color kGold{1.0f, 0.86f, 0.45f, 1.0f};
-constexpr Color kCream{1.0f, 0.95f, 0.77f, 1.0f};
 // The owners' silks of horses 1..5, as the gallop pictures wear them.
 constexpr std::array<Color, 5> kSilks = {{{0.90f, 0.22f, 0.21f, 1.0f},
                                           {0.12f, 0.39f, 0.85f, 1.0f},
@@ -50,12 +49,12 @@ void TurfBonusScenes::BuildRace(Node& screen, SceneManager& manager) {
     Node& panels = screen.AddChild("panels");
     Picture(panels, "prizePanel", {-700.0f, boardY}, {420.0f, 200.0f}, sprites.One("g4RacePanel"));
     BonusSceneKit::Label(panels, "prizeCaption", {-700.0f, boardY + 55.0f}, {380.0f, 50.0f},
-                         "BONUS PRIZE|PRÊMIO DO BÔNUS|PREMIO DEL BONO", 34.0f, kGold);
+                         "BONUS PRIZE|PRÊMIO DO BÔNUS|PREMIO DEL BONO", 34.0f, palette::turf::boardGold);
     Picture(panels, "board", {boardX, boardY}, {1250.0f, 200.0f}, sprites.One("g4RaceBoard"));
     for (int32_t p = 0; p < 5; ++p)
         BonusSceneKit::Label(panels, "place" + std::to_string(p),
                              {boardX + column * static_cast<float>(p - 2), boardY + 62.0f}, {220.0f, 44.0f},
-                             kPlaces[static_cast<std::size_t>(p)], 34.0f, kGold);
+                             kPlaces[static_cast<std::size_t>(p)], 34.0f, palette::turf::boardGold);
     // The silk plates behind the horse labels, past the finish.
     for (int32_t i = 0; i < 5; ++i)
         Picture(panels, "plate" + std::to_string(i), {815.0f, LaneY(i) + 30.0f}, {200.0f, 44.0f}, Sprite{},
@@ -63,14 +62,15 @@ void TurfBonusScenes::BuildRace(Node& screen, SceneManager& manager) {
 
     // holder: 0 the prize display, then the prize list, the result list and the horse labels.
     Node& holder = screen.AddChild("holder");
-    BonusSceneKit::Label(holder, "prize", {-700.0f, boardY - 25.0f}, {380.0f, 90.0f}, "", 72.0f, kCream);
+    BonusSceneKit::Label(holder, "prize", {-700.0f, boardY - 25.0f}, {380.0f, 90.0f}, "", 72.0f,
+                         palette::turf::boardCream);
     Node& prizes = holder.AddChild("prizeList");
     Node& names = holder.AddChild("nameList");
     Node& labels = holder.AddChild("horseLabels");
     for (int32_t p = 0; p < 5; ++p) {
         const float x = boardX + column * static_cast<float>(p - 2);
         BonusSceneKit::Label(prizes, "prize" + std::to_string(p), {x, boardY + 10.0f}, {220.0f, 56.0f}, "",
-                             50.0f, kCream);
+                             50.0f, palette::turf::boardCream);
         BonusSceneKit::Label(names, "name" + std::to_string(p), {x, boardY - 50.0f}, {228.0f, 44.0f}, "",
                              26.0f);
     }
@@ -101,13 +101,14 @@ void TurfBonusScenes::BuildRace(Node& screen, SceneManager& manager) {
     Node& instructions =
         Picture(screen, "instructions", {-60.0f, 0.0f}, {1000.0f, 330.0f}, sprites.One("g4RacePanel"));
     BonusSceneKit::Label(instructions, "title", {0.0f, 90.0f}, {940.0f, 70.0f},
-                         "PICK YOUR HORSE!|ESCOLHA SEU CAVALO!|¡ELIGE TU CABALLO!", 58.0f, kGold);
+                         "PICK YOUR HORSE!|ESCOLHA SEU CAVALO!|¡ELIGE TU CABALLO!", 58.0f,
+                         palette::turf::boardGold);
     BonusSceneKit::Label(
         instructions, "rules", {0.0f, -40.0f}, {940.0f, 170.0f},
         "EVERY PLACE PAYS ITS PRIZE.\n1st, 2nd OR 3rd: ANOTHER RACE!\n4th OR 5th ENDS THE BONUS."
         "|TODA COLOCAÇÃO PAGA SEU PRÊMIO.\n1º, 2º OU 3º: MAIS UMA CORRIDA!\n4º OU 5º ENCERRA O BÔNUS."
         "|CADA PUESTO PAGA SU PREMIO.\n1º, 2º O 3º: ¡OTRA CARRERA!\n4º O 5º TERMINA EL BONO.",
-        38.0f, kCream);
+        38.0f, palette::turf::boardCream);
 
     race.flash = &flash;
     race.selection = &marker;
@@ -121,12 +122,13 @@ void TurfBonusScenes::BuildBoxes(Node& screen, SceneManager& manager) {
     auto& boxes = screen.AddComponent<BonusG4B02Ctrl>();
     Picture(screen, "stable", {}, {1920.0f, 1080.0f}, sprites.One("g4BoxStable"));
     BonusSceneKit::Label(screen, "title", {0.0f, 385.0f}, {1500.0f, 90.0f},
-                         "PICK A HORSE!|ESCOLHA UM CAVALO!|¡ELIGE UN CABALLO!", 80.0f, kGold);
+                         "PICK A HORSE!|ESCOLHA UM CAVALO!|¡ELIGE UN CABALLO!", 80.0f,
+                         palette::turf::boardGold);
     BonusSceneKit::Label(
         screen, "subtitle", {0.0f, 305.0f}, {1500.0f, 60.0f},
         "EACH BOX HIDES A MULTIPLIER OF YOUR BET|CADA BAIA ESCONDE UM MULTIPLICADOR DA APOSTA"
         "|CADA CAJÓN ESCONDE UN MULTIPLICADOR DE LA APUESTA",
-        40.0f, kCream);
+        40.0f, palette::turf::boardCream);
     Node& holder = screen.AddChild("slotHolder");
     holder.localPosition = {0.0f, 30.0f};
     for (int32_t i = 0; i < 5; ++i) {
@@ -134,7 +136,8 @@ void TurfBonusScenes::BuildBoxes(Node& screen, SceneManager& manager) {
         box.localPosition = {-720.0f + 360.0f * static_cast<float>(i), 0.0f};
         box.size = {340.0f, 340.0f};
         Node& image = Picture(box, "horse", {}, {320.0f, 320.0f}, Sprite{});
-        Text& on = BonusSceneKit::Label(image, "prize", {0.0f, -215.0f}, {320.0f, 96.0f}, "", 88.0f, kGold);
+        Text& on = BonusSceneKit::Label(image, "prize", {0.0f, -215.0f}, {320.0f, 96.0f}, "", 88.0f,
+                                        palette::turf::boardGold);
         on.bold = true;
         Text& off = BonusSceneKit::Label(image, "prizeOff", {0.0f, -215.0f}, {320.0f, 80.0f}, "", 56.0f,
                                          {0.85f, 0.85f, 0.85f, 1.0f});

@@ -11,12 +11,11 @@
 #include "table/DesignMachine.h"
 #include "table/Game03Ctrl.h"
 #include "table/TableSceneKit.h"
+#include "theme/Palette.h"
 
 namespace {
 using Kit = TableSceneKit;
 constexpr Vec2 kReels{0.0f, 30.0f};
-constexpr Color kPumpkin{1.0f, 0.62f, 0.18f, 1.0f};
-constexpr Color kGhost{0.86f, 0.78f, 1.0f, 1.0f};
 
 std::string JackpotRule(const SlotConfig& config) {
     const std::string bet = std::to_string(config.jackpotBet);
@@ -58,15 +57,15 @@ void GameSinucaScene::Build(SceneManager& manager, Node& root) {
         const Vec2 size = k == 0 ? Vec2{520, 110} : Vec2{420, 110};
         kit.DisplayPanel(frame.panels, frame.display, frame.captions, "jackpot" + n, {jackpotX[k], 470}, size,
                          "JACKPOT " + n + "|ACUMULADO " + n + "|ACUMULADO " + n)
-            .color = kPumpkin;
+            .color = palette::halloween::pumpkin;
     }
 
     ctrl.slotCtrl = &kit.Reels(table, config, kReels,
                                [](Node& cell) -> IconCtrl& { return cell.AddComponent<IconCtrlHallo>(); });
 
     Node& jackpotWin = kit.JackpotWinPanel(table, kReels, "JACKPOT!|ACUMULADO!|ACUMULADO!");
-    jackpotWin.Child(0).GetComponent<Text>()->color = kPumpkin;
-    jackpotWin.Child(1).GetComponent<Text>()->color = kGhost;
+    jackpotWin.Child(0).GetComponent<Text>()->color = palette::halloween::pumpkin;
+    jackpotWin.Child(1).GetComponent<Text>()->color = palette::halloween::ghost;
     ctrl.jackpotWinObj = &jackpotWin;
 
     std::vector<Sprite> icons;

@@ -10,10 +10,9 @@
 #include "scene/Text.h"
 #include "table/TableSceneKit.h"
 #include "text/TextLang.h"
+#include "theme/Palette.h"
 
 namespace {
-constexpr Color kGold{1.0f, 0.86f, 0.45f, 1.0f};
-constexpr Color kWhite{1, 1, 1, 1};
 
 // Every text of a help page keeps inside its box, whatever the language makes of it: long lines are
 // broken at the box's width and the whole is scaled down when it is still too tall.
@@ -29,9 +28,9 @@ Node& Page(Node& holder, const HelpPages::Style& style, int32_t number, int32_t 
     // The page art's gold rim is 16 units wide with corners of 164: the texts keep inside that.
     Node& page =
         TableSceneKit::Picture(holder, "page" + std::to_string(number), {0, 60}, {1600, 820}, style.pageBack);
-    Label(page, "title", {0, 350}, {1400, 70}, title, 52.0f, kGold);
+    Label(page, "title", {0, 350}, {1400, 70}, title, 52.0f, palette::tables::caption);
     Label(page, "pageNumber", {620, -365}, {160, 40},
-          std::to_string(number + 1) + " / " + std::to_string(pages), 26.0f, kWhite);
+          std::to_string(number + 1) + " / " + std::to_string(pages), 26.0f, palette::tables::text);
     Label(page, "hint", {0, -365}, {1000, 40},
           "PRESS TABLE FOR THE NEXT PAGE|TOQUE EM TABELA PARA A PRÓXIMA PÁGINA|"
           "TOQUE TABELA PARA LA PRÓXIMA PÁGINA",
@@ -45,7 +44,7 @@ void PaytablePage(Node& holder, const SlotConfig& config, const HelpPages::Style
           "TIMES THE BET OF THE LINE, ICONS IN A ROW FROM THE LEFT OR FROM THE RIGHT|"
           "VEZES A APOSTA DA LINHA, FIGURAS SEGUIDAS DA ESQUERDA OU DA DIREITA|"
           "VECES LA APUESTA DE LA LÍNEA, FIGURAS SEGUIDAS DESDE LA IZQUIERDA O LA DERECHA",
-          26.0f, kWhite);
+          26.0f, palette::tables::text);
     const auto& table = config.GetPrizeTable();
     const std::size_t icons = table.size();
     // Two columns of icons, each row: picture, then the 5, 4 and 3 (and less) of a kind.
@@ -70,8 +69,8 @@ void PaytablePage(Node& holder, const SlotConfig& config, const HelpPages::Style
             if (!lines.empty()) lines += "\n";
             lines += std::to_string(count) + "x  " + prize;
         }
-        Text& text =
-            Label(row, "prizes", {90, 0}, {500, rowHeight}, lines, std::min(34.0f, rowHeight / 4.0f), kWhite);
+        Text& text = Label(row, "prizes", {90, 0}, {500, rowHeight}, lines, std::min(34.0f, rowHeight / 4.0f),
+                           palette::tables::text);
         text.alignment = TextAlign::Left;
     }
 }
@@ -128,12 +127,13 @@ void LinesPage(Node& holder, const SlotConfig& config, const HelpPages::Style& s
         }
         Label(box, "number", {0, boxH / 2.0f - 18.0f}, {boxW, 30}, std::to_string(i + 1), 26.0f, color);
     }
-    Label(page, "bet", {0, ruleY}, {1400, ruleHeight}, HelpPages::LinesRule(config), 30.0f, kWhite);
+    Label(page, "bet", {0, ruleY}, {1400, ruleHeight}, HelpPages::LinesRule(config), 30.0f,
+          palette::tables::text);
     if (config.verticalLinesStart >= 0) {
         Label(page, "columns", {0, -320}, {1400, 40},
               "THE FIVE REEL COLUMNS PAY TOO|AS CINCO COLUNAS TAMBÉM PAGAM|"
               "LAS CINCO COLUMNAS TAMBIÉN PAGAN",
-              28.0f, kGold);
+              28.0f, palette::tables::caption);
     }
 }
 
@@ -167,16 +167,16 @@ void JackpotPage(Node& holder, const SlotConfig& config, const HelpPages::Style&
         if (several) {
             const std::string n = std::to_string(j + 1);
             Label(page, name, {480, y}, {420, 60}, "JACKPOT " + n + "|ACUMULADO " + n + "|ACUMULADO " + n,
-                  40.0f, kGold);
+                  40.0f, palette::tables::caption);
         }
     }
     Label(page, "rule", {0, several ? -240.0f : -110.0f}, {1400, several ? 200.0f : 300.0f},
-          style.jackpotRule, several ? 28.0f : 32.0f, kWhite);
+          style.jackpotRule, several ? 28.0f : 32.0f, palette::tables::text);
 }
 void RulePage(Node& holder, const HelpPages::Style& style, const HelpPages::Style::Page& rule, int32_t number,
               int32_t pages) {
     Node& page = Page(holder, style, number, pages, rule.title);
-    Label(page, "rule", {0, -20}, {1400, 560}, rule.text, 32.0f, kWhite);
+    Label(page, "rule", {0, -20}, {1400, 560}, rule.text, 32.0f, palette::tables::text);
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "scene/SpriteStore.h"
 #include "scene/Text.h"
 #include "text/TextLang.h"
+#include "theme/Palette.h"
 
 TableSceneKit::TableSceneKit(SceneManager& manager, std::string artPrefix)
     : manager_(manager), prefix_(std::move(artPrefix)) {}
@@ -53,7 +54,7 @@ Text& TableSceneKit::DisplayPanel(Node& panels, Node& texts, Node& captions, con
     const bool titled = !caption.empty();
     if (titled)
         Label(captions, name + "Caption", {at.x, at.y + size.y * 0.27f}, {size.x - 40.0f, size.y * 0.42f},
-              caption, size.y * 0.2f, {1.0f, 0.86f, 0.45f, 1.0f});
+              caption, size.y * 0.2f, palette::tables::caption);
     return Label(texts, name, {at.x, at.y - (titled ? size.y * 0.12f : 0.0f)},
                  {size.x - 40.0f, size.y * 0.6f}, "", size.y * (titled ? 0.44f : 0.4f));
 }
@@ -134,7 +135,7 @@ SlotCtrl& TableSceneKit::Reels(Node& table, const SlotConfig& config, Vec2 at,
 
 Node& TableSceneKit::JackpotWinPanel(Node& table, Vec2 at, const std::string& title) const {
     Node& panel = Picture(table, "jackpotWin", at, {900, 320}, Art("JackpotPanel"));
-    Label(panel, "amount", {0, -30}, {800, 140}, "", 110.0f, {1.0f, 0.86f, 0.45f, 1.0f});
+    Label(panel, "amount", {0, -30}, {800, 140}, "", 110.0f, palette::tables::caption);
     Label(panel, "title", {0, 95}, {800, 60}, title, 52.0f);
     panel.SetActive(false);
     return panel;
