@@ -31,9 +31,6 @@ class DiceScreen : public SecondChanceCtrl {
     // The pictures of the sheet that show the faces 1..6.
     static constexpr std::array<int32_t, 6> FACE_PICTURES = {35, 8, 17, 53, 26, 71};
 
-    // Design time: the five dice, displays and offer dialog on `screen`, in the child order GetObjects
-    // reads; `ctrl` is the screen's component, already on `screen`.
-    static void Build(Node& screen, SceneManager& manager, DiceScreen& ctrl);
     // The picture of face v (35 for anything outside 1..6).
     static int32_t FacePicture(int32_t v);
 

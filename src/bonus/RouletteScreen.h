@@ -29,10 +29,6 @@ class RouletteScreen : public SecondChanceCtrl {
     static constexpr int32_t FREE_STEP = 26;
     static constexpr int32_t STOP_STEP = 15;
 
-    // Design time: the wheel, pointer, displays and offer dialog on `screen`, in the child order
-    // GetObjects reads; `ctrl` is the screen's component, already on `screen`.
-    static void Build(Node& screen, SceneManager& manager, RouletteScreen& ctrl);
-
     // The angle at which the wheel comes to rest for number v (0..359).
     int32_t RestAngle(int32_t v) const;
 

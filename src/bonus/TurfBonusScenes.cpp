@@ -39,9 +39,8 @@ float LaneY(int32_t lane) {
 }
 }  // namespace
 
-void TurfBonusScenes::BuildRace(Node& screen, SceneManager& manager) {
+void TurfBonusScenes::Build(BonusG04B08& race, Node& screen, SceneManager& manager) {
     SpriteStore& sprites = manager.Sprites();
-    auto& race = screen.AddComponent<BonusG04B08>();
     Picture(screen, "course", {}, {1920.0f, 1080.0f}, sprites.One("g4RaceCourse"));
 
     // Panels behind the displays: the prize display on the left, the tote board of the five places.
@@ -117,9 +116,8 @@ void TurfBonusScenes::BuildRace(Node& screen, SceneManager& manager) {
     race.instructions = &instructions;
 }
 
-void TurfBonusScenes::BuildBoxes(Node& screen, SceneManager& manager) {
+void TurfBonusScenes::Build(BonusG4B02Ctrl& boxes, Node& screen, SceneManager& manager) {
     SpriteStore& sprites = manager.Sprites();
-    auto& boxes = screen.AddComponent<BonusG4B02Ctrl>();
     Picture(screen, "stable", {}, {1920.0f, 1080.0f}, sprites.One("g4BoxStable"));
     BonusSceneKit::Label(screen, "title", {0.0f, 385.0f}, {1500.0f, 90.0f},
                          "PICK A HORSE!|ESCOLHA UM CAVALO!|¡ELIGE UN CABALLO!", 80.0f,
