@@ -12,10 +12,13 @@ REELHOUSE_GAME_PACKAGES=(
 )
 
 # The art and sound generators run at build time: cairo and FreeType paint, Noto Color Emoji and
-# DejaVu provide the pictures and lettering.
+# DejaVu provide the pictures and lettering; libvorbis encodes the sounds as Ogg Vorbis.
 REELHOUSE_ART_PACKAGES=(
-  libcairo2-dev libfreetype-dev fonts-noto-color-emoji fonts-dejavu-core
+  libcairo2-dev libfreetype-dev fonts-noto-color-emoji fonts-dejavu-core libvorbis-dev
 )
+
+# The simulator's cluster tests: a one-node Slurm cluster (with munge) and GNU parallel.
+REELHOUSE_CLUSTER_PACKAGES=(slurm-wlm munge parallel)
 
 ensure_packages() {
   local missing=()

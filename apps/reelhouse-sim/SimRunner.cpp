@@ -108,27 +108,34 @@ SimOutcome SimRunner::Run(const SimOptions& options, const std::atomic<bool>& st
     std::vector<std::thread> workers;
     for (int t = 0; t < options.threads; ++t) {
         workers.emplace_back([&, t] {
+            const int index = ThreadOf(options, t);
             outcome.batches[static_cast<std::size_t>(t)] =
-                RunThread(options, t, ShareOf(options.hands, options.threads, t), stop, progress,
-                          t == 0 ? &outcome : nullptr);
+                RunThread(options, index, ShareOf(options.hands, options.threads * options.shards, index),
+                          stop, progress, t == 0 ? &outcome : nullptr);
         });
     }
     for (std::thread& worker : workers)
         worker.join();
-    for (std::size_t t = 0; t < outcome.batches.size(); ++t) {
-        const SimBatch& batch = outcome.batches[t];
-        outcome.totals.Add(batch.totals);
-        outcome.debugCredit += batch.debugCredit;
-        if (t == 0) {
-            outcome.distribution = batch.distribution;
-        } else {
-            outcome.distribution.Merge(batch.distribution);
-        }
-    }
+    outcome.AddUpBatches();
     outcome.stopped = stop.load();
     outcome.elapsedSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     return outcome;
+}
+
+void SimOutcome::AddUpBatches() {
+    totals = SimTotals{};
+    debugCredit = 0;
+    for (std::size_t t = 0; t < batches.size(); ++t) {
+        const SimBatch& batch = batches[t];
+        totals.Add(batch.totals);
+        debugCredit += batch.debugCredit;
+        if (t == 0) {
+            distribution = batch.distribution;
+        } else {
+            distribution.Merge(batch.distribution);
+        }
+    }
 }
 
 double SimOutcome::Rtp() const {

@@ -30,14 +30,14 @@ constexpr bool IsBonus(SlotState state) {
     return state >= SlotState::BONUS1 && state <= SlotState::BONUS9;
 }
 
-// The bonus game (1..9) of a bonus state; 0 for BET and DOUBLE.
-constexpr int32_t BonusIdOf(SlotState state) {
-    return IsBonus(state) ? static_cast<int32_t>(state) - 10 : 0;
+// The bonus game (1..9) that `state` plays; 0 for BET, DOUBLE and any value that is no bonus state.
+constexpr uint32_t BonusIdOf(SlotState state) {
+    return IsBonus(state) ? static_cast<uint32_t>(static_cast<int32_t>(state) - 10) : 0u;
 }
 
 // The index (0..8) of a bonus state among the bonus games, bonus id - 1; -1 for BET and DOUBLE.
 constexpr int32_t BonusIndex(SlotState state) {
-    return BonusIdOf(state) - 1;
+    return static_cast<int32_t>(BonusIdOf(state)) - 1;
 }
 
 // The state's name as the diagnostic lines write it ("BET", "BONUS1", ...).

@@ -1,5 +1,6 @@
 #include "shell/DontDestroy.h"
 
+#include "machines/SimulatorPlayer.h"
 #include "platform/Log.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/Random.h"
@@ -65,6 +66,10 @@ void DontDestroy::Init() {
     slotHalloEX->Init(*slotCredit, "G03");
     slotTurfe = std::make_unique<SlotTurfe>(rng);
     slotTurfe->Init(*slotCredit, "G04");
+    // A damaged bonus game stored by an earlier run is paid out now, the way the simulator plays it.
+    for (SlotMachine* machine : Machines())
+        if (machine->GetBonusResume() == SlotMachine::BonusResume::DAMAGED)
+            SimulatorPlayer::FinishBonus(*machine);
 
     resources = std::make_unique<ResourcesCtrl>();
     if (SceneManager* manager = GetNode().Manager()) {

@@ -599,9 +599,7 @@ void GameTableCtrl::GoToBonus(SlotState state) {
 void GameTableCtrl::PlayBonusWithoutScreen(SlotState state) {
     Log::Write(std::string("No bonus screen for state ") + StateName(state) +
                ": played with the default picks");
-    int32_t position = 0;
-    for (int32_t pass = 0; pass < 64 && slot->GetData().state != SlotState::BET; ++pass)
-        if (SimulatorPlayer::DefaultPick(*slot, position) != 0) break;
+    SimulatorPlayer::FinishBonus(*slot);
     Audio().StopLoop();
     StartRoutine(PayPrizeRoutine());
 }
@@ -631,7 +629,8 @@ void GameTableCtrl::OnBonusSound(int32_t bonusId, int32_t soundId) {
         if (!row->loop.Empty()) Audio().PlayLoop(row->loop, row->loopVolume);
     }
     const bool check = row ? row->check : handOver_.ChecksUnlisted(bonusId);
-    if (check && slot && BonusIdOf(slot->GetData().state) != bonusId) Audio().StopLoop();
+    if (check && slot && static_cast<int32_t>(BonusIdOf(slot->GetData().state)) != bonusId)
+        Audio().StopLoop();
 }
 
 const MachineSpec* GameTableCtrl::SimulatorSpec() const {
