@@ -17,10 +17,12 @@
 #include "platform/DataPaths.h"
 #include "platform/Log.h"
 #include "platform/SqliteSettingsStore.h"
+#include "scene/AssetFolder.h"
 #include "scene/SceneManager.h"
 #include "scene/SoundLevels.h"
 #include "sdl/SdlApp.h"
 #include "shell/AppOptions.h"
+#include "shell/AssetSearch.h"
 #include "shell/DontDestroy.h"
 #include "shell/GalleryCtrl.h"
 #include "table/GameClassicScene.h"
@@ -34,24 +36,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-// The asset folder: --assets, then $REELHOUSE_ASSETS, then "assets" next to the program, then the
-// installed folder (share/reelhouse beside bin/), then the build tree's folder (build/<preset>/assets
-// from build/<preset>/apps/reelhouse), then the folder this build wrote.
-fs::path FindAssets(const AppOptions& options) {
-    if (!options.assets.empty()) return options.assets;
-    if (const char* env = std::getenv("REELHOUSE_ASSETS"); env && *env) return env;
-    std::error_code ec;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        for (const fs::path& candidate :
-             {exe.parent_path() / "assets", exe.parent_path() / ".." / "share" / "reelhouse",
-              exe.parent_path() / ".." / ".." / "assets"})
-            if (fs::is_directory(candidate / "sprites", ec) || fs::is_directory(candidate / "sounds", ec))
-                return fs::weakly_canonical(candidate, ec);
-    }
-    return REELHOUSE_DEFAULT_ASSET_DIR;
-}
-
 // Every scene the game has; later screens register theirs here.
 void RegisterScenes(SceneManager& manager, const fs::path& assets) {
     MenuCtrl::Register(manager);
@@ -103,7 +87,15 @@ int main(int argc, char** argv) {
     DontDestroy::storeTrouble = settings.Trouble();
     PlayerSettings::store = &settings;
 
-    const fs::path assets = FindAssets(*options);
+    std::error_code ec;
+    const AssetSearch search =
+        AssetSearch::Find(options->assets, std::getenv("REELHOUSE_ASSETS"),
+                          fs::read_symlink("/proc/self/exe", ec), REELHOUSE_DEFAULT_ASSET_DIR);
+    const fs::path& assets = search.chosen;
+    {
+        const AssetFolder folder = AssetFolder::Scan(assets);
+        DontDestroy::assetNotice = search.Notice(folder.Sprites().size(), folder.Sounds().size());
+    }
     SoundLevels* levels = nullptr;
     SdlApp app(GameSettings(*options, levels), assets, started);
     if (!app.Ok()) {

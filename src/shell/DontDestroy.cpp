@@ -76,7 +76,20 @@ void DontDestroy::Init() {
         // Every set is loaded now; a picture is decoded only when it is first drawn.
         resources->Load(manager->Sprites());
         StoreNoticeCtrl::Show(GetNode(), manager->Sprites(), storeTrouble);
+        storeChanges_ = storeTrouble.changes;
+        // In the middle of the screen, which is bare without the pictures.
+        StoreNoticeCtrl::ShowNotice(GetNode(), manager->Sprites(),
+                                    {"assetNotice", assetNotice, {0, 0}, "Asset notice shown: "});
     } else {
         Log::Write("DontDestroy: no sprite store, the sprite sets stay empty");
     }
+}
+
+void DontDestroy::Update(float) {
+    if (settingsStore == nullptr || settingsStore->Trouble().changes == storeChanges_) return;
+    SceneManager* manager = GetNode().Manager();
+    if (manager == nullptr) return;
+    storeChanges_ = settingsStore->Trouble().changes;
+    if (Node* shown = GetNode().Find("storeNotice")) shown->Destroy();
+    StoreNoticeCtrl::Show(GetNode(), manager->Sprites(), settingsStore->Trouble());
 }

@@ -27,6 +27,9 @@ class DontDestroy : public Behaviour {
     static inline SettingsStore* settingsStore = nullptr;
     // What the player is told once, at the first scene, about the settings store (see StoreNoticeCtrl).
     static inline StoreTrouble storeTrouble;
+    // What the player is told once, at the first scene, about a missing or empty asset folder
+    // ("EN|PT|ES", see AssetSearch::Notice); empty when the assets are there.
+    static inline std::string assetNotice;
     // The machines' generator; null: the process's shared one.
     static inline Random* random = nullptr;
 
@@ -47,6 +50,9 @@ class DontDestroy : public Behaviour {
     // Creates wallet, machines and sprite sets, once.
     void Init();
     void Start() override { Init(); }
+    // Tells the player again when the store's trouble changes during the run (a save failed, saving
+    // works again, a value could not be read).
+    void Update(float dt) override;
 
     std::unique_ptr<SlotCredit> slotCredit;
     std::unique_ptr<SlotGame01> slotGame01;
@@ -64,5 +70,6 @@ class DontDestroy : public Behaviour {
 
   private:
     bool initied = false;
+    int storeChanges_ = 0;
     std::unique_ptr<SettingsStore> ownStore_;
 };

@@ -5,6 +5,7 @@
 
 #include "machines/SlotTurfe.h"
 #include "reels/IconCtrlTurfe.h"
+#include "reels/SlotCtrl.h"
 #include "scene/Image.h"
 #include "scene/Node.h"
 #include "scene/SceneManager.h"
@@ -13,6 +14,7 @@
 #include "scene/TextFit.h"
 #include "table/DesignMachine.h"
 #include "table/Game04Ctrl.h"
+#include "table/HelpPages.h"
 #include "table/TableSceneKit.h"
 #include "theme/Palette.h"
 
@@ -69,6 +71,11 @@ void GameTurfeScene::Build(SceneManager& manager, Node& root) {
             return cell.AddComponent<IconCtrlTurfe>();
         },
         false);
+    // The window is solid: the course behind the table (sky, crowd, rails) must not show between the
+    // cells.
+    auto& windowBack = ctrl.slotCtrl->GetNode().AddComponent<Image>(Sprite{}, palette::turf::window);
+    windowBack.solid = true;
+    windowBack.raycastTarget = false;
 
     Node& jackpotWin = kit.JackpotWinPanel(table, kReels, "JACKPOT!|ACUMULADO!|ACUMULADO!");
     jackpotWin.Child(0).GetComponent<Text>()->color = palette::turf::green;
@@ -80,7 +87,8 @@ void GameTurfeScene::Build(SceneManager& manager, Node& root) {
     std::vector<Sprite> icons;
     for (std::size_t i = 0; i < config.GetPrizeTable().size(); ++i)
         icons.push_back(i * 10 < sheet.size() ? sheet[i * 10] : Sprite{});
-    ctrl.helpPagesObj = &kit.HelpPagesFor(table, config, icons, JackpotRule(config));
+    ctrl.helpPagesObj = &kit.HelpPagesFor(table, config, icons, JackpotRule(config), {},
+                                          HelpPages::BonusNames(config.gameID));
 
     // The horse boxes (bonus 3) on child 1, the race (bonus 8) on child 6; the others stay empty.
     ctrl.bonusHolder = &kit.BonusHolder(table, BonusHandOver::TurfHolder());

@@ -79,6 +79,7 @@ namespace turf {
 inline constexpr Color brass{0.95f, 0.8f, 0.42f, 1.0f};
 inline constexpr Color cream{1.0f, 0.96f, 0.82f, 1.0f};
 inline constexpr Color green{0.0f, 1.0f, 0.0f, 1.0f};
+inline constexpr Color window{0.05f, 0.16f, 0.09f, 1.0f};  // behind the reels
 inline constexpr Color boardGold = tables::caption;
 inline constexpr Color boardCream{1.0f, 0.95f, 0.77f, 1.0f};
 inline constexpr Color horseName{1.0f, 0.92156863f, 0.015686275f, 1.0f};
