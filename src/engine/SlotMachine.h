@@ -96,6 +96,8 @@ class SlotMachine {
     // ---- Payout control --------------------------------------------------------------------
     // True to accept the hand, false to draw again; only the generator changes.
     bool CheckPrizeRemove(const SlotResult& res);
+    // 0 normal, 1 easy, 2 heavy: the payout-control table for the wallet's credit now.
+    std::size_t RemoveTableIndex() const;
 
     // ---- Sena lottery ----------------------------------------------------------------------
     bool IsSenaOpen() const;
@@ -146,8 +148,6 @@ class SlotMachine {
     SlotResult& DrawBuffer() { return results[1 - current]; }
     void AcceptDraw() { current = 1 - current; }
     enum class RowVerdict { NEXT, ACCEPT, CHANCE, VERTICAL };
-    // 0 normal, 1 easy, 2 heavy: the payout-control table for the wallet's credit now.
-    std::size_t RemoveTableIndex() const;
     const std::vector<SlotConfig::RemoveRow>& RemoveTable(std::size_t which) const;
     RowVerdict JudgeRow(const SlotConfig::RemoveRow& row, const SlotResult& res) const;
     void PrepareLosingHandShortcut();

@@ -24,6 +24,7 @@ void SimulatorPlayer::Pass() {
             machine_.AddDebugCredit(DEBUG_CREDIT);
             debugCredit_ += DEBUG_CREDIT;
         }
+        lastTable_ = machine_.RemoveTableIndex();
         machine_.Play();
         return;
     }

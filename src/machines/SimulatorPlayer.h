@@ -27,10 +27,13 @@ class SimulatorPlayer {
     static int32_t DefaultPick(SlotMachine& machine, int32_t& position);
     // Debug credit added so far.
     uint64_t DebugCredit() const { return debugCredit_; }
+    // The payout-control table (SlotMachine::RemoveTableIndex) the last hand was played under.
+    std::size_t LastTable() const { return lastTable_; }
 
   private:
     SlotMachine& machine_;
     const MachineSpec& machineSpec_;
     int32_t position_ = 0;
     uint64_t debugCredit_ = 0;
+    std::size_t lastTable_ = 0;
 };

@@ -73,19 +73,44 @@ TEST(SimRunner, ThreadsAddUpToTheirSingleRuns) {
 
 TEST(SimRunner, StatisticsAgreeWithTheCounters) {
     const SimOutcome run = SimRunner::Run(Options("classic", 200000, 4, 1), kGo, nullptr);
-    double returned = 0;
-    int64_t hands = 0;
-    for (const SimBatch& b : run.batches) {
-        returned += b.SumReturn();
-        hands += b.returnHands;
-    }
-    EXPECT_EQ(hands, 200000);
+    const SimCell all = run.cells.All();
+    EXPECT_EQ(all.hands, 200000);
     // Every credit paid belongs to a hand: the mean return per hand is the RTP (one price per hand).
-    EXPECT_NEAR(returned / static_cast<double>(hands), run.Rtp(), 1e-9);
+    EXPECT_NEAR(static_cast<double>(all.paid) / (static_cast<double>(all.hands) * run.Price()), run.Rtp(),
+                1e-9);
+    // The tables' hands add up to the run's, and so do the base game's and the features' returns.
+    int64_t tableHands = 0;
+    for (std::size_t t = 0; t < SimCells::TABLES; ++t)
+        tableHands += run.cells.Table(t).hands;
+    EXPECT_EQ(tableHands, 200000);
+    const SimOutcome::Part part = run.PartOf(all);
+    EXPECT_NEAR(part.lineRtp + part.featureRtp, run.Rtp(), 1e-9);
     EXPECT_GT(run.Volatility(), 1.0);
     EXPECT_GT(run.RtpCi95(), 0.0);
     EXPECT_LT(run.RtpCi95(), 0.2);
     EXPECT_GT(run.RtpCi95BatchMeans(), 0.0);
+}
+
+// The interval's batches are cut by a hand's index in the whole run: the same hands per batch with
+// any thread count, and the threads' cells add up to the run's.
+TEST(SimRunner, IntervalBatchesDoNotDependOnTheThreadCount) {
+    const int64_t hands = 10007;
+    const SimOutcome one = SimRunner::Run(Options("turf", hands, 1, 5), kGo, nullptr);
+    const SimOutcome seven = SimRunner::Run(Options("turf", hands, 7, 5), kGo, nullptr);
+    SimCells sum;
+    for (const SimBatch& b : seven.batches)
+        sum.Add(b.cells);
+    for (std::size_t b = 0; b < SimCells::BATCHES; ++b) {
+        const int64_t expected = static_cast<int64_t>((b + 1) * hands / SimCells::BATCHES + 1) -
+                                 static_cast<int64_t>(b * hands / SimCells::BATCHES + 1);
+        EXPECT_NEAR(static_cast<double>(one.cells.Batch(b).hands), static_cast<double>(expected), 1) << b;
+        EXPECT_EQ(one.cells.Batch(b).hands, seven.cells.Batch(b).hands) << b;
+        EXPECT_EQ(sum.Batch(b).paid, seven.cells.Batch(b).paid) << b;
+    }
+    EXPECT_EQ(seven.BatchRtps().size(), SimCells::BATCHES);
+    EXPECT_GT(seven.RtpCi95BatchMeans(), 0.0);
+    EXPECT_NEAR(BatchMean::T975(31), 2.040, 1e-9);
+    EXPECT_NEAR(BatchMean::Of({1.0, 3.0}).halfWidth, 12.706, 1e-9);
 }
 
 TEST(SimRunner, SingleThreadReportsEveryHundredThousandHands) {
