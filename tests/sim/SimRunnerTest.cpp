@@ -7,7 +7,10 @@
 #include <filesystem>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "SimCli.h"
+#include "platform/Version.h"
 #include "support/MachinePrint.h"
 
 namespace {
@@ -196,13 +199,42 @@ TEST(Cli, PlotThatCannotBeWrittenFailsBeforePlaying) {
         "reelhouse-sim: /nonexistent-folder/report.png: cannot be written: No such file or directory\n");
 }
 
-TEST(Cli, TerminationPrintsTheTotalsSoFar) {
+// Ctrl-C and SIGTERM stop the run: the totals so far, marked stopped, and the shell's status for the
+// signal (128 + its number).
+TEST(Cli, TerminationPrintsTheTotalsSoFarAndExitsWithTheSignalsStatus) {
+    for (const auto& [signal, status] : {std::pair{"TERM", 143}, std::pair{"INT", 130}}) {
+        const Cli cli =
+            RunCommand(std::string(REELHOUSE_SIM_BINARY) +
+                       " --machine turf --hands 1e12 --threads 2 --seed 1 --json 2>&1 & pid=$!; sleep 1; "
+                       "kill -" +
+                       signal + " $pid; wait $pid");
+        EXPECT_EQ(cli.status, status) << signal << cli.out;
+        EXPECT_NE(cli.out.find("\"stopped\":true"), std::string::npos) << cli.out;
+    }
+}
+
+// Standard output carries JSON only (one object per line, the report beside it on standard error),
+// with keys a program can use, and the version and the definition's hash.
+TEST(Cli, JsonLinesStayJsonBesideTheReport) {
     const Cli cli =
         RunCommand(std::string(REELHOUSE_SIM_BINARY) +
-                   " --machine turf --hands 1e12 --threads 2 --seed 1 --json 2>&1 & pid=$!; sleep 1; "
-                   "kill -TERM $pid; wait $pid");
+                   " --machine all --hands 2000 --threads 2 --seed 3 --json --report 2>/dev/null");
     EXPECT_EQ(cli.status, 0) << cli.out;
-    EXPECT_NE(cli.out.find("\"stopped\":true"), std::string::npos) << cli.out;
+    std::size_t objects = 0;
+    for (std::size_t at = 0; at < cli.out.size();) {
+        const std::size_t end = cli.out.find('\n', at);
+        const auto json = nlohmann::json::parse(cli.out.substr(at, end - at));
+        for (const auto& [key, value] : json["returnBySource"].items())
+            EXPECT_EQ(key.find(' '), std::string::npos) << key;
+        EXPECT_EQ(json["version"], std::string(Version::kText));
+        EXPECT_EQ(json["definition"].get<std::string>().size(), 16u);
+        ++objects;
+        at = end + 1;
+    }
+    EXPECT_EQ(objects, 4u);
+    const Cli version = RunCli("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "reelhouse-sim " + std::string(Version::kText) + "\n");
 }
 
 TEST(Cli, WriteErrorOnStandardOutputExitsOne) {
@@ -219,10 +251,8 @@ TEST(Cli, HelpAndJsonRun) {
     EXPECT_NE(help.out.find("--threads"), std::string::npos);
     const Cli json = RunCli("--machine G01 --hands 1000 --threads 2 --seed 3 --json");
     EXPECT_EQ(json.status, 0);
-    EXPECT_NE(
-        json.out.find("\"machine\":\"classic\",\"gameID\":\"G01\",\"seed\":3,\"threads\":2,\"hands\":1000"),
-        std::string::npos)
-        << json.out;
+    EXPECT_EQ(json.out.find("{\"machine\":\"classic\",\"gameID\":\"G01\","), 0u) << json.out;
+    EXPECT_NE(json.out.find("\"seed\":3,\"threads\":2,\"hands\":1000"), std::string::npos) << json.out;
     EXPECT_EQ(json.out, RunCli("--machine classic --hands 1000 --threads 2 --seed 3 --json")
                                 .out.substr(0, json.out.find("\"elapsedSeconds\"")) +
                             json.out.substr(json.out.find("\"elapsedSeconds\"")));
