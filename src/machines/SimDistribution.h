@@ -46,7 +46,9 @@ class SimDistribution {
     // Winning lines among the first `lines` line slots of a hand's result.
     static uint32_t WinningLines(const SlotResult& res, std::size_t lines) {
         const uint32_t slots = lines >= 32 ? ~0u : (1u << lines) - 1u;
-        return static_cast<uint32_t>(std::popcount(res.WinningLineMask() & slots));
+        const uint32_t won = res.WinningLineMask() & slots;
+        // Most hands win on no line: no call to the bit count (a library call on baseline x86-64).
+        return won == 0 ? 0u : static_cast<uint32_t>(std::popcount(won));
     }
     // Adds another run's hands (the same price); checkpoints are added where both runs have them.
     void Merge(const SimDistribution& other);
