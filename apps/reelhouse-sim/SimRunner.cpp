@@ -88,20 +88,38 @@ SimBatch RunThread(const SimOptions& options, int index, const std::atomic<bool>
     batch.distribution = SimDistribution(machine->GetPrice());
     const std::size_t lines = std::min<std::size_t>(data.lines, SlotConfig::LINE_MAX);
     BatchCursor cursor(options.hands, start);
+    // Hands go into a local cell first, moved into the batch's cells when the next hand belongs to
+    // another cell (a new batch or payout-control table: rarely). The local sums stay out of the
+    // machine's memory, so the compiler need not reload the machine after every sum.
+    SimCell cell;
+    std::size_t cellBatch = 0, cellTable = 0;
     // Adds the hand that has just ended to its cell and to the distribution.
     auto finishHand = [&](int64_t paid) {
         const SlotResult& res = machine->GetResult();
         const bool feature = res.bonusId != 0 || res.jackpotPrize != 0 || res.senaPrize != 0;
-        batch.cells.cells[cursor.Next()][player.LastTable()].AddHand(paid, res.GetSlotPrize(), feature);
+        const std::size_t b = cursor.Next(), t = player.LastTable();
+        if (b != cellBatch || t != cellTable) {
+            batch.cells.cells[cellBatch][cellTable].Add(cell);
+            cell = SimCell{};
+            cellBatch = b;
+            cellTable = t;
+        }
+        cell.AddHand(paid, res.GetSlotPrize(), feature);
         batch.distribution.AddHand(paid, SimDistribution::WinningLines(res, lines));
     };
     bool open = false;
+    bool stopping = false;
     int64_t outAtStart = 0;
     int64_t lastHand = 0;
     int64_t published = 0;
-    for (int64_t pass = 1; data.hands < target; ++pass) {
-        if (data.state == SlotState::BET) {
+    // One place where a hand ends, so that its statistics are inlined into the loop. The last hand
+    // ends with the run: what it paid before then (an unfinished bonus game stays unplayed, as in the
+    // tables' simulator).
+    for (int64_t pass = 1;; ++pass) {
+        const bool ending = stopping || data.hands >= target;
+        if (data.state == SlotState::BET || ending) {
             if (open) finishHand(data.creditOut - outAtStart);
+            if (ending) break;
             outAtStart = data.creditOut;
             open = true;
             if (options.paired) random.Seed(HandSeed(options.seed, start + data.hands));
@@ -117,12 +135,10 @@ SimBatch RunThread(const SimOptions& options, int index, const std::atomic<bool>
         if (pass % kCheckEvery == 0) {
             if (progress) progress->fetch_add(data.hands - published, std::memory_order_relaxed);
             published = data.hands;
-            if (stop.load(std::memory_order_relaxed)) break;
+            stopping = stop.load(std::memory_order_relaxed);
         }
     }
-    // The last hand: what it paid before the run ended (an unfinished bonus game stays unplayed, as
-    // in the tables' simulator).
-    if (open) finishHand(data.creditOut - outAtStart);
+    batch.cells.cells[cellBatch][cellTable].Add(cell);
     if (progress) progress->fetch_add(data.hands - published, std::memory_order_relaxed);
     if (reporting) {
         report.End(stop.load());

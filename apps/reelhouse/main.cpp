@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "shell/GalleryCtrl.h"
 #include "shell/Language.h"
 #include "shell/MenuCtrl.h"
+#include "shell/TestMachine.h"
 #include "table/GameClassicScene.h"
 #include "table/GameEXScene.h"
 #include "table/GameSinucaScene.h"
@@ -76,6 +78,17 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!options->dataDir.empty()) DataPaths::OverrideDataDir(options->dataDir);
+    // A tuned machine file: its own wallet and store beside the file, never the player's.
+    std::optional<TestMachine> testMachine;
+    if (!options->config.empty()) {
+        testMachine = TestMachine::Read(options->config, error);
+        if (!testMachine) {
+            std::cerr << "reelhouse: " << error << "\n";
+            return 2;
+        }
+        DataPaths::OverrideDataDir(TestMachine::DataDirFor(options->config));
+        TestMachine::active = &*testMachine;
+    }
     Log::SetVerbose(options->verbose);
     Log::OpenFile(DataPaths::LogFile());
     if (options->language >= 0) Language::SetOverride(options->language);
@@ -104,6 +117,10 @@ int main(int argc, char** argv) {
     HouseAds houseAds(app.Manager(), HouseAds::ModeFromName(options->ads).value_or(HouseAds::Mode::House));
     MyAds::sdk = &houseAds;
     std::string scene = options->scene;
+    if (scene.empty() && testMachine) {
+        scene = MenuCtrl::GAME_SCENES[static_cast<std::size_t>(testMachine->machineSpec -
+                                                               MachineCatalog::All().data())];
+    }
     if (scene.empty()) scene = app.Manager().HasScene("MainMenu") ? "MainMenu" : "Gallery";
     if (!app.Manager().HasScene(scene)) {
         std::cerr << "reelhouse: no scene named " << scene << "\n";
@@ -112,5 +129,6 @@ int main(int argc, char** argv) {
     const int code = app.Run(scene);
     MyAds::sdk = nullptr;
     PlayerSettings::store = nullptr;
+    TestMachine::active = nullptr;
     return code;
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -40,6 +41,10 @@ class LineOutcomeTable {
     // Builds the table for `config` (validated); false, leaving it empty, when there are too many icons
     // or too many different outcomes (the rule then evaluates every line).
     bool Build(const SlotConfig& config);
+    // The table of `config` (validated), built once per process for each prize table and shared
+    // read-only by every machine that plays it (the simulator's threads); null when it cannot be built.
+    // Thread-safe.
+    static std::shared_ptr<const LineOutcomeTable> For(const SlotConfig& config);
     bool Ready() const { return !ids_.empty(); }
     uint32_t IconCount() const { return icons_; }
     // code = c0 + N c1 + N^2 c2 + N^3 c3 + N^4 c4 for the icons c0..c4 on reels 0..4.

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/LineOutcomeTable.h"
@@ -182,7 +183,8 @@ class SlotMachine {
     uint16_t lineMax = 0;
     std::size_t payLines = 0;
     std::vector<LineCells> lineCells;
-    LineOutcomeTable lineTable;
+    // Built once per prize table in the process and shared read-only (LineOutcomeTable::For).
+    std::shared_ptr<const LineOutcomeTable> lineTable;
     // Per payout-control table: no row is about a hand that wins nothing.
     std::array<bool, 3> losingHandsPass{};
     uint32_t evaluations = 0;

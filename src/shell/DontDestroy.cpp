@@ -7,6 +7,7 @@
 #include "scene/SceneManager.h"
 #include "scene/SpriteStore.h"
 #include "shell/StoreNoticeCtrl.h"
+#include "shell/TestMachine.h"
 
 DontDestroy* DontDestroy::Get(const Node* templ) {
     if (instanceOfThis == nullptr && templ != nullptr) {
@@ -65,12 +66,14 @@ void DontDestroy::Init() {
     slotHalloEX->Init(*slotCredit, "G03");
     slotTurfe = std::make_unique<SlotTurfe>(rng);
     slotTurfe->Init(*slotCredit, "G04");
+    if (TestMachine::active) TestMachine::active->LoadInto(*this);
 
     resources = std::make_unique<ResourcesCtrl>();
     if (SceneManager* manager = GetNode().Manager()) {
         // Every set is loaded now; a picture is decoded only when it is first drawn.
         resources->Load(manager->Sprites());
         StoreNoticeCtrl::Show(GetNode(), manager->Sprites(), storeTrouble);
+        if (TestMachine::active) TestMachine::active->ShowBanner(GetNode());
     } else {
         Log::Write("DontDestroy: no sprite store, the sprite sets stay empty");
     }
