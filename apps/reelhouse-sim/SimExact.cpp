@@ -49,6 +49,11 @@ std::string OneIn(double perHand) {
     return text;
 }
 
+// "1 in N hands", or "never".
+std::string Rate(double perHand) {
+    return perHand > 0 ? "1 in " + OneIn(perHand) + " hands" : "never";
+}
+
 std::string Feature(const ParSheet::Combination& c) {
     if (c.bonusId != 0) return " + bonus " + std::to_string(c.bonusId);
     if (c.jackpotId != 0) return " + jackpot " + std::to_string(c.jackpotId);
@@ -116,11 +121,8 @@ std::string SimExact::Text(const std::string& name, const MachineSpec& machineSp
                       OneIn(t.perHand).c_str(), t.linesPerHand);
         out += row;
     }
-    std::snprintf(row, sizeof row,
-                  "  drawn again by the engine: two bonus games on one grid 1 in %s hands, a contradictory "
-                  "line 1 in %s hands\n",
-                  OneIn(f.twoBonusRate).c_str(), OneIn(f.contradictoryLines).c_str());
-    out += row;
+    out += "  drawn again by the engine: two bonus games on one grid " + Rate(f.twoBonusRate) +
+           ", a line that contradicts itself " + Rate(f.contradictoryLines) + "\n";
     out +=
         "  not covered here (the simulation measures them): payout control's re-draws and the grids drawn\n"
         "  again, the machine class's own rules, the jackpots' sizes, the lottery and the bonus games' pay\n";

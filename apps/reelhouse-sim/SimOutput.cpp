@@ -413,9 +413,9 @@ std::string SimOutput::Compare(const SimOptions& base, const SimOutcome& a, cons
             std::snprintf(line, sizeof line, "  %-22s %10.3f   %12.3f   %+12.3f\n", row.label.c_str(),
                           row.base * row.scale, row.other * row.scale, diff * row.scale);
         } else {
-            std::snprintf(line, sizeof line, "  %-22s %10.3f   %12.3f   %+12.3f   %11.3f %-11s %s\n",
+            std::snprintf(line, sizeof line, "  %-22s %10.3f   %12.3f   %+12.3f   %11.3f %s%s\n",
                           row.label.c_str(), row.base * row.scale, row.other * row.scale, diff * row.scale,
-                          row.ci * row.scale, row.how.c_str(), std::fabs(diff) > row.ci ? "*" : "");
+                          row.ci * row.scale, row.how.c_str(), std::fabs(diff) > row.ci ? " *" : "");
         }
         out << line;
     }
