@@ -13,12 +13,16 @@ if(REELHOUSE_SANITIZE)
   target_link_options(reelhouse_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-# reelhouse_library(<name> SOURCES ... DEPS ...): one library per src/ folder, headers under src/.
+# reelhouse_library(<name> SOURCES ... DEPS ... SYSTEM_DEPS ... PRIVATE_SYSTEM_DEPS ...): one library per
+# src/ folder, headers under src/. SYSTEM_DEPS are system libraries its headers expose; those only its
+# implementation uses go in PRIVATE_SYSTEM_DEPS (still linked into the programs, but their headers stay out
+# of the users' builds).
 function(reelhouse_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;SYSTEM_DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;SYSTEM_DEPS;PRIVATE_SYSTEM_DEPS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
   target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}/src")
   target_link_libraries(${name} PUBLIC reelhouse_options ${ARG_DEPS} ${ARG_SYSTEM_DEPS})
+  target_link_libraries(${name} PRIVATE ${ARG_PRIVATE_SYSTEM_DEPS})
 endfunction()
 
 # reelhouse_test(<name> SOURCES ... DEPS ...): one GoogleTest program, its cases registered with ctest.

@@ -12,9 +12,9 @@ REELHOUSE_GAME_PACKAGES=(
 )
 
 # The art and sound generators run at build time: cairo and FreeType paint, Noto Color Emoji and
-# DejaVu provide the pictures and lettering.
+# DejaVu provide the pictures and lettering; libvorbis encodes the sounds as Ogg Vorbis.
 REELHOUSE_ART_PACKAGES=(
-  libcairo2-dev libfreetype-dev fonts-noto-color-emoji fonts-dejavu-core
+  libcairo2-dev libfreetype-dev fonts-noto-color-emoji fonts-dejavu-core libvorbis-dev
 )
 
 ensure_packages() {

@@ -3,25 +3,27 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
 
+#include "BackendSettings.h"
 #include "ads/HouseAds.h"
 #include "ads/MyAds.h"
 #include "comfort/PlayerSettings.h"
 #include "comfort/SoundPanelCtrl.h"
+#include "menu/MenuCtrl.h"
 #include "platform/DataPaths.h"
 #include "platform/Log.h"
 #include "platform/SqliteSettingsStore.h"
 #include "scene/SceneManager.h"
+#include "scene/SoundLevels.h"
 #include "sdl/SdlApp.h"
 #include "shell/AppOptions.h"
 #include "shell/DontDestroy.h"
 #include "shell/GalleryCtrl.h"
-#include "shell/Language.h"
-#include "shell/MenuCtrl.h"
 #include "shell/TestMachine.h"
 #include "table/GameClassicScene.h"
 #include "table/GameEXScene.h"
@@ -29,6 +31,7 @@
 #include "table/GameTableCtrl.h"
 #include "table/GameTurfeScene.h"
 #include "table/PoolTableScene.h"
+#include "text/Language.h"
 
 namespace fs = std::filesystem;
 
@@ -62,6 +65,18 @@ void RegisterScenes(SceneManager& manager, const fs::path& assets) {
     GameSinucaScene::Register(manager);
     GameTurfeScene::Register(manager);
     PoolTableScene::Register(manager);
+}
+
+// The backend's settings from the command line, with the player's sound levels in front of the mixer
+// (`levels` points at them once the window is open).
+SdlApp::Settings GameSettings(const AppOptions& options, SoundLevels*& levels) {
+    SdlApp::Settings settings = BackendSettings(options);
+    settings.audioFront = [&levels](AudioOut& mixer) -> std::unique_ptr<AudioOut> {
+        auto front = std::make_unique<SoundLevels>(mixer);
+        levels = front.get();
+        return front;
+    };
+    return settings;
 }
 }  // namespace
 
@@ -102,7 +117,8 @@ int main(int argc, char** argv) {
     PlayerSettings::store = &settings;
 
     const fs::path assets = FindAssets(*options);
-    SdlApp app(*options, assets, started);
+    SoundLevels* levels = nullptr;
+    SdlApp app(GameSettings(*options, levels), assets, started);
     if (!app.Ok()) {
         std::cerr << "reelhouse: cannot open a window (see the log: " << DataPaths::LogFile().string()
                   << ")\n";
@@ -111,7 +127,7 @@ int main(int argc, char** argv) {
     RegisterScenes(app.Manager(), assets);
     app.RememberWindow(settings);
     // The speaker and the sound settings on every screen, under the ads' overlay.
-    SoundPanelCtrl::Install(app.Manager(), &app.Levels());
+    SoundPanelCtrl::Install(app.Manager(), levels);
     // The ads this build serves: our own house ads, on an overlay above every scene. Declared after the
     // window so that it goes before the scene manager it draws into.
     HouseAds houseAds(app.Manager(), HouseAds::ModeFromName(options->ads).value_or(HouseAds::Mode::House));

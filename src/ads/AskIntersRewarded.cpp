@@ -12,7 +12,7 @@
 #include "scene/SceneManager.h"
 #include "scene/SpriteStore.h"
 #include "scene/Text.h"
-#include "shell/TextLang.h"
+#include "text/TextLang.h"
 
 namespace {
 using layout::Label;

@@ -106,6 +106,16 @@ int32_t MyAds::GetHandsNeedToInterstitial() {
     return handsNeedToInterstitial;
 }
 
+void MyAds::OnExitToMenu() {
+    if (interstitialOnExitGameToChange && HasInterstitial()) {
+        Log::Write("Show I");
+        interstitialOnExitGameToChangeShow = true;
+        interstitialOnExitGameToChange = false;
+    } else {
+        interstitialOnExitGameToChange = true;
+    }
+}
+
 bool MyAds::HasInterstitial() {
     return interstitialUsing != AdNetworkUsing::None;
 }

@@ -23,10 +23,8 @@ class Text;
 // What a game table does with it: on a play press while idle, first the low-credit offer
 // (AskIntersRewarded::CheckCredit / Show, then ShowInterstitialRewarded on acceptance); otherwise, when
 // CanShowInterstitial(), a 3-2-1 countdown and ShowInterstitial(true) instead of the hand; after a hand
-// that started, InterstitialAdd(1). On the exit button: when interstitialOnExitGameToChange and
-// HasInterstitial(), log "Show I", set interstitialOnExitGameToChangeShow and clear the change flag;
-// otherwise set the change flag. A reward callback that points into a scene must not outlive it (the
-// menu guards its own with a weak token).
+// that started, InterstitialAdd(1). On the exit button, OnExitToMenu(). A reward callback that points into a
+// scene must not outlive it (the menu guards its own with a weak token).
 class MyAds {
   public:
     MyAds() = delete;
@@ -63,6 +61,11 @@ class MyAds {
     static void InterstitialAdd(int32_t add);
     static void InterstitialAdd();
     static int32_t GetHandsNeedToInterstitial();
+    // The ad breaks' say on leaving a table for the main menu (the bar asks it first on every exit):
+    // when interstitialOnExitGameToChange and HasInterstitial(), logs "Show I", sets
+    // interstitialOnExitGameToChangeShow and clears the change flag; otherwise sets the change flag. So
+    // at most every second exit leads to an interstitial in the menu.
+    static void OnExitToMenu();
     // An interstitial is loaded and not yet shown.
     static bool HasInterstitial();
     // An interstitial is loaded and enough hands have been played (logs the counter).

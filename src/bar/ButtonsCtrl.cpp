@@ -1,8 +1,5 @@
 #include "bar/ButtonsCtrl.h"
 
-#include "ads/MyAds.h"
-#include "platform/Log.h"
-
 #include "scene/Button.h"
 #include "scene/Node.h"
 #include "scene/SceneManager.h"
@@ -39,14 +36,7 @@ void ButtonsCtrl::OnButtonClick(int32_t id) {
 }
 
 void ButtonsCtrl::OnMainMenuClick() {
-    // Every second exit with an interstitial loaded arms the menu's interstitial.
-    if (MyAds::interstitialOnExitGameToChange && MyAds::HasInterstitial()) {
-        Log::Write("Show I");
-        MyAds::interstitialOnExitGameToChangeShow = true;
-        MyAds::interstitialOnExitGameToChange = false;
-    } else {
-        MyAds::interstitialOnExitGameToChange = true;
-    }
+    if (exitCheck) exitCheck();
     if (onButtonClick) onButtonClick(EXIT_ID);
     // An unknown scene is logged by the manager and the table stays.
     if (SceneManager* manager = GetNode().Manager()) manager->LoadScene("MainMenu");

@@ -25,15 +25,16 @@ class ButtonsCtrl : public Component {
     static constexpr int32_t EXIT_ID = 9999;
     static constexpr float DIMMED_ALPHA = 0.4f;
 
-    // The ad breaks' say on leaving a table (whether the main menu should show an interstitial on
-
     // Binds buttons and labels; called by the table at start-up.
     void Init();
     // Forwards a bar press to the callback, if any.
     void OnButtonClick(int32_t id);
-    // The exit button: the ad check, the callback with EXIT_ID, then the main menu.
+    // The exit button: the exit check, the callback with EXIT_ID, then the main menu.
     void OnMainMenuClick();
     void SetCallBack(ButtonCallBack callback) { onButtonClick = std::move(callback); }
+    // Asked first on every exit, whichever callback is installed: the table gives it the ad breaks' say
+    // on leaving (whether the main menu shows an interstitial on coming back). None: nothing is asked.
+    void SetExitCheck(std::function<void()> check) { exitCheck = std::move(check); }
     const ButtonCallBack& GetCallback() const { return onButtonClick; }
     // Label text, then the enabled state.
     void SetButtonState(int32_t id, const std::string& label, bool on);
@@ -49,4 +50,5 @@ class ButtonsCtrl : public Component {
     Button* btExit = nullptr;
     Text* lbExit = nullptr;
     ButtonCallBack onButtonClick;
+    std::function<void()> exitCheck;
 };

@@ -2,7 +2,7 @@
 
 #include "engine/SlotMachine.h"
 #include "scene/Node.h"
-#include "shell/TextLang.h"
+#include "text/TextLang.h"
 
 void BonusCtrl::Init(ResourcesCtrl& res, SlotMachine& machine, ButtonsCtrl& bc, EndCallBack endCb,
                      BonusSoundCallBack sndCallback) {

@@ -10,7 +10,7 @@
 #include "scene/Node.h"
 #include "scene/Text.h"
 #include "shell/ResourcesCtrl.h"
-#include "shell/TextLang.h"
+#include "text/TextLang.h"
 
 namespace {
 constexpr Color kNameColor{1.0f, 0.92156863f, 0.015686275f, 1.0f};

@@ -6,7 +6,7 @@
 #include "scene/SceneManager.h"
 #include "scene/SpriteStore.h"
 #include "scene/Text.h"
-#include "shell/TextLang.h"
+#include "text/TextLang.h"
 
 BonusSceneKit::Style BonusSceneKit::Style::For(const std::string& art) {
     if (art == "g3")

@@ -10,7 +10,7 @@
 #include "scene/Image.h"
 #include "scene/Node.h"
 #include "scene/Text.h"
-#include "shell/TextLang.h"
+#include "text/TextLang.h"
 
 namespace {
 // An Amazon box's counter runs on past 255 by jumping back here: a multiple of its four-picture cycle,

@@ -12,7 +12,7 @@
 #include "scene/SpriteStore.h"
 #include "scene/Text.h"
 #include "shell/ResourcesCtrl.h"
-#include "shell/TextLang.h"
+#include "text/TextLang.h"
 
 namespace {
 const SecondChanceCtrl::Offer kOffer{

@@ -5,7 +5,7 @@
 #include "ads/AskIntersRewarded.h"
 #include "ads/MyAds.h"
 #include "engine/SlotMachine.h"
-#include "shell/TextLang.h"
+#include "text/TextLang.h"
 
 namespace {
 constexpr float END_WITH_OFFER = 2.5f;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "comfort/SoundLevels.h"
 #include "platform/SettingsStore.h"
+#include "scene/SoundLevels.h"
 
 PlayerSettings PlayerSettings::Load(const SettingsStore& s) {
     PlayerSettings p;

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "comfort/PanelKit.h"
-#include "comfort/SoundLevels.h"
 #include "scene/Button.h"
 #include "scene/Layout.h"
 #include "scene/SceneManager.h"
-#include "shell/TextLang.h"
+#include "scene/SoundLevels.h"
+#include "text/TextLang.h"
 
 namespace {
 using layout::Label;

@@ -13,7 +13,6 @@
 #include <string>
 #include <thread>
 
-#include "comfort/SoundLevels.h"
 #include "platform/Log.h"
 #include "scene/AssetFolder.h"
 #include "scene/FakeFrameClock.h"
@@ -105,9 +104,9 @@ bool ToKey(SDL_Keycode code, Key& key) {
 }
 }  // namespace
 
-SdlApp::SdlApp(const AppOptions& options, const std::filesystem::path& assetDir,
+SdlApp::SdlApp(Settings settings, const std::filesystem::path& assetDir,
                std::chrono::steady_clock::time_point started)
-    : options_(options), started_(started) {
+    : settings_(std::move(settings)), started_(started) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Write(std::string("No video: ") + SDL_GetError());
@@ -117,9 +116,9 @@ SdlApp::SdlApp(const AppOptions& options, const std::filesystem::path& assetDir,
     SDL_EventState(SDL_MOUSEMOTION, SDL_IGNORE);
     SDL_EventState(SDL_FINGERMOTION, SDL_IGNORE);
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
-                         (options.fullscreen ? static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP) : 0u);
-    window_ = SDL_CreateWindow("Reelhouse", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                               options.height, flags);
+                         (settings_.fullscreen ? static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP) : 0u);
+    window_ = SDL_CreateWindow("Reelhouse", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings_.width,
+                               settings_.height, flags);
     if (!window_) {
         Log::Write(std::string("No window: ") + SDL_GetError());
         return;
@@ -152,22 +151,23 @@ SdlApp::SdlApp(const AppOptions& options, const std::filesystem::path& assetDir,
     texts_ = std::make_unique<TextCache>(renderer_, regular, bold);
     painter_ = std::make_unique<SdlRenderer>(renderer_, *textures_, *texts_);
     audio_ = std::make_unique<SdlAudio>();
-    levels_ = std::make_unique<SoundLevels>(*audio_);
+    if (settings_.audioFront) audioFront_ = settings_.audioFront(*audio_);
+    sceneAudio_ = audioFront_ ? audioFront_.get() : audio_.get();
     gamepad_ = std::make_unique<SdlGamepad>();
     sprites_ = std::make_unique<SpriteStore>(*textures_);
-    sounds_ = std::make_unique<SoundBank>(*levels_);
+    sounds_ = std::make_unique<SoundBank>(*sceneAudio_);
     const AssetFolder folder = AssetFolder::Scan(assetDir);
     sprites_->Index(folder);
     sounds_->Index(folder);
     Log::Write("Assets: " + assetDir.string() + " (" + std::to_string(folder.Sprites().size()) +
                " sprites, " + std::to_string(folder.Sounds().size()) + " sounds)");
     // A fixed frame length makes counted runs (screenshots, smoke tests) the same every time.
-    if (options.frames > 0) {
+    if (settings_.frames > 0) {
         clock_ = std::make_unique<FakeFrameClock>(1.0f / 60.0f);
     } else {
         clock_ = std::make_unique<SteadyFrameClock>();
     }
-    manager_ = std::make_unique<SceneManager>(*clock_, *sprites_, *sounds_, *levels_);
+    manager_ = std::make_unique<SceneManager>(*clock_, *sprites_, *sounds_, *sceneAudio_);
     UpdateScreenSize();
 }
 
@@ -176,7 +176,7 @@ SdlApp::~SdlApp() {
     sounds_.reset();
     sprites_.reset();
     gamepad_.reset();
-    levels_.reset();
+    audioFront_.reset();
     audio_.reset();
     painter_.reset();
     texts_.reset();
@@ -204,11 +204,13 @@ void SdlApp::ToggleFullscreen() {
 }
 
 void SdlApp::RememberWindow(SettingsStore& store) {
-    if (!window_ || options_.frames > 0) return;
+    if (!window_ || settings_.frames > 0) return;
     windowStore_ = &store;
     savedWindow_ = WindowPlacement::Load(store);
-    // A size or fullscreen asked for on the command line wins over the last run's.
-    const bool defaultSize = options_.width == 1280 && options_.height == 720 && !options_.fullscreen;
+    // A size or fullscreen asked for wins over the last run's.
+    const Settings defaults;
+    const bool defaultSize =
+        settings_.width == defaults.width && settings_.height == defaults.height && !settings_.fullscreen;
     if (!defaultSize || !savedWindow_.Known()) return;
     SDL_SetWindowSize(window_, savedWindow_.width, savedWindow_.height);
     SDL_SetWindowPosition(window_, savedWindow_.x, savedWindow_.y);
@@ -235,7 +237,7 @@ void SdlApp::SaveWindow() {
 void SdlApp::SetMinimised(bool minimised) {
     if (minimised == minimised_) return;
     minimised_ = minimised;
-    levels_->SetPaused(minimised);
+    sceneAudio_->SetPaused(minimised);
     Log::Write(minimised ? "Minimised: paused" : "Restored: going on");
 }
 
@@ -336,7 +338,7 @@ bool SdlApp::WriteScreenshot(const std::filesystem::path& file) {
     const std::string line = "Screenshot could not be written: " + file.string() + " (" + problem + ")";
     Log::Write(line);
     // The reason goes to the terminal even without --verbose (which already mirrors the log there).
-    if (!options_.verbose) std::fprintf(stderr, "reelhouse: %s\n", line.c_str());
+    if (!settings_.logOnTerminal) std::fprintf(stderr, "reelhouse: %s\n", line.c_str());
     return false;
 }
 
@@ -360,9 +362,9 @@ int SdlApp::Run(const std::string& firstScene) {
     int32_t prepareFrames = 0;
     for (int32_t frame = 1;; ++frame) {
         PollEvents();
-        for (const auto& [at, key] : options_.keys)
+        for (const auto& [at, key] : settings_.keys)
             if (at == frame) manager_->QueueKey(key);
-        if (minimised_ && options_.frames == 0) {
+        if (minimised_ && settings_.frames == 0) {
             while (minimised_ && !closing_) {
                 SDL_WaitEventTimeout(nullptr, 250);
                 PollEvents();
@@ -387,15 +389,15 @@ int SdlApp::Run(const std::string& firstScene) {
             textures_->Prepare(pictures);
         }
         const bool last =
-            closing_ || manager_->QuitRequested() || (options_.frames > 0 && frame >= options_.frames);
+            closing_ || manager_->QuitRequested() || (settings_.frames > 0 && frame >= settings_.frames);
         // A still picture is left on screen as it is. The last frame of a counted run is always painted:
         // after a present the back buffer holds nothing to take a screenshot of.
-        const bool paint = painted_.Changed(items_) || (last && options_.frames > 0);
+        const bool paint = painted_.Changed(items_) || (last && settings_.frames > 0);
         if (paint) {
             ++stats_.paintedFrames;
             painter_->Draw(items_);
-            if (last && !options_.screenshot.empty() && !WriteScreenshot(options_.screenshot)) exitCode = 1;
-            if (options_.frames > 0) {
+            if (last && !settings_.screenshot.empty() && !WriteScreenshot(settings_.screenshot)) exitCode = 1;
+            if (settings_.frames > 0) {
                 // Unpaced runs wait for each frame to be painted: otherwise a GL driver queues frame
                 // after frame, and memory grows with the frame count.
                 SDL_Rect one{0, 0, 1, 1};
@@ -418,7 +420,7 @@ int SdlApp::Run(const std::string& firstScene) {
         // 240 Hz cap only stops a driver that claims vsync and never waits (offscreen) from spinning. When
         // nothing is due for a while (no input, nothing animating, routines waiting on time), the loop
         // sleeps until then; an event wakes it at once.
-        if (options_.frames == 0) {
+        if (settings_.frames == 0) {
             const auto now = std::chrono::steady_clock::now();
             nextFrame += paint && vsync_ ? fastPeriod : framePeriod;
             if (nextFrame < now) nextFrame = now;

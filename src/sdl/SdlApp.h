@@ -3,21 +3,24 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
-#include "comfort/WindowPlacement.h"
+#include "platform/WindowPlacement.h"
 #include "scene/DrawItem.h"
 #include "scene/DrawSnapshot.h"
+#include "scene/Key.h"
 #include "sdl/AppVisibility.h"
-#include "shell/AppOptions.h"
 
 struct SDL_Renderer;
 struct SDL_Window;
+class AudioOut;
 class FrameClock;
 class SceneManager;
 class SettingsStore;
-class SoundLevels;
 class SdlAudio;
 class SdlGamepad;
 class SdlRenderer;
@@ -33,6 +36,25 @@ class TextCache;
 // or the next routine wait.
 class SdlApp {
   public:
+    // What the game asks of the window and the loop (the app reads it from its command line).
+    struct Settings {
+        // Window size in pixels; the default size is the one a remembered placement may replace.
+        int32_t width = 1280;
+        int32_t height = 720;
+        bool fullscreen = false;
+        // A counted run: this many frames of a fixed 1/60 s each, then quit (0: until the window closes).
+        int32_t frames = 0;
+        // Written from the last frame of a counted run (empty: none).
+        std::filesystem::path screenshot;
+        // (frame, key) presses of a counted run, in order.
+        std::vector<std::pair<int32_t, Key>> keys;
+        // The log is mirrored on the terminal already (a failed screenshot is then not printed twice).
+        bool logOnTerminal = false;
+        // Made once the mixer is open and put in front of it: every sound of the scenes goes through it
+        // (none: the scenes play straight into the mixer).
+        std::function<std::unique_ptr<AudioOut>(AudioOut& mixer)> audioFront;
+    };
+
     // What a run measured (shown with --verbose).
     struct Stats {
         double firstFrameMs = 0;             // from `started` to the first presented frame
@@ -46,7 +68,7 @@ class SdlApp {
     };
 
     // Opens the window and loads nothing yet. `started` is when the process began its work (main).
-    SdlApp(const AppOptions& options, const std::filesystem::path& assetDir,
+    SdlApp(Settings settings, const std::filesystem::path& assetDir,
            std::chrono::steady_clock::time_point started);
     ~SdlApp();
     SdlApp(const SdlApp&) = delete;
@@ -56,14 +78,12 @@ class SdlApp {
     bool Ok() const { return manager_ != nullptr; }
     // Register scenes here before Run.
     SceneManager& Manager() { return *manager_; }
-    // The player's sound levels, in front of the mixer.
-    SoundLevels& Levels() { return *levels_; }
-    // Puts the window where the last run left it (unless the command line chose a size or fullscreen)
-    // and keeps its placement in `store` from now on. Counted runs (--frames) leave both alone.
+    // Puts the window where the last run left it (unless the settings chose a size other than the
+    // default or fullscreen) and keeps its placement in `store` from now on. Counted runs leave both alone.
     void RememberWindow(SettingsStore& store);
 
     // Loads `firstScene` and runs frames until the window closes, a scene asks to quit or the --frames
-    // count is reached (then the --screenshot is written). Returns the process exit code.
+    // count is reached (then the screenshot is written). Returns the process exit code.
     int Run(const std::string& firstScene);
     const Stats& LastStats() const { return stats_; }
 
@@ -78,7 +98,7 @@ class SdlApp {
     // Waits until `until` or the next event, whichever comes first.
     void WaitUntil(std::chrono::steady_clock::time_point until);
 
-    AppOptions options_;
+    Settings settings_;
     std::chrono::steady_clock::time_point started_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
@@ -93,7 +113,9 @@ class SdlApp {
     std::unique_ptr<TextCache> texts_;
     std::unique_ptr<SdlRenderer> painter_;
     std::unique_ptr<SdlAudio> audio_;
-    std::unique_ptr<SoundLevels> levels_;
+    std::unique_ptr<AudioOut> audioFront_;
+    // Where the scenes' sounds go: the front, or the mixer itself.
+    AudioOut* sceneAudio_ = nullptr;
     std::unique_ptr<SdlGamepad> gamepad_;
     std::unique_ptr<SpriteStore> sprites_;
     std::unique_ptr<SoundBank> sounds_;

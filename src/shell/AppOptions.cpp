@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
-#include "shell/Language.h"
+#include "text/Language.h"
 
 namespace {
 bool ParseInt(const std::string& text, int32_t& out) {

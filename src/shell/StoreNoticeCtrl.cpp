@@ -8,7 +8,7 @@
 #include "scene/Node.h"
 #include "scene/SpriteStore.h"
 #include "scene/Text.h"
-#include "shell/TextLang.h"
+#include "text/TextLang.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "scene/Node.h"
 #include "scene/Text.h"
 #include "shell/DontDestroy.h"
-#include "shell/TextLang.h"
+#include "text/TextLang.h"
 
 namespace {
 constexpr int32_t BALL_NONE = 0;

@@ -1,7 +1,7 @@
 #include "table/Game03Ctrl.h"
 
 #include "shell/DontDestroy.h"
-#include "shell/Language.h"
+#include "text/Language.h"
 
 Game03Ctrl::Game03Ctrl() {
     jackpotDisplays = 3;

@@ -19,11 +19,11 @@
 #include "scene/SoundBank.h"
 #include "scene/Text.h"
 #include "shell/DontDestroy.h"
-#include "shell/Language.h"
 #include "table/DesignMachine.h"
 #include "table/Game01Ctrl.h"
 #include "table/HelpPages.h"
 #include "table/TableSceneKit.h"
+#include "text/Language.h"
 
 namespace {
 constexpr Vec2 kReels{0.0f, 40.0f};

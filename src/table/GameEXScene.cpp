@@ -14,11 +14,11 @@
 #include "scene/SpriteStore.h"
 #include "scene/Text.h"
 #include "shell/DontDestroy.h"
-#include "shell/Language.h"
 #include "table/DesignMachine.h"
 #include "table/Game02Ctrl.h"
 #include "table/Game02Ctrl_n.h"
 #include "table/TableSceneKit.h"
+#include "text/Language.h"
 
 namespace {
 using Kit = TableSceneKit;

@@ -21,9 +21,9 @@
 #include "scene/Node.h"
 #include "scene/Text.h"
 #include "shell/DontDestroy.h"
-#include "shell/Language.h"
-#include "shell/TextLang.h"
 #include "table/TableComforts.h"
+#include "text/Language.h"
+#include "text/TextLang.h"
 
 namespace {
 const char* const kCommonLabels[4] = {
@@ -63,6 +63,7 @@ void GameTableCtrl::Start() {
     }
     buttonsCtrl->Init();
     buttonsCtrl->SetCallBack([this](int32_t id) { OnButtonClick(id); });
+    buttonsCtrl->SetExitCheck(&MyAds::OnExitToMenu);
     if (simulator && simulator->ActiveSelf()) {
         SetButtonSimulator(false);
         slot->SetSimulator(true);

@@ -8,8 +8,8 @@
 #include "reels/ReelWindow.h"
 #include "scene/Node.h"
 #include "scene/Text.h"
-#include "shell/TextLang.h"
 #include "table/TableSceneKit.h"
+#include "text/TextLang.h"
 
 namespace {
 constexpr Color kGold{1.0f, 0.86f, 0.45f, 1.0f};

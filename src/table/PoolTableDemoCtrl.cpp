@@ -1,5 +1,6 @@
 #include "table/PoolTableDemoCtrl.h"
 
+#include "ads/MyAds.h"
 #include "bar/ButtonsCtrl.h"
 #include "bonus/BonusCtrl.h"
 #include "engine/SlotCredit.h"
@@ -33,6 +34,7 @@ void PoolTableDemoCtrl::Start() {
     machine_->Init(*wallet_, "G02");
     buttonsCtrl->Init();
     buttonsCtrl->SetCallBack([this](int32_t id) { OnButtonClick(id); });
+    buttonsCtrl->SetExitCheck(&MyAds::OnExitToMenu);
     screen->Init(
         *persistent->resources, *machine_, *buttonsCtrl, [this] { OnBonusEnd(); },
         [](int32_t bonus, int32_t sound) {

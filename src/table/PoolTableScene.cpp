@@ -1,5 +1,6 @@
 #include "table/PoolTableScene.h"
 
+#include "bar/ButtonBarScene.h"
 #include "bonus/BonusCtrl.h"
 #include "bonus/BonusScenes.h"
 #include "scene/Node.h"
@@ -20,5 +21,5 @@ void PoolTableScene::Build(SceneManager& manager, Node& root) {
     // Over the table and under the bar, as on a machine's table.
     Node& holder = kit.BonusHolder(table, {BonusScreenId::B06});
     demo.screen = holder.Child(0).GetComponent<BonusCtrl>();
-    demo.buttonsCtrl = &kit.ButtonBar(table, -420.0f);
+    demo.buttonsCtrl = &ButtonBarScene::Build(manager, table, "g2", -420.0f);
 }

@@ -14,9 +14,9 @@
 #include "scene/Button.h"
 #include "scene/Layout.h"
 #include "scene/SceneManager.h"
-#include "shell/TextLang.h"
 #include "table/GameTableCtrl.h"
 #include "table/LongRunFigures.h"
+#include "text/TextLang.h"
 
 namespace {
 using layout::Label;

@@ -3,24 +3,24 @@
 #include "scene/Layout.h"
 
 #include "ads/AskIntersRewarded.h"
+#include "bar/ButtonBarScene.h"
 #include "bar/Game01Audio.h"
 #include "bar/Game04Audio.h"
 #include "engine/SlotConfig.h"
 #include "reels/ReelWindow.h"
 #include "scene/AudioSource.h"
 #include "shell/DontDestroy.h"
-#include "shell/Language.h"
 #include "table/GameTableCtrl.h"
 #include "table/HelpPages.h"
+#include "text/Language.h"
 
 #include "bar/ButtonsCtrl.h"
-#include "scene/Button.h"
 #include "scene/Image.h"
 #include "scene/Node.h"
 #include "scene/SceneManager.h"
 #include "scene/SpriteStore.h"
 #include "scene/Text.h"
-#include "shell/TextLang.h"
+#include "text/TextLang.h"
 
 TableSceneKit::TableSceneKit(SceneManager& manager, std::string artPrefix)
     : manager_(manager), prefix_(std::move(artPrefix)) {}
@@ -45,38 +45,6 @@ Node& TableSceneKit::Picture(Node& parent, const std::string& name, Vec2 at, Vec
 Text& TableSceneKit::Label(Node& parent, const std::string& name, Vec2 at, Vec2 size, const std::string& text,
                            float fontSize, Color color) {
     return layout::Label(parent, name, at, size, TextLang::TranslateText(text), fontSize, color);
-}
-
-ButtonsCtrl& TableSceneKit::ButtonBar(Node& parent, float y) const {
-    Node& bar = parent.AddChild("buttons");
-    bar.localPosition = {0.0f, y};
-    bar.size = {1920.0f, 140.0f};
-    auto& ctrl = bar.AddComponent<ButtonsCtrl>();
-
-    Node& exit = bar.AddChild("exit");
-    exit.localPosition = {-850.0f, 0.0f};
-    exit.size = {140.0f, 110.0f};
-    exit.AddComponent<Image>(Art("Exit"));
-    Label(exit, "label", {0.0f, -70.0f}, {160.0f, 30.0f}, "", 20.0f);
-    auto& exitButton = exit.AddComponent<Button>();
-    exitButton.Bind(ctrl, &ButtonsCtrl::OnMainMenuClick);
-    exitButton.keys = {Key::Escape};
-
-    const Key keys[5] = {Key::Digit1, Key::Digit2, Key::Digit3, Key::Digit4, Key::Digit5};
-    for (int32_t id = 0; id < 5; ++id) {
-        const bool main = id == 4;
-        Node& button = bar.AddChild("button" + std::to_string(id));
-        button.localPosition = {main ? 650.0f : -560.0f + 290.0f * static_cast<float>(id), 0.0f};
-        button.size = main ? Vec2{300.0f, 130.0f} : Vec2{260.0f, 120.0f};
-        button.AddComponent<Image>(Art(main ? "ButtonMain" : "Button"));
-        Text& label = Label(button, "label", {}, button.size, "", main ? 46.0f : 34.0f);
-        label.bold = true;
-        auto& press = button.AddComponent<Button>();
-        press.Bind(ctrl, &ButtonsCtrl::OnButtonClick, id);
-        press.keys = {keys[id]};
-        if (main) press.keys = {Key::Digit5, Key::Space, Key::Enter};
-    }
-    return ctrl;
 }
 
 Text& TableSceneKit::DisplayPanel(Node& panels, Node& texts, Node& captions, const std::string& name, Vec2 at,
@@ -199,7 +167,7 @@ Node& TableSceneKit::BonusHolder(Node& table,
 }
 
 void TableSceneKit::Overlays(Node& table, GameTableCtrl& ctrl, bool offerDialog) const {
-    ctrl.buttonsCtrl = &ButtonBar(table, -420.0f);
+    ctrl.buttonsCtrl = &ButtonBarScene::Build(manager_, table, prefix_, -420.0f);
     ctrl.simulator = &SimulatorScreen(table);
     ctrl.interstitialObj = &InterstitialPanel(table);
     if (offerDialog) ctrl.askIntersRewarded = &AskIntersRewarded::Build(table);

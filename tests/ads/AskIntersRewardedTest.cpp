@@ -13,7 +13,7 @@
 #include "platform/Random.h"
 #include "scene/SceneDriver.h"
 #include "scene/Text.h"
-#include "shell/Language.h"
+#include "text/Language.h"
 
 namespace {
 

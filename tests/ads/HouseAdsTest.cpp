@@ -10,7 +10,7 @@
 #include "scene/Button.h"
 #include "scene/SceneDriver.h"
 #include "scene/Text.h"
-#include "shell/Language.h"
+#include "text/Language.h"
 
 namespace {
 

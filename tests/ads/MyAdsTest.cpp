@@ -340,4 +340,25 @@ TEST_F(MyAdsTest, AFailedAppOpenLoadIsTracedAndNotRetried) {
     EXPECT_EQ(sdk.LoadsOf(AdKind::AppOpen), 1);
 }
 
+// At most every second exit leads to an interstitial in the menu.
+TEST_F(MyAdsTest, ExitToTheMenuArmsItsInterstitialOnEverySecondExitWithOneLoaded) {
+    LogCapture log;
+    MyAds::OnExitToMenu();  // nothing loaded: the change flag stays set
+    EXPECT_TRUE(MyAds::interstitialOnExitGameToChange);
+    EXPECT_FALSE(MyAds::interstitialOnExitGameToChangeShow);
+    MyAds::RequestInterstitial();
+    ASSERT_TRUE(sdk.CompleteLoad(AdKind::Interstitial));
+    MyAds::OnExitToMenu();
+    EXPECT_TRUE(MyAds::interstitialOnExitGameToChangeShow);
+    EXPECT_FALSE(MyAds::interstitialOnExitGameToChange);
+    EXPECT_EQ(log.Count("Show I"), 1u);
+    MyAds::interstitialOnExitGameToChangeShow = false;  // the menu showed it
+    MyAds::OnExitToMenu();
+    EXPECT_TRUE(MyAds::interstitialOnExitGameToChange);
+    EXPECT_FALSE(MyAds::interstitialOnExitGameToChangeShow);
+    MyAds::OnExitToMenu();
+    EXPECT_TRUE(MyAds::interstitialOnExitGameToChangeShow);
+    EXPECT_EQ(log.Count("Show I"), 2u);
+}
+
 }  // namespace

@@ -2,15 +2,11 @@
 
 #include <vector>
 
+#include "bar/ButtonBarScene.h"
 #include "bar/ButtonsCtrl.h"
 #include "scene/Button.h"
 #include "scene/SceneDriver.h"
 #include "scene/Text.h"
-
-#include "ads/MyAds.h"
-#include "ads/ScriptedAdsSdk.h"
-#include "platform/Log.h"
-#include "table/TableSceneKit.h"
 
 namespace {
 
@@ -18,19 +14,13 @@ class ButtonsCtrlTest : public ::testing::Test {
   protected:
     void SetUp() override {
         SceneManager& manager = driver.Manager();
-        manager.RegisterBuilder("Bar", [&manager](Node& root) {
-            TableSceneKit kit(manager, "g1");
-            kit.ButtonBar(root, -420.0f);
-        });
+        manager.RegisterBuilder(
+            "Bar", [&manager](Node& root) { ButtonBarScene::Build(manager, root, "g1", -420.0f); });
         manager.RegisterBuilder("MainMenu", [](Node& root) { root.AddChild("menu"); });
         driver.Load("Bar");
         bar = driver.Root().GetComponentInChildren<ButtonsCtrl>();
         ASSERT_NE(bar, nullptr);
         bar->Init();
-    }
-    void TearDown() override {
-        MyAds::ResetForTests();
-        MyAds::sdk = nullptr;
     }
     Node& Button(int32_t id) { return *driver.Root().Find("buttons/button" + std::to_string(id)); }
 
@@ -77,37 +67,14 @@ TEST_F(ButtonsCtrlTest, ADisabledButtonKeepsItsLabelDimmedAndTakesNoPress) {
     EXPECT_FLOAT_EQ(bar->btLabels[1]->GetNode().localScale.y, 0.75f);
 }
 
-TEST_F(ButtonsCtrlTest, ExitTellsTheTableAndLoadsTheMenu) {
+TEST_F(ButtonsCtrlTest, ExitAsksTheExitCheckTellsTheTableAndLoadsTheMenu) {
     std::vector<std::string> order;
     bar->SetCallBack([&order](int32_t id) { order.push_back(std::to_string(id)); });
+    bar->SetExitCheck([&order] { order.push_back("check"); });
     EXPECT_TRUE(driver.Press(*driver.Root().Find("buttons/exit")));
-    EXPECT_EQ(order, (std::vector<std::string>{"9999"}));
+    EXPECT_EQ(order, (std::vector<std::string>{"check", "9999"}));
     driver.Step();
     EXPECT_EQ(driver.Manager().CurrentScene(), "MainMenu");
-}
-
-// At most every second exit leads to an interstitial in the menu.
-TEST_F(ButtonsCtrlTest, ExitArmsTheMenuInterstitialOnEverySecondExitWithOneLoaded) {
-    ScriptedAdsSdk sdk;
-    MyAds::ResetForTests();
-    MyAds::sdk = &sdk;
-    LogCapture log;
-    bar->OnMainMenuClick();  // nothing loaded: the change flag stays set
-    EXPECT_TRUE(MyAds::interstitialOnExitGameToChange);
-    EXPECT_FALSE(MyAds::interstitialOnExitGameToChangeShow);
-    MyAds::RequestInterstitial();
-    ASSERT_TRUE(sdk.CompleteLoad(AdKind::Interstitial));
-    bar->OnMainMenuClick();
-    EXPECT_TRUE(MyAds::interstitialOnExitGameToChangeShow);
-    EXPECT_FALSE(MyAds::interstitialOnExitGameToChange);
-    EXPECT_EQ(log.Count("Show I"), 1u);
-    MyAds::interstitialOnExitGameToChangeShow = false;  // the menu showed it
-    bar->OnMainMenuClick();
-    EXPECT_TRUE(MyAds::interstitialOnExitGameToChange);
-    EXPECT_FALSE(MyAds::interstitialOnExitGameToChangeShow);
-    bar->OnMainMenuClick();
-    EXPECT_TRUE(MyAds::interstitialOnExitGameToChangeShow);
-    EXPECT_EQ(log.Count("Show I"), 2u);
 }
 
 }  // namespace

@@ -15,9 +15,9 @@
 #include "scene/SceneDriver.h"
 #include "scene/Text.h"
 #include "shell/DontDestroy.h"
-#include "shell/Language.h"
 #include "table/GameEXScene.h"
 #include "table/GameTableCtrl.h"
+#include "text/Language.h"
 
 namespace {
 

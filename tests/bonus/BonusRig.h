@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "bar/ButtonBarScene.h"
 #include "bar/ButtonsCtrl.h"
 #include "bonus/BonusCtrl.h"
 #include "bonus/BonusScenes.h"
@@ -19,8 +20,7 @@
 #include "scene/SceneDriver.h"
 #include "scene/Text.h"
 #include "shell/DontDestroy.h"
-#include "shell/Language.h"
-#include "table/TableSceneKit.h"
+#include "text/Language.h"
 
 // A bonus screen on its own, headless: the bar of a table, one screen built by BonusScenes under a
 // bonus holder, and a stand-in table that registers it and records what the screen asks of a table
@@ -67,8 +67,7 @@ class BonusRig {
             Node& holder = tableNode.AddChild("bonusHolder");
             Node& screenNode = holder.AddChild("screen");
             build(screenNode, manager);
-            TableSceneKit kit(manager, "g2");
-            bar = &kit.ButtonBar(tableNode, -420.0f);
+            bar = &ButtonBarScene::Build(manager, tableNode, "g2", -420.0f);
         });
         driver.Load("BonusRig");
         driver.Step();

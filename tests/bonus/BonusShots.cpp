@@ -10,6 +10,7 @@
 
 #include "ads/MyAds.h"
 #include "ads/ScriptedAdsSdk.h"
+#include "bar/ButtonBarScene.h"
 #include "bar/ButtonsCtrl.h"
 #include "bonus/BonusCtrl.h"
 #include "bonus/BonusScenes.h"
@@ -19,7 +20,6 @@
 #include "shell/DontDestroy.h"
 #include "shell/ResourcesCtrl.h"
 #include "support/ShotStudio.h"
-#include "table/TableSceneKit.h"
 
 namespace {
 
@@ -83,7 +83,6 @@ int main(int argc, char** argv) {
         const std::string scene = std::string("shot-") + s.name;
         ShotTable* table = nullptr;
         manager.RegisterBuilder(scene, [&](Node& root) {
-            TableSceneKit kit(manager, s.halloween ? "g3" : "g2");
             Node& tableNode = root.AddChild("table");
             tableNode.size = {1920, 1080};
             table = &tableNode.AddComponent<ShotTable>();
@@ -92,7 +91,7 @@ int main(int argc, char** argv) {
             };
             Node& holder = tableNode.AddChild("bonusHolder");
             BonusScenes::Build(s.id, holder.AddChild("screen"), manager);
-            table->bar = &kit.ButtonBar(tableNode, -420.0f);
+            table->bar = &ButtonBarScene::Build(manager, tableNode, s.halloween ? "g3" : "g2", -420.0f);
         });
         manager.LoadScene(scene);
         manager.ApplyPendingLoad();

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "bar/ButtonBarScene.h"
 #include "bar/ButtonsCtrl.h"
 #include "bonus/BonusCtrl.h"
 #include "bonus/BonusScenes.h"
@@ -15,7 +16,6 @@
 #include "scene/Node.h"
 #include "shell/DontDestroy.h"
 #include "support/ShotStudio.h"
-#include "table/TableSceneKit.h"
 
 namespace {
 // Registers the one screen with the bar at start-up, as a table's GetBonus does.
@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
             auto& starter = table.AddComponent<ShotTable>();
             Node& holder = table.AddChild("bonusHolder");
             BonusScenes::Build(s.id, holder.AddChild("screen"), manager);
-            bar = &TableSceneKit(manager, s.amazon ? "g2" : "g3").ButtonBar(table, -420.0f);
+            bar = &ButtonBarScene::Build(manager, table, s.amazon ? "g2" : "g3", -420.0f);
             starter.onStart = [&] {
                 DontDestroy* persistent = DontDestroy::Get(&DontDestroy::Template());
                 machine = s.amazon ? static_cast<SlotMachine*>(persistent->slotAmazon.get())

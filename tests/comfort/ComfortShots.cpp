@@ -3,11 +3,11 @@
 // the menu's more-credit screen with its disclosure, the muted speaker, and the sound settings panel
 // over the menu. (The tables' comforts are reachable with the game's --keys: a, q, s, f2, m.)
 #include "comfort/PlayerSettings.h"
-#include "comfort/SoundLevels.h"
 #include "comfort/SoundPanelCtrl.h"
+#include "menu/MenuCtrl.h"
 #include "scene/Button.h"
 #include "scene/RecordingAudioOut.h"
-#include "shell/MenuCtrl.h"
+#include "scene/SoundLevels.h"
 #include "support/ShotStudio.h"
 
 int main(int argc, char** argv) {

@@ -3,11 +3,11 @@
 #include <memory>
 
 #include "comfort/PlayerSettings.h"
-#include "comfort/SoundLevels.h"
 #include "comfort/SoundPanelCtrl.h"
 #include "platform/SqliteSettingsStore.h"
 #include "scene/Button.h"
 #include "scene/SceneDriver.h"
+#include "scene/SoundLevels.h"
 #include "scene/Text.h"
 #include "support/TempDir.h"
 

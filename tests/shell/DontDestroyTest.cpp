@@ -10,7 +10,7 @@
 #include "scene/SceneDriver.h"
 #include "scene/Text.h"
 #include "shell/StoreNoticeCtrl.h"
-#include "shell/TextLang.h"
+#include "text/TextLang.h"
 
 namespace {
 

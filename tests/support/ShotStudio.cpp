@@ -8,7 +8,7 @@
 #include "scene/AssetFolder.h"
 #include "sdl/FontLocator.h"
 #include "shell/DontDestroy.h"
-#include "shell/Language.h"
+#include "text/Language.h"
 
 namespace {
 TextCache MakeTexts(SDL_Renderer* renderer) {

@@ -14,10 +14,10 @@
 #include "scene/Image.h"
 #include "scene/Text.h"
 #include "shell/DontDestroy.h"
-#include "shell/TextLang.h"
 #include "support/EngineRig.h"
 #include "table/Game01Ctrl.h"
 #include "table/HelpPages.h"
+#include "text/TextLang.h"
 
 #include "ads/AskIntersRewarded.h"
 #include "ads/MyAds.h"

@@ -271,8 +271,11 @@ TEST_F(Game02CtrlTest, BonusTwoLeadsToBonusThreeWithNoPaymentInBetween) {
 }
 
 TEST_F(Game02CtrlTest, AnExitPressWithNoScreenShownReachesTheTable) {
+    MyAds::interstitialOnExitGameToChange = false;
     ASSERT_TRUE(rig.driver.Press("table/buttons/exit"));
     EXPECT_EQ(rig.OneShots().back(), "once g2_sndMenuButton 0.50");
+    EXPECT_TRUE(MyAds::interstitialOnExitGameToChange);  // the table's bar asked the ad breaks
+    MyAds::ResetForTests();
 }
 
 TEST_F(Game02CtrlTest, AStateWithoutAScreenIsPlayedWithTheDefaultPicksAndPaid) {

@@ -9,7 +9,7 @@
 #include "scene/AssetFixture.h"
 #include "scene/SceneDriver.h"
 #include "shell/DontDestroy.h"
-#include "shell/Language.h"
+#include "text/Language.h"
 
 // A headless machine table: a scene driver on a small asset folder holding the tables' clips, a
 // memory store for the wallet and machines, and a seeded generator that tests can script.

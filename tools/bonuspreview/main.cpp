@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "BackendSettings.h"
+#include "bar/ButtonBarScene.h"
 #include "bar/ButtonsCtrl.h"
 #include "bonus/BonusCtrl.h"
 #include "bonus/BonusScenes.h"
@@ -18,8 +20,8 @@
 #include "sdl/SdlApp.h"
 #include "shell/AppOptions.h"
 #include "shell/DontDestroy.h"
-#include "shell/Language.h"
 #include "table/TableSceneKit.h"
+#include "text/Language.h"
 
 namespace {
 // Registers the screen as a table does, plays a hand into its bonus and shows it; a closed screen is
@@ -66,7 +68,8 @@ int main(int argc, char** argv) {
     if (options->language >= 0) Language::SetOverride(options->language);
     MemorySettingsStore store;  // nothing of a preview is kept
     DontDestroy::settingsStore = &store;
-    SdlApp app(*options, options->assets.empty() ? REELHOUSE_DEFAULT_ASSET_DIR : options->assets, started);
+    SdlApp app(BackendSettings(*options),
+               options->assets.empty() ? REELHOUSE_DEFAULT_ASSET_DIR : options->assets, started);
     if (!app.Ok()) {
         std::cerr << "bonuspreview: cannot open a window\n";
         return 1;
@@ -78,7 +81,7 @@ int main(int argc, char** argv) {
         auto& preview = table.AddComponent<PreviewTable>();
         preview.bonusId = bonusId;
         kit.BonusHolder(table, {bonusId == 3 ? BonusScreenId::G4B02 : BonusScreenId::G04B08});
-        preview.bar = &kit.ButtonBar(table, -420.0f);
+        preview.bar = &ButtonBarScene::Build(manager, table, "g4", -420.0f);
     });
     return app.Run("BonusPreview");
 }

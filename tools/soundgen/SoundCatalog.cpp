@@ -8,7 +8,7 @@
 #include <thread>
 
 #include "Synth.h"
-#include "WavFile.h"
+#include "VorbisFile.h"
 
 namespace {
 using T = Synth::Timbre;
@@ -400,19 +400,21 @@ int SoundCatalog::Write(const std::vector<Clip>& clips, const std::string& outDi
     auto worker = [&] {
         for (size_t i = next++; i < clips.size(); i = next++) {
             const std::string& name = clips[i].name;
+            // A clip lives in one file: drop what an earlier build (WAV clips) or override left.
+            std::error_code ec;
+            for (const char* ext : {".wav", ".ogg"})
+                std::filesystem::remove(dir + "/" + name + ext, ec);
             bool copied = false;
             for (const char* ext : {".wav", ".ogg"}) {
                 const std::string hand = overrideDir + "/" + name + ext;
                 if (overrideDir.empty() || !std::filesystem::exists(hand)) continue;
-                std::error_code ec;
-                std::filesystem::remove(dir + "/" + name + ".wav", ec);
                 std::filesystem::copy_file(hand, dir + "/" + name + ext,
                                            std::filesystem::copy_options::overwrite_existing, ec);
                 if (ec) ++failures;
                 copied = true;
                 break;
             }
-            if (!copied && !WavFile::Write(dir + "/" + name + ".wav", clips[i].make())) ++failures;
+            if (!copied && !VorbisFile::Write(dir + "/" + name + ".ogg", clips[i].make())) ++failures;
         }
     };
     std::vector<std::thread> pool;

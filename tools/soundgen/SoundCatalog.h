@@ -17,8 +17,8 @@ class SoundCatalog {
     };
 
     static std::vector<Clip> All();
-    // Writes outDir/sounds/<name>.wav for every clip with `threads` workers; returns the failures.
-    // A clip with a hand-made <name>.wav or <name>.ogg in overrideDir (when given) is copied from
+    // Writes outDir/sounds/<name>.ogg (Ogg Vorbis) for every clip with `threads` workers; returns the
+    // failures. A clip with a hand-made <name>.wav or <name>.ogg in overrideDir (when given) is copied from
     // there instead of synthesised.
     static int Write(const std::vector<Clip>& clips, const std::string& outDir,
                      const std::string& overrideDir, unsigned threads);

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "WavFile.h"
+#include "VorbisFile.h"
 
 namespace {
 constexpr double kTwoPi = 2 * std::numbers::pi;
@@ -52,7 +52,7 @@ double Envelope(double t, double dur, double attack, double decay, double releas
 }  // namespace
 
 Synth::Synth(double seconds, bool loop)
-    : buffer_(static_cast<size_t>(std::lround(seconds * WavFile::kRate)), 0.0), loop_(loop) {}
+    : buffer_(static_cast<size_t>(std::lround(seconds * VorbisFile::kRate)), 0.0), loop_(loop) {}
 
 double Synth::Midi(double note) {
     return 440.0 * std::pow(2.0, (note - 69.0) / 12.0);
@@ -72,24 +72,24 @@ void Synth::Add(long index, double v) {
 
 void Synth::Note(double start, double dur, double freq, double amp, Timbre timbre, double attack,
                  double decay, double release, double freqEnd) {
-    const long first = std::lround(start * WavFile::kRate);
-    const long count = std::lround(dur * WavFile::kRate);
+    const long first = std::lround(start * VorbisFile::kRate);
+    const long count = std::lround(dur * VorbisFile::kRate);
     double ph = 0;
     const double ratio = freqEnd > 0 ? std::log(freqEnd / freq) : 0.0;
     for (long i = 0; i < count; ++i) {
-        const double t = static_cast<double>(i) / WavFile::kRate;
+        const double t = static_cast<double>(i) / VorbisFile::kRate;
         const double f = freqEnd > 0 ? freq * std::exp(ratio * t / dur) : freq;
-        ph += kTwoPi * f / WavFile::kRate;
+        ph += kTwoPi * f / VorbisFile::kRate;
         Add(first + i, amp * Envelope(t, dur, attack, decay, release) * Wave(timbre, ph, t));
     }
 }
 
 void Synth::Noise(double start, double dur, double amp, double cutoff, double attack, double decay,
                   double release, uint32_t seed) {
-    const long first = std::lround(start * WavFile::kRate);
-    const long count = std::lround(dur * WavFile::kRate);
+    const long first = std::lround(start * VorbisFile::kRate);
+    const long count = std::lround(dur * VorbisFile::kRate);
     uint32_t x = seed * 2654435761u + 12345u;
-    const double a = 1.0 - std::exp(-kTwoPi * cutoff / WavFile::kRate);
+    const double a = 1.0 - std::exp(-kTwoPi * cutoff / VorbisFile::kRate);
     double lp = 0;
     for (long i = 0; i < count; ++i) {
         x ^= x << 13;
@@ -97,7 +97,7 @@ void Synth::Noise(double start, double dur, double amp, double cutoff, double at
         x ^= x << 5;
         const double white = static_cast<double>(x) / 2147483648.0 - 1.0;
         lp += a * (white - lp);
-        const double t = static_cast<double>(i) / WavFile::kRate;
+        const double t = static_cast<double>(i) / VorbisFile::kRate;
         Add(first + i, amp * Envelope(t, dur, attack, decay, release) * lp * (cutoff < 3000 ? 3.0 : 1.0));
     }
 }
@@ -118,7 +118,7 @@ void Synth::Click(double start, double amp, double freq) {
 }
 
 void Synth::Echo(double delay, double feedback, double mix) {
-    const long d = std::lround(delay * WavFile::kRate);
+    const long d = std::lround(delay * VorbisFile::kRate);
     const long n = static_cast<long>(buffer_.size());
     if (d <= 0 || d >= n) return;
     std::vector<double> wet(buffer_.size(), 0.0);
@@ -144,7 +144,7 @@ std::vector<float> Synth::Finish(double peak) const {
         m = std::max(m, std::fabs(v));
     const double gain = peak / m;
     std::vector<float> out(buffer_.size());
-    const size_t fadeIn = WavFile::kRate / 500, fadeOut = WavFile::kRate * 15 / 1000;
+    const size_t fadeIn = VorbisFile::kRate / 500, fadeOut = VorbisFile::kRate * 15 / 1000;
     for (size_t i = 0; i < buffer_.size(); ++i) {
         double v = buffer_[i] * gain;
         if (!loop_) {

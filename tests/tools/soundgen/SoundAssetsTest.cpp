@@ -1,5 +1,5 @@
-// Every clip of both sound players must be in the asset folder, audible, below full scale, free of
-// clicks at its ends, and the looping clips must loop without a jump.
+// Every clip of both sound players must be in the asset folder (Ogg Vorbis), audible, below full scale, free
+// of clicks at its ends, and the looping clips must loop without a jump.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "SoundCatalog.h"
-#include "WavFile.h"
+#include "VorbisFile.h"
 
 namespace {
 const std::string kSounds = std::string(REELHOUSE_ASSET_DIR) + "/sounds/";
@@ -57,7 +57,7 @@ TEST(SoundAssets, EveryClipOfBothPlayersIsAudibleAndBelowFullScale) {
         SCOPED_TRACE(name);
         std::vector<int16_t> s;
         int rate = 0, channels = 0;
-        ASSERT_TRUE(WavFile::Read(kSounds + name + ".wav", s, rate, channels));
+        ASSERT_TRUE(VorbisFile::Read(kSounds + name + ".ogg", s, rate, channels));
         EXPECT_EQ(rate, 44100);
         EXPECT_EQ(channels, 1);
         ASSERT_GT(s.size(), 44100u / 50u);
@@ -92,7 +92,7 @@ TEST(SoundAssets, OneShotsStartAndEndInSilenceAndLoopsJoinSmoothly) {
         SCOPED_TRACE(clip.name);
         std::vector<int16_t> s;
         int rate = 0, channels = 0;
-        ASSERT_TRUE(WavFile::Read(kSounds + clip.name + ".wav", s, rate, channels));
+        ASSERT_TRUE(VorbisFile::Read(kSounds + clip.name + ".ogg", s, rate, channels));
         ASSERT_GT(s.size(), 2u);
         if (clip.loop) {
             // The join (last sample to first) is no bigger a step than the clip takes anywhere else.
@@ -101,7 +101,10 @@ TEST(SoundAssets, OneShotsStartAndEndInSilenceAndLoopsJoinSmoothly) {
                 maxStep = std::max(maxStep, std::abs(s[i] - s[i - 1]));
             EXPECT_LE(std::abs(s.front() - s.back()), maxStep);
         } else {
-            EXPECT_LT(std::abs(static_cast<int>(s.front())), 330) << "click at the start";
+            // Vorbis smears a sharp attack a little ahead of itself, so the first sample of a clip
+            // that rises fast (a 2 ms fade-in) carries coding noise up to about -32 dBFS; a clip
+            // that starts mid-waveform starts far louder than that.
+            EXPECT_LT(std::abs(static_cast<int>(s.front())), 1024) << "click at the start";
             EXPECT_LT(std::abs(static_cast<int>(s.back())), 330) << "click at the end";
         }
     }

@@ -1,4 +1,4 @@
-#include "shell/MenuCtrl.h"
+#include "menu/MenuCtrl.h"
 
 #include <string_view>
 #include <utility>
@@ -20,8 +20,8 @@
 #include "scene/SpriteStore.h"
 #include "scene/Text.h"
 #include "shell/DontDestroy.h"
-#include "shell/Language.h"
-#include "shell/TextLang.h"
+#include "text/Language.h"
+#include "text/TextLang.h"
 
 namespace {
 using layout::Label;

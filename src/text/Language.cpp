@@ -1,4 +1,4 @@
-#include "shell/Language.h"
+#include "text/Language.h"
 
 #include <atomic>
 #include <cctype>

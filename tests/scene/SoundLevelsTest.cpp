@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "comfort/SoundLevels.h"
 #include "scene/RecordingAudioOut.h"
+#include "scene/SoundLevels.h"
 
 namespace {
 struct Rig {

@@ -1,9 +1,9 @@
-#include "shell/TextLang.h"
+#include "text/TextLang.h"
 
 #include "platform/Log.h"
 #include "scene/Node.h"
 #include "scene/Text.h"
-#include "shell/Language.h"
+#include "text/Language.h"
 
 std::string TextLang::TranslateText(std::string_view str, int32_t id) {
     const std::size_t firstBar = str.find('|');

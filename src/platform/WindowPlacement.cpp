@@ -1,4 +1,4 @@
-#include "comfort/WindowPlacement.h"
+#include "platform/WindowPlacement.h"
 
 #include "platform/SettingsStore.h"
 

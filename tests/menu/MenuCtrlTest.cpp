@@ -7,6 +7,7 @@
 #include "ads/GameVersion.h"
 #include "ads/MyAds.h"
 #include "ads/ScriptedAdsSdk.h"
+#include "menu/MenuCtrl.h"
 #include "platform/Browser.h"
 #include "platform/DeviceClock.h"
 #include "platform/Log.h"
@@ -18,8 +19,7 @@
 #include "scene/SceneDriver.h"
 #include "scene/Text.h"
 #include "shell/DontDestroy.h"
-#include "shell/Language.h"
-#include "shell/MenuCtrl.h"
+#include "text/Language.h"
 
 namespace {
 

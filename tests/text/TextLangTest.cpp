@@ -7,8 +7,8 @@
 #include "platform/Log.h"
 #include "scene/SceneDriver.h"
 #include "scene/Text.h"
-#include "shell/Language.h"
-#include "shell/TextLang.h"
+#include "text/Language.h"
+#include "text/TextLang.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "comfort/SoundLevels.h"
+#include "scene/SoundLevels.h"
 
 #include <algorithm>
 #include <string>

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "comfort/WindowPlacement.h"
 #include "platform/MemorySettingsStore.h"
+#include "platform/WindowPlacement.h"
 
 TEST(WindowPlacement, KeepsAUsablePlacementAndIgnoresDamagedValues) {
     MemorySettingsStore store;
