@@ -56,11 +56,12 @@ void BM_Play(benchmark::State& state, const char* key, bool fromFile) {
 
 // reelhouse-sim's own loop on one thread: the same hands as BM_Play with every statistic the simulator
 // keeps per hand (the interval batches, the payout-control tables, the win distribution). The line
-// table is built once and shared, as the simulator's threads share it.
+// table is built once and shared, as the simulator's threads share it. The hands run on the run's
+// worker thread, so this one is timed by the wall clock (compare BM_Play's real time).
 void BM_Simulator(benchmark::State& state, const char* key) {
     SimOptions options;
     options.machineSpec = MachineCatalog::Find(key);
-    options.hands = 200000;
+    options.hands = 1000000;
     options.threads = 1;
     options.seed = 12345;
     SlotConfig config = options.machineSpec->Config();
@@ -117,9 +118,9 @@ BENCHMARK_CAPTURE(BM_Play, classic_file, "classic", true)->MinTime(1.0);
 BENCHMARK_CAPTURE(BM_Play, amazon_file, "amazon", true)->MinTime(1.0);
 BENCHMARK_CAPTURE(BM_Play, halloween_file, "halloween", true)->MinTime(1.0);
 BENCHMARK_CAPTURE(BM_Play, turf_file, "turf", true)->MinTime(1.0);
-BENCHMARK_CAPTURE(BM_Simulator, classic, "classic")->MinTime(1.0);
-BENCHMARK_CAPTURE(BM_Simulator, amazon, "amazon")->MinTime(1.0);
-BENCHMARK_CAPTURE(BM_Simulator, halloween, "halloween")->MinTime(1.0);
-BENCHMARK_CAPTURE(BM_Simulator, turf, "turf")->MinTime(1.0);
+BENCHMARK_CAPTURE(BM_Simulator, classic, "classic")->MinTime(1.0)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Simulator, amazon, "amazon")->MinTime(1.0)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Simulator, halloween, "halloween")->MinTime(1.0)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Simulator, turf, "turf")->MinTime(1.0)->UseRealTime();
 
 BENCHMARK_MAIN();

@@ -100,7 +100,7 @@ void Title(Page& page, const SimOptions& options, const SimOutcome& outcome, con
                   std::to_string(options.seed) + ", " + Plain(outcome.totals.hands) + " hands",
               kLeft - 60, 48, 28, 0, true);
     page.Text("RTP " + Format("%.3f", 100 * outcome.Rtp()) + "% +/- " +
-                  Format("%.3f", 100 * outcome.RtpCi95()) + " (95%)   hit rate " +
+                  Format("%.3f", 100 * outcome.RtpCi95BatchMeans()) + " (95%, batch means)   hit rate " +
                   Format("%.2f", 100 * outcome.HitRate()) + "%   bet " + std::to_string(outcome.bet) + " x " +
                   std::to_string(outcome.lines) + " lines, price " + Plain(outcome.distribution.Price()) +
                   "   " + std::to_string(options.threads) + " threads",
@@ -237,7 +237,7 @@ void Convergence(Page& page, const SimOptions& options, const SimOutcome& outcom
     cairo_stroke(cr);
 
     // Legend.
-    double lx = kLeft + 400;
+    double lx = kLeft + (other ? 300 : 400);
     const double ly = top - 10;
     for (const auto& [dist, colour] : series) {
         const std::string label =

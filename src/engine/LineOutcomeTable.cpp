@@ -81,6 +81,14 @@ uint8_t LineOutcomeTable::IdOf(const std::vector<Call>& calls, bool error) {
 }
 
 std::shared_ptr<const LineOutcomeTable> LineOutcomeTable::For(const SlotConfig& config) {
+    return Shared(config, true);
+}
+
+std::shared_ptr<const LineOutcomeTable> LineOutcomeTable::Built(const SlotConfig& config) {
+    return Shared(config, false);
+}
+
+std::shared_ptr<const LineOutcomeTable> LineOutcomeTable::Shared(const SlotConfig& config, bool build) {
     // What a table is built from: the prize table and the two rule switches.
     using Key = std::tuple<std::vector<SlotConfig::PrizeRow>, bool, bool>;
     static std::mutex mutex;
@@ -89,6 +97,7 @@ std::shared_ptr<const LineOutcomeTable> LineOutcomeTable::For(const SlotConfig& 
     std::lock_guard lock(mutex);
     std::erase_if(built, [](const auto& entry) { return entry.second.expired(); });
     if (auto known = built[key].lock()) return known;
+    if (!build) return nullptr;
     auto table = std::make_shared<LineOutcomeTable>();
     if (!table->Build(config)) return nullptr;
     built[key] = table;

@@ -45,6 +45,8 @@ class LineOutcomeTable {
     // read-only by every machine that plays it (the simulator's threads); null when it cannot be built.
     // Thread-safe.
     static std::shared_ptr<const LineOutcomeTable> For(const SlotConfig& config);
+    // The shared table of `config` when one is built already, else null (nothing is built).
+    static std::shared_ptr<const LineOutcomeTable> Built(const SlotConfig& config);
     bool Ready() const { return !ids_.empty(); }
     uint32_t IconCount() const { return icons_; }
     // code = c0 + N c1 + N^2 c2 + N^3 c3 + N^4 c4 for the icons c0..c4 on reels 0..4.
@@ -55,6 +57,7 @@ class LineOutcomeTable {
     }
 
   private:
+    static std::shared_ptr<const LineOutcomeTable> Shared(const SlotConfig& config, bool build);
     void Clear();
     // The id of the outcome made of `calls` (and `error`), stored on first sight; NOTHING when the
     // table holds no more outcomes.

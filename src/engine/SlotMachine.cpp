@@ -32,6 +32,9 @@ int32_t SlotMachine::Load(SlotCredit& cred, SlotConfig conf) {
     if (conf.Init() != 0) return -1;
     config = std::move(conf);
     loaded = true;
+    // A table another machine built for these prizes is used from the first draw (unless the line
+    // table is never to be used: UINT32_MAX).
+    if (lineTableAfter != UINT32_MAX) lineTable = LineOutcomeTable::Built(config);
     PrepareKeys();
     PrepareLosingHandShortcut();
 

@@ -19,7 +19,9 @@
 class SlotMachine {
   public:
     // Draws evaluated line by line before a machine builds its precomputed line table (so short-lived
-    // machines never pay for it); 0 builds it on the first draw. Both paths give the same results.
+    // machines never pay for it); 0 builds it on the first draw; UINT32_MAX never uses one. A table
+    // another machine built for the same prizes is used from the first draw. Both paths give the same
+    // results.
     static inline uint32_t lineTableAfter = 4096;
     // The lottery draws its balls from 1..SENA_BALLS.
     static constexpr uint32_t SENA_BALLS = 90;
