@@ -147,10 +147,7 @@ std::string SimExact::Json(const std::string& name, const MachineSpec& machineSp
     out["columnRtp"] = f.columnReturn;
     out["hitRate"] = Figure(f.hitRate);
     out["sd"] = f.sd;
-    out["volatilityIndex90"] = TunerFigures::VolatilityIndex(f.sd, TunerFigures::Z90);
-    out["volatilityIndex95"] = TunerFigures::VolatilityIndex(f.sd, TunerFigures::Z95);
-    out["handsForPlusMinus0.1Points"] = TunerFigures::HandsFor(f.sd, 0.1);
-    out["handsForPlusMinus0.5Points"] = TunerFigures::HandsFor(f.sd, 0.5);
+    TunerFigures::AddTo(out, f.Return(), f.sd);
     out["largestOneIconWin"] = f.largestOneIconWin;
     out["largestOneIcon"] = f.largestOneIcon;
     out["largestWinBound"] = f.largestWinBound;

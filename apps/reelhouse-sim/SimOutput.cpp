@@ -120,12 +120,7 @@ std::string SimOutput::Json(const SimOptions& options, const SimOutcome& outcome
     out["intervalBatches"] = outcome.BatchRtps().size();
     out["volatility"] = Rounded(outcome.Volatility(), 6);
     out["volatilityCi95"] = Rounded(outcome.VolatilityCi95(), 6);
-    out["volatilityIndex90"] =
-        Rounded(TunerFigures::VolatilityIndex(outcome.Volatility(), TunerFigures::Z90), 6);
-    out["volatilityIndex95"] =
-        Rounded(TunerFigures::VolatilityIndex(outcome.Volatility(), TunerFigures::Z95), 6);
-    out["handsForPlusMinus0.1Points"] = TunerFigures::HandsFor(outcome.Volatility(), 0.1);
-    out["handsForPlusMinus0.5Points"] = TunerFigures::HandsFor(outcome.Volatility(), 0.5);
+    TunerFigures::AddTo(out, outcome.Rtp(), outcome.Volatility());
     out["handsWithPrize"] = t.handsWithPrize;
     out["handsPaid"] = outcome.cells.All().paidHands;
     out["hitRate"] = Rounded(outcome.HitRate(), 8);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <nlohmann/json.hpp>
 
 double TunerFigures::RangeAfter(double sd, int64_t hands) {
     return hands <= 0 ? 0.0 : Z95 * sd / std::sqrt(static_cast<double>(hands));
@@ -30,4 +31,17 @@ std::string TunerFigures::Text(double rtp, double sd) {
                   HandsFor(sd, 0.1), HandsFor(sd, 0.5));
     text += line;
     return text;
+}
+
+void TunerFigures::AddTo(nlohmann::ordered_json& out, double rtp, double sd) {
+    out["volatilityIndex90"] = VolatilityIndex(sd, Z90);
+    out["volatilityIndex95"] = VolatilityIndex(sd, Z95);
+    nlohmann::ordered_json ranges = nlohmann::ordered_json::array();
+    for (int64_t hands : RANGE_HANDS) {
+        const double half = RangeAfter(sd, hands);
+        ranges.push_back({{"hands", hands}, {"low", rtp - half}, {"high", rtp + half}});
+    }
+    out["returnRange95"] = ranges;
+    out["handsForPlusMinusTenthPoint"] = HandsFor(sd, 0.1);
+    out["handsForPlusMinusHalfPoint"] = HandsFor(sd, 0.5);
 }

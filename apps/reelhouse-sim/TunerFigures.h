@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 // The figures a tuner reads beside a return and its standard deviation (both per hand, in prices):
@@ -22,4 +23,7 @@ class TunerFigures {
     static double HandsFor(double sd, double points);
     // The text block: volatility index, range after 10^3..10^6 hands, hands for +/-0.1 and 0.5 points.
     static std::string Text(double rtp, double sd);
+    // The same figures as JSON keys of `out`: volatilityIndex90, volatilityIndex95, returnRange95
+    // ([{hands, low, high}]), handsForPlusMinusTenthPoint, handsForPlusMinusHalfPoint.
+    static void AddTo(nlohmann::ordered_json& out, double rtp, double sd);
 };

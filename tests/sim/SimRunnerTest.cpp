@@ -232,6 +232,16 @@ TEST(Cli, JsonLinesStayJsonBesideTheReport) {
         at = end + 1;
     }
     EXPECT_EQ(objects, 4u);
+    // The par sheet: text and one JSON object per machine, nothing played.
+    const Cli exact = RunCli("--machine classic --exact");
+    EXPECT_EQ(exact.status, 0) << exact.out;
+    EXPECT_NE(exact.out.find("return          103.1966%"), std::string::npos) << exact.out;
+    EXPECT_NE(exact.out.find("icon 1, 5 from the left"), std::string::npos) << exact.out;
+    const Cli exactJson = RunCommand(std::string(REELHOUSE_SIM_BINARY) + " --machine turf --exact --json");
+    const auto sheet = nlohmann::json::parse(exactJson.out);
+    EXPECT_EQ(sheet["gameID"], "G04");
+    EXPECT_EQ(sheet["returnRange95"].size(), 4u);
+    EXPECT_GT(sheet["combinations"].size(), 10u);
     const Cli version = RunCli("--version");
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "reelhouse-sim " + std::string(Version::kText) + "\n");
