@@ -253,9 +253,10 @@ std::string SimOutput::Summary(const SimOptions& options, const SimOutcome& outc
                 << "), average pay " << Number(Ratio(t.creditOutBonus[k], t.bonusCount[k]) / price, 2)
                 << " prices";
         } else if (source.name.rfind("jackpot", 0) == 0) {
-            out << "   " << t.jackpotCount[std::stoul(source.name.substr(7)) - 1] << " paid";
+            const int64_t paid = t.jackpotCount[std::stoul(source.name.substr(7)) - 1];
+            out << "   " << paid << " paid, one in " << Number(Ratio(t.hands, paid), 0) << " hands";
         } else if (source.name == "SENA") {
-            out << "   " << t.senaCount << " paid";
+            out << "   " << t.senaCount << " paid, one in " << Number(Ratio(t.hands, t.senaCount), 0) << " hands";
         }
         out << "\n";
     }
