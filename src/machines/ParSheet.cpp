@@ -16,8 +16,10 @@
 namespace {
 
 constexpr double kNotWorkedOut = std::numeric_limits<double>::quiet_NaN();
-// Whole-grid enumeration gives up beyond this many (state, column) steps on one reel.
+// Whole-grid enumeration gives up beyond this many (state, draw) steps in one step of the walk, or
+// this many states kept (about 250 bytes each).
 constexpr double kGridWorkMax = 4e8;
+constexpr std::size_t kGridStatesMax = 2500000;
 
 // The three cells of a reel (rows 0, 1, 2): every reel draws them the same way.
 class CellLaw {
@@ -206,72 +208,149 @@ std::vector<double> Conditional(const Enumeration& e, std::vector<double> g, con
     return g;
 }
 
-// Chance that a hand's grid shows no line content and no column for which `line` / `column` is true,
-// enumerating whole grids reel by reel. A line's cells so far are kept only as their class: contents
-// that end the same whatever follows are one class (0: never true, 1: already true). NaN when the
-// grids are too many.
-double ChanceOfNone(const Enumeration& e, const std::function<bool(const LineWin&)>& line,
-                    const std::function<bool(const LineWin&)>& column) {
-    const uint32_t n = e.Icons();
-    // classOf[r][prefix] for the first r cells of a line (prefix = c0 + n c1 + ...); rep[r][class].
-    std::array<std::vector<uint16_t>, 6> classOf;
-    std::array<std::vector<uint32_t>, 6> rep;
-    uint32_t prefixes = 1;
-    for (std::size_t r = 0; r <= 5; ++r, prefixes *= n) {
-        const uint32_t suffixes = e.Codes() / prefixes;
+// Chance that a hand's grid shows a line content or a column for which `line` / `column` is true,
+// enumerating whole grids reel by reel (the grids found true are added up as they are found, so that a
+// rare event keeps its precision). A line's cells so far are kept only as their class: contents
+// that end the same whatever follows are one class (0: never true, 1: already true). Cells drawn on
+// their own are added one at a time (a reel's column as three steps, the column's run kept in one more
+// key slot); without repeats a reel's column is added whole. NaN when the grids are too many.
+class GridWalk {
+  public:
+    using Test = std::function<bool(const LineWin&)>;
+    GridWalk(const Enumeration& e, const Test& line, const Test& column) : e_(e), column_(column) {
+        n_ = e.Icons();
+        uint32_t prefixes = 1;
+        for (std::size_t r = 0; r <= 5; ++r, prefixes *= n_)
+            Classify(r, prefixes, line);
+    }
+
+    double ChanceOfAny() {
+        if (!ok_) return kNotWorkedOut;
+        const std::size_t lines = e_.Lines().size();
+        // One key slot per line, and one for the run of the column being drawn (n: none).
+        states_ = {
+            {std::u16string(lines, static_cast<char16_t>(classOf_[0][0])) + static_cast<char16_t>(n_), 1.0}};
+        if (classOf_[0][0] == 1) return 1.0;
+        const bool cellwise = e_.Law().Independent(0, 1);
+        for (std::size_t r = 0; r < 5; ++r) {
+            for (std::size_t row = 0; row < (cellwise ? 3u : 1u); ++row) {
+                const double draws = cellwise ? n_ : static_cast<double>(n_) * n_ * n_;
+                if (static_cast<double>(states_.size()) * draws > kGridWorkMax) return kNotWorkedOut;
+                if (cellwise) {
+                    Cell(r, row);
+                } else {
+                    Column(r);
+                }
+                if (states_.size() > kGridStatesMax) return kNotWorkedOut;  // a step cut short
+            }
+        }
+        return found_;
+    }
+
+  private:
+    // classOf_[r][prefix] for the first r cells of a line (prefix = c0 + n c1 + ...); rep_[r][class].
+    void Classify(std::size_t r, uint32_t prefixes, const Test& line) {
+        const uint32_t suffixes = e_.Codes() / prefixes;
         std::map<std::vector<bool>, uint16_t> classes;
-        classOf[r].resize(prefixes);
-        rep[r] = {0, 0};
+        classOf_[r].resize(prefixes);
+        rep_[r] = {0, 0};
         for (uint32_t p = 0; p < prefixes; ++p) {
             std::vector<bool> ends(suffixes);
             bool all = true, none = true;
             for (uint32_t s = 0; s < suffixes; ++s) {
-                ends[s] = line(e.Win(p + prefixes * s));
+                ends[s] = line(e_.Win(p + prefixes * s));
                 all = all && ends[s];
                 none = none && !ends[s];
             }
             if (none || all) {
-                classOf[r][p] = none ? 0 : 1;
+                classOf_[r][p] = none ? 0 : 1;
                 continue;
             }
-            auto [it, added] = classes.emplace(std::move(ends), static_cast<uint16_t>(rep[r].size()));
-            if (added) rep[r].push_back(p);
-            if (rep[r].size() > UINT16_MAX) return kNotWorkedOut;
-            classOf[r][p] = it->second;
+            auto [it, added] = classes.emplace(std::move(ends), static_cast<uint16_t>(rep_[r].size()));
+            if (added) rep_[r].push_back(p);
+            if (rep_[r].size() > UINT16_MAX) ok_ = false;
+            classOf_[r][p] = it->second;
         }
     }
-    const std::size_t lines = e.Lines().size();
-    std::unordered_map<std::u16string, double> states{{std::u16string(lines, classOf[0][0]), 1.0}};
-    if (classOf[0][0] == 1) return 0.0;
-    uint32_t scale = 1;
-    for (std::size_t r = 0; r < 5; ++r, scale *= n) {
-        if (static_cast<double>(states.size()) * n * n * n > kGridWorkMax) return kNotWorkedOut;
+
+    // The class of line l after icon x on reel r; false when that makes the line true.
+    bool Advance(std::u16string& key, std::size_t l, std::size_t r, uint32_t x) const {
+        const auto now = static_cast<uint16_t>(key[l]);
+        if (now == 0) return true;
+        uint32_t scale = 1;
+        for (std::size_t i = 0; i < r; ++i)
+            scale *= n_;
+        const uint16_t then = classOf_[r + 1][rep_[r][now] + scale * x];
+        key[l] = static_cast<char16_t>(then);
+        return then != 1;
+    }
+
+    // Cell (r, row) drawn on its own.
+    void Cell(std::size_t r, std::size_t row) {
         std::unordered_map<std::u16string, double> next;
-        std::u16string key(lines, u'\0');
-        for (const auto& [state, chance] : states) {
-            e.Law().ForEachColumn([&](const std::array<uint8_t, 3>& cells, double q) {
-                if (e.HasColumns() && cells[0] == cells[1] && cells[1] == cells[2] &&
-                    column(e.ColumnWin(cells[0])))
-                    return;
-                for (std::size_t l = 0; l < lines; ++l) {
-                    const uint16_t now = static_cast<uint16_t>(state[l]);
-                    if (now == 0) {
-                        key[l] = 0;
-                        continue;
-                    }
-                    const uint16_t then = classOf[r + 1][rep[r][now] + scale * cells[e.Lines()[l][r]]];
-                    if (then == 1) return;
-                    key[l] = static_cast<char16_t>(then);
+        const std::size_t lines = e_.Lines().size();
+        for (const auto& [state, chance] : states_) {
+            for (uint32_t x = 0; x < n_; ++x) {
+                const double q = e_.Law().Marginal(row, x);
+                if (q <= 0) continue;
+                std::u16string key = state;
+                bool open = true;
+                for (std::size_t l = 0; l < lines && open; ++l) {
+                    if (e_.Lines()[l][r] == row) open = Advance(key, l, r, x);
                 }
+                char16_t& run = key[lines];
+                if (open && e_.HasColumns()) {
+                    if (row == 0) run = static_cast<char16_t>(x);
+                    if (row > 0 && run != x) run = static_cast<char16_t>(n_);
+                    open = !(row == 2 && run == x && column_(e_.ColumnWin(x)));
+                }
+                if (!open) {
+                    found_ += chance * q;
+                    continue;
+                }
+                if (row == 2) run = static_cast<char16_t>(n_);
                 next[key] += chance * q;
-            });
+            }
+            if (next.size() > kGridStatesMax) break;
         }
-        states = std::move(next);
+        states_ = std::move(next);
     }
-    double none = 0;
-    for (const auto& [state, chance] : states)
-        none += chance;
-    return none;
+
+    // Reel r's three cells drawn together.
+    void Column(std::size_t r) {
+        std::unordered_map<std::u16string, double> next;
+        const std::size_t lines = e_.Lines().size();
+        for (const auto& [state, chance] : states_) {
+            e_.Law().ForEachColumn([&](const std::array<uint8_t, 3>& cells, double q) {
+                bool open = !(e_.HasColumns() && cells[0] == cells[1] && cells[1] == cells[2] &&
+                              column_(e_.ColumnWin(cells[0])));
+                std::u16string key = state;
+                for (std::size_t l = 0; l < lines && open; ++l)
+                    open = Advance(key, l, r, cells[e_.Lines()[l][r]]);
+                if (open) {
+                    next[key] += chance * q;
+                } else {
+                    found_ += chance * q;
+                }
+            });
+            if (next.size() > kGridStatesMax) break;
+        }
+        states_ = std::move(next);
+    }
+
+    const Enumeration& e_;
+    const Test& column_;
+    uint32_t n_ = 0;
+    bool ok_ = true;
+    std::array<std::vector<uint16_t>, 6> classOf_;
+    std::array<std::vector<uint32_t>, 6> rep_;
+    std::unordered_map<std::u16string, double> states_;
+    double found_ = 0;
+};
+
+double ChanceOfAny(const Enumeration& e, const std::function<bool(const LineWin&)>& line,
+                   const std::function<bool(const LineWin&)>& column) {
+    return GridWalk(e, line, column).ChanceOfAny();
 }
 
 // The bonus games and jackpots any line or column can start.
@@ -296,22 +375,23 @@ std::vector<ParSheet::Trigger> Triggers(const Enumeration& e) {
     for (const auto& [key, perHand] : found) {
         const auto [jackpot, id] = key;
         auto starts = [jackpot, id](const LineWin& w) { return (jackpot ? w.jackpotId : w.bonusId) == id; };
-        triggers.push_back({jackpot, id, 1.0 - ChanceOfNone(e, starts, starts), perHand});
+        triggers.push_back({jackpot, id, ChanceOfAny(e, starts, starts), perHand});
     }
     return triggers;
 }
 
-// Chance of two different bonus games on one grid: 1 - P(none) - sum over k of P(only bonus k).
+// Chance of two different bonus games on one grid: P(any bonus) minus, for each k, the chance that k
+// is the only one (P(any bonus) - P(any bonus but k)).
 double TwoBonusRate(const Enumeration& e, const std::vector<ParSheet::Trigger>& triggers) {
     auto anyBonus = [](const LineWin& w) { return w.bonusId != 0; };
-    const double none = ChanceOfNone(e, anyBonus, anyBonus);
+    const double any = ChanceOfAny(e, anyBonus, anyBonus);
     double one = 0;
     for (const ParSheet::Trigger& t : triggers) {
         if (t.jackpot) continue;
         auto other = [id = t.id](const LineWin& w) { return w.bonusId != 0 && w.bonusId != id; };
-        one += ChanceOfNone(e, other, other) - none;
+        one += any - ChanceOfAny(e, other, other);
     }
-    return std::max(0.0, 1.0 - none - one);
+    return std::max(0.0, any - one);
 }
 
 class Calculation {
@@ -332,8 +412,7 @@ class Calculation {
         const double variance = SecondMoment() - mean * mean;
         f.sd = variance > 0 ? std::sqrt(variance) / lineCount : 0.0;
         auto pays = [](const LineWin& w) { return w.value > 0; };
-        const double none = ChanceOfNone(e_, pays, pays);
-        f.hitRate = 1.0 - none;
+        f.hitRate = ChanceOfAny(e_, pays, pays);
         f.triggers = Triggers(e_);
         f.twoBonusRate = TwoBonusRate(e_, f.triggers);
         Largest(f, lineCount);
