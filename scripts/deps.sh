@@ -17,6 +17,9 @@ REELHOUSE_ART_PACKAGES=(
   libcairo2-dev libfreetype-dev fonts-noto-color-emoji fonts-dejavu-core libvorbis-dev
 )
 
+# The simulator's cluster tests: a one-node Slurm cluster (with munge) and GNU parallel.
+REELHOUSE_CLUSTER_PACKAGES=(slurm-wlm munge parallel)
+
 ensure_packages() {
   local missing=()
   local pkg

@@ -330,6 +330,14 @@ std::string SimOutput::Summary(const SimOptions& options, const SimOutcome& outc
     return out.str();
 }
 
+std::string SimOutput::TableReport(const SimOptions& options, const SimOutcome& outcome) {
+    SimReport report(options.machineSpec->reportKind, outcome.useSena);
+    report.Begin(options.hands, outcome.bet, outcome.lines);
+    report.SimPrintLine(outcome.totals);
+    report.End(outcome.stopped);
+    return report.Output();
+}
+
 namespace {
 
 // One figure of two runs compared: its values, the difference and the difference's 95% half-width

@@ -51,8 +51,10 @@ class BatchCursor {
 // machine paid from its Play to the next, bonus games included) is added to the batch.
 SimBatch RunThread(const SimOptions& options, int index, const std::atomic<bool>& stop,
                    std::atomic<int64_t>* progress, SimOutcome* shape) {
-    const int64_t target = SimRunner::ShareOf(options.hands, options.threads, index);
-    const int64_t start = SimRunner::StartOf(options.hands, options.threads, index);
+    // `index` counts the threads of the whole run, of which this run may be one shard.
+    const int runThreads = options.threads * options.shards;
+    const int64_t target = SimRunner::ShareOf(options.hands, runThreads, index);
+    const int64_t start = SimRunner::StartOf(options.hands, runThreads, index);
     MemorySettingsStore store;
     SlotCredit wallet(store);
     wallet.Init();
@@ -167,27 +169,35 @@ SimOutcome SimRunner::Run(const SimOptions& options, const std::atomic<bool>& st
     std::vector<std::thread> workers;
     for (int t = 0; t < options.threads; ++t) {
         workers.emplace_back([&, t] {
+            const int index = ThreadOf(options, t);
             outcome.batches[static_cast<std::size_t>(t)] =
-                RunThread(options, t, stop, progress, t == 0 ? &outcome : nullptr);
+                RunThread(options, index, stop, progress, t == 0 ? &outcome : nullptr);
         });
     }
     for (std::thread& worker : workers)
         worker.join();
-    for (std::size_t t = 0; t < outcome.batches.size(); ++t) {
-        const SimBatch& batch = outcome.batches[t];
-        outcome.totals.Add(batch.totals);
-        outcome.debugCredit += batch.debugCredit;
-        outcome.cells.Add(batch.cells);
-        if (t == 0) {
-            outcome.distribution = batch.distribution;
-        } else {
-            outcome.distribution.Merge(batch.distribution);
-        }
-    }
+    outcome.AddUpBatches();
     outcome.stopped = stop.load();
     outcome.elapsedSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     return outcome;
+}
+
+void SimOutcome::AddUpBatches() {
+    totals = SimTotals{};
+    debugCredit = 0;
+    cells = SimCells{};
+    for (std::size_t t = 0; t < batches.size(); ++t) {
+        const SimBatch& batch = batches[t];
+        totals.Add(batch.totals);
+        debugCredit += batch.debugCredit;
+        cells.Add(batch.cells);
+        if (t == 0) {
+            distribution = batch.distribution;
+        } else {
+            distribution.Merge(batch.distribution);
+        }
+    }
 }
 
 double SimOutcome::Rtp() const {

@@ -26,6 +26,10 @@ struct SimOptions {
     uint16_t bet = 0;
     uint64_t seed = 0;
     int threads = 1;
+    // This run is shard `shard` of `shards` equal parts of one run of shards x threads threads: its
+    // thread t is thread shard * threads + t of that run (its seed and its share of the hands).
+    int shard = 0;
+    int shards = 1;
     // Paired play (--compare): every hand draws from its own stream, seeded by the seed and the hand's
     // index in the run, so two definitions meet the same grids hand for hand where their re-draws allow.
     bool paired = false;
@@ -47,6 +51,7 @@ struct SimCell {
     int64_t featureHands = 0;   // hands that started a bonus game or paid a jackpot or the lottery
 
     void Add(const SimCell& o);
+    bool operator==(const SimCell&) const = default;
     void AddHand(int64_t handPaid, int64_t lines, bool feature) {
         ++hands;
         paid += handPaid;
@@ -70,6 +75,7 @@ struct SimCells {
     std::array<std::array<SimCell, TABLES>, BATCHES> cells{};
 
     void Add(const SimCells& o);
+    bool operator==(const SimCells&) const = default;
     SimCell Batch(std::size_t b) const;
     SimCell Table(std::size_t t) const;
     SimCell All() const;
@@ -82,6 +88,8 @@ struct SimBatch {
     double price = 1;  // credits one hand costs (the same for every hand of a run)
     SimCells cells;
     SimDistribution distribution;
+
+    bool operator==(const SimBatch&) const = default;
 };
 
 struct SimOutcome {
@@ -98,6 +106,10 @@ struct SimOutcome {
     bool useSena = false;
     double elapsedSeconds = 0;
     bool stopped = false;
+
+    // Adds the batches up into totals, distribution and debugCredit, in thread order (a merge of
+    // shards does the same with their batches put side by side).
+    void AddUpBatches();
 
     // A part of the run's hands (one payout-control table, one batch, or all): its figures.
     struct Part {
@@ -155,6 +167,8 @@ class SimRunner {
     static SimOutcome Run(const SimOptions& options, const std::atomic<bool>& stop,
                           std::atomic<int64_t>* progress);
 
+    // The run's own thread index of a shard's thread t.
+    static int ThreadOf(const SimOptions& options, int t) { return options.shard * options.threads + t; }
     // Hands thread `index` plays out of `hands` over `threads` threads.
     static int64_t ShareOf(int64_t hands, int threads, int index);
     // Index in the run of thread `index`'s first hand.

@@ -19,10 +19,12 @@
 #include <sstream>
 #include <thread>
 
+#include "SimCommands.h"
 #include "SimExact.h"
 #include "SimOutput.h"
 #include "SimPlot.h"
 #include "SimRunner.h"
+#include "SimState.h"
 #include "machines/MachineConfigFile.h"
 #include "machines/ParSheet.h"
 #include "platform/Version.h"
@@ -117,9 +119,9 @@ SimOutcome RunWithProgress(const SimOptions& options) {
             if (!terminal || elapsed < 1.0 || done.load()) continue;
             const double played = static_cast<double>(progress.load());
             const double rate = played / elapsed;
-            const double fraction = std::min(1.0, played / static_cast<double>(options.hands));
-            ShowProgress(fraction, rate,
-                         rate > 0 ? (static_cast<double>(options.hands) - played) / rate : 0.0);
+            const double target = static_cast<double>(options.hands) / options.shards;
+            const double fraction = std::min(1.0, played / target);
+            ShowProgress(fraction, rate, rate > 0 ? (target - played) / rate : 0.0);
             shown = true;
         }
     });
@@ -134,6 +136,7 @@ struct Arguments {
     std::string machine = "all";
     std::string hands, bet, seed, threads;
     std::string config, dumpConfig, compare, plot;
+    std::string shard, state;
     bool report = false;
     bool json = false;
     bool exact = false;
@@ -288,6 +291,11 @@ int main(int argc, char** argv) {
     app.add_flag("--exact", args.exact,
                  "print the base game's par sheet worked out by enumeration (nothing is played) and stop");
     app.add_flag("--version", args.version, "print the version and stop");
+    app.add_option("--shard", args.shard,
+                   "play part K of N (0 <= K < N) of the run of N x --threads threads; needs --seed, "
+                   "--threads and --state");
+    app.add_option("--state", args.state, "write the run's counters to this file, for `merge`");
+    SimCommands commands(app);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -295,6 +303,17 @@ int main(int argc, char** argv) {
         return OutputFailed() ? 1 : 0;
     } catch (const CLI::ParseError& error) {
         return Fail(error.what());
+    }
+    if (const auto status = commands.Run()) return *status;
+    if (commands.IsSweepTask()) {
+        if (!args.config.empty() || !args.shard.empty() || !args.state.empty())
+            return Refuse("a sweep task plays its own --config, --shard and --state");
+        std::string error;
+        const auto task = commands.SweepTask(error);
+        if (!task) return Refuse(error);
+        args.config = task->config;
+        args.shard = std::to_string(task->shard) + "/" + std::to_string(commands.SweepShards());
+        args.state = task->state;
     }
 
     if (args.version) {
@@ -329,6 +348,15 @@ int main(int argc, char** argv) {
         return Refuse("--compare compares one machine: give --machine NAME or --config FILE");
     if (!single && !args.plot.empty())
         return Refuse("--plot draws one machine: give --machine NAME or --config FILE");
+    if (!single && !args.state.empty())
+        return Refuse("--state holds one machine: give --machine NAME or --config FILE");
+    if (!args.shard.empty() && args.state.empty())
+        return Refuse("--shard needs --state FILE: a shard's numbers are read back by `merge`");
+    if (!args.shard.empty() && (args.json || args.report || !args.plot.empty() || !args.compare.empty()))
+        return Refuse(
+            "--shard writes only its --state file: merge the shards for --json, --report or --plot");
+    if (!args.shard.empty() && (app.count("--seed") == 0 || app.count("--threads") == 0))
+        return Refuse("--shard needs --seed and --threads: every shard of a run plays the same ones");
     if (!args.plot.empty() && !SimPlot::Supported(args.plot))
         return Refuse("--plot '" + args.plot + "': allowed a file name ending in .png or .svg");
 
@@ -360,6 +388,17 @@ int main(int argc, char** argv) {
             return Refuse("--threads '" + args.threads + "': allowed a whole number 1..1024");
         threads = static_cast<int>(*value);
     }
+    int shard = 0, shards = 1;
+    if (!args.shard.empty()) {
+        const std::size_t slash = args.shard.find('/');
+        const auto k = ParseWhole(args.shard.substr(0, slash), false);
+        const auto n =
+            slash == std::string::npos ? std::nullopt : ParseWhole(args.shard.substr(slash + 1), false);
+        if (!k || !n || *n < 1 || *n > 100000 || *k >= *n)
+            return Refuse("--shard '" + args.shard + "': allowed K/N with 0 <= K < N <= 100000");
+        shard = static_cast<int>(*k);
+        shards = static_cast<int>(*n);
+    }
     MachineChoice other;
     if (!args.compare.empty()) {
         if (std::string error = LoadChoice(args.compare, other); !error.empty()) return Refuse(error);
@@ -389,6 +428,12 @@ int main(int argc, char** argv) {
         return OutputFailed() ? 1 : 0;
     }
 
+    if (!args.state.empty()) {
+        if (const std::string error = SimState::CheckWritable(args.state); !error.empty()) {
+            std::fprintf(stderr, "reelhouse-sim: %s\n", error.c_str());
+            return 1;
+        }
+    }
     if (args.exact) {
         for (const MachineChoice& choice : machines) {
             const SlotConfig& config = choice.config ? *choice.config : choice.machineSpec->Config();
@@ -422,6 +467,8 @@ int main(int argc, char** argv) {
         options.bet = bet;
         options.seed = seed;
         options.threads = static_cast<int>(std::min<int64_t>(threads, options.hands));
+        options.shard = shard;
+        options.shards = shards;
         options.paired = other.machineSpec != nullptr;
         options.definition = SimOutput::Definition(
             *choice.machineSpec, choice.config ? *choice.config : choice.machineSpec->Config());
@@ -429,6 +476,10 @@ int main(int argc, char** argv) {
     };
     for (const MachineChoice& choice : machines) {
         SimOptions options = optionsFor(choice);
+        if (shards > 1 && options.hands < static_cast<int64_t>(shards) * threads)
+            return Refuse("--shard " + args.shard + ": " + std::to_string(options.hands) +
+                          " hands are fewer than the run's " + std::to_string(shards) + " x " +
+                          std::to_string(threads) + " threads");
         ReportPrinter printer(args.json ? stderr : stdout);
         if (args.report && options.threads == 1) options.onReport = std::ref(printer);
         if (args.report)
@@ -436,15 +487,19 @@ int main(int argc, char** argv) {
                          static_cast<unsigned long long>(options.seed));
 
         const SimOutcome outcome = RunWithProgress(options);
+        if (!args.state.empty()) {
+            if (const std::string error = SimState::Of(options, outcome).Write(args.state); !error.empty()) {
+                std::fprintf(stderr, "reelhouse-sim: %s\n", error.c_str());
+                return 1;
+            }
+            if (!args.shard.empty()) return RunStatus();
+        }
         if (args.report) {
             if (options.threads == 1) {
                 printer.Finish();
             } else {
-                SimReport report(choice.machineSpec->reportKind, outcome.useSena);
-                report.Begin(options.hands, outcome.bet, outcome.lines);
-                report.SimPrintLine(outcome.totals);
-                report.End(outcome.stopped);
-                std::fprintf(args.json ? stderr : stdout, "%s\n", report.Output().c_str());
+                std::fprintf(args.json ? stderr : stdout, "%s\n",
+                             SimOutput::TableReport(options, outcome).c_str());
             }
         }
         if (args.json) std::cout << SimOutput::Json(options, outcome) << "\n";

@@ -65,9 +65,21 @@ void BoxPickScreen::Clear() {
     bonusEndTimer = 0.0f;
     frameTimer = 0.0f;
 
+    ShowBoxesOpenedBefore();
     selection->GetNode().SetActive(true);
     UpdateSelection(position);
     buttonsCtrl->SetTextScale(2, 0.9f, 1.0f);
+}
+
+// A game resumed after a restart comes back with boxes already opened: they show their contents at
+// once and the cursor starts on a closed box.
+void BoxPickScreen::ShowBoxesOpenedBefore() {
+    for (int32_t i = 0; i < BOXES; ++i) {
+        if (data->bonusValues[static_cast<std::size_t>(i)] == 0) continue;
+        slotFrame[static_cast<std::size_t>(i)] = 1;
+        SetLabel(i);
+    }
+    if (data->bonusValues[0] != 0) MoveCursorNext();
 }
 
 void BoxPickScreen::OnButtonClick(int32_t id) {

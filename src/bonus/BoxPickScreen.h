@@ -77,6 +77,7 @@ class BoxPickScreen : public BonusCtrl {
 
   private:
     void ShowOpened(int32_t box);
+    void ShowBoxesOpenedBefore();
     void SetLabel(int32_t box);
     void SetBoxButtons(bool on);
     static Sprite At(std::span<const Sprite> pictures, int64_t index);

@@ -54,6 +54,7 @@ int32_t SlotMachine::Load(SlotCredit& cred, SlotConfig conf) {
     data.lines = lineMax;
     data.state = SlotState::BET;
     ShuffleIcons();
+    LoadBonus(store);
     if (config.senaBet == 0) return 0;
 
     data.senaValue = ReadStoredValue(store, senaKey, config.senaMin, 0, INT32_MAX);
@@ -83,6 +84,7 @@ void SlotMachine::PrepareKeys() {
     for (std::size_t i = 0; i < senaNumberKeys.size(); ++i) {
         senaNumberKeys[i] = config.gameID + "SENANUM" + std::to_string(i);
     }
+    storedBonus.PrepareKeys(config.gameID);
 
     lineMax = config.GetLineMax();  // at most LINE_MAX (a valid configuration), below lineBet.size()
     payLines = config.lines.size();
@@ -116,6 +118,7 @@ void SlotMachine::Store(bool saveCred) {
         for (std::size_t i = 0; i < data.senaNumber.size(); ++i)
             store.SetInt(senaNumberKeys[i], data.senaNumber[i]);
     }
+    StoreBonus(store);
 }
 
 // ---- Grid draw and wallet movements ------------------------------------------------------------

@@ -10,6 +10,7 @@
 #include "engine/SlotCredit.h"
 #include "engine/SlotData.h"
 #include "engine/SlotResult.h"
+#include "engine/StoredBonus.h"
 #include "platform/Random.h"
 
 // One playable machine: its configuration, its state, the result of its last hand and a link to the
@@ -135,6 +136,18 @@ class SlotMachine {
     void BonusFindValueRand(int32_t pos, int32_t count, int32_t toFind, bool hasToBeZero);
     void DebugShowBonus(int32_t count) const;
 
+    // ---- A bonus game kept across runs -----------------------------------------------------
+    // Every Save in a bonus game stores it whole (entered by the hand, after every pick, taken back for
+    // a second chance); the save that ends it marks it over. What Load found of an earlier run's:
+    enum class BonusResume {
+        NONE,     // nothing in progress
+        RESUMED,  // the machine is back in that bonus game, picks and prize so far included
+        DAMAGED,  // the record was damaged or impossible: its bonus game is prepared afresh, to be
+                  // played out with default picks (logged)
+        DROPPED,  // not even the game could be told, or no pick can end it: back to betting (logged)
+    };
+    BonusResume GetBonusResume() const { return bonusResume; }
+
   private:
     // Precomputed per pay line: the row crossed on each reel, and the cell mask of every set of reels.
     struct LineCells {
@@ -172,6 +185,14 @@ class SlotMachine {
     int32_t RepeatBonus(uint32_t bonusId);
     void PrepareKeys();
     void Store(bool saveCred);
+    void StoreBonus(SettingsStore& store);
+    BonusSnapshot SnapshotBonus() const;
+    void LoadBonus(const SettingsStore& store);
+    // The stored game could have been left by this machine's own picks.
+    bool BonusIsPossible(const BonusSnapshot& bonus) const;
+    bool BoxesArePossible(const BonusSnapshot& bonus) const;
+    void ResumeBonus(const BonusSnapshot& bonus);
+    void RestartBonus(const BonusSnapshot& bonus);
 
     SlotCredit* credit = nullptr;
     SlotConfig config;
@@ -199,4 +220,8 @@ class SlotMachine {
     std::array<std::string, SlotConfig::JACKPOT_COUNT_MAX> jackpotKeys;
     std::string senaKey, senaMaskKey;
     std::array<std::string, SlotData::SENA_NUMBERS> senaNumberKeys;
+    StoredBonus storedBonus;
+    // The store holds a bonus game of this machine that has not been marked over yet.
+    bool bonusStored = false;
+    BonusResume bonusResume = BonusResume::NONE;
 };

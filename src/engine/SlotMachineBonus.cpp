@@ -360,6 +360,8 @@ int32_t SlotMachine::RepeatBonus(uint32_t bonusId) {
     UnPayCredit(res.bonusPrize);
     res.bonusPrize = 0;
     data.repetingBonus = true;
+    // The prize went back to the machine: a crash before the second spin must find the game waiting.
+    Save(true);
     return 0;
 }
 

@@ -22,6 +22,12 @@ constexpr SlotState BonusState(uint32_t bonusId) {
     return static_cast<SlotState>(10 + static_cast<int32_t>(bonusId));
 }
 
+// The bonus game (1..9) that `state` plays; 0 for BET, DOUBLE and any value that is no bonus state.
+constexpr uint32_t BonusIdOf(SlotState state) {
+    const auto value = static_cast<int32_t>(state);
+    return value >= 11 && value <= 19 ? static_cast<uint32_t>(value - 10) : 0u;
+}
+
 // The state's name as the diagnostic lines write it ("BET", "BONUS1", ...).
 constexpr const char* StateName(SlotState state) {
     switch (state) {

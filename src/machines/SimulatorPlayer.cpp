@@ -58,6 +58,14 @@ int32_t SimulatorPlayer::DefaultPick(SlotMachine& machine, int32_t& position) {
     }
 }
 
+void SimulatorPlayer::FinishBonus(SlotMachine& machine) {
+    int32_t position = 0;
+    // No bonus game takes more than twelve picks (a race at most six). A refused pick is a box opened
+    // before (a resumed game) and the next one is tried; the bound ends a state no pick can leave.
+    for (int32_t pass = 0; pass < 64 && machine.GetData().state != SlotState::BET; ++pass)
+        DefaultPick(machine, position);
+}
+
 void SimulatorPlayer::PlayUntil(int64_t hands, int64_t maxPasses) {
     for (int64_t pass = 0; machine_.GetData().hands < hands && pass < maxPasses; ++pass)
         Pass();

@@ -25,6 +25,9 @@ class SimulatorPlayer {
     // The simulator's pick for the bonus state the machine is in (box `position`, then position + 1;
     // the hand count mod 5 for the figure games); -1 when the machine is not in a bonus state.
     static int32_t DefaultPick(SlotMachine& machine, int32_t& position);
+    // Plays the bonus game the machine is in to its end with the default picks (the engine pays and
+    // stores it as ever); a machine in no bonus state is left alone.
+    static void FinishBonus(SlotMachine& machine);
     // Debug credit added so far.
     uint64_t DebugCredit() const { return debugCredit_; }
     // The payout-control table (SlotMachine::RemoveTableIndex) the last hand was played under.

@@ -124,6 +124,13 @@ void MenuCtrl::Build(Node& root, SceneManager& manager) {
         Node& tile = Picture(games, "game" + std::to_string(id), at, {420, 560},
                              sprites.One("menuTile" + std::to_string(id + 1)));
         tile.AddComponent<Button>().Bind(ctrl, &MenuCtrl::OnGameClick, id);
+        // A ribbon above the tile's name while the machine waits in a bonus game (a run that ended
+        // in one, or a player who left the table mid-game).
+        Node& ribbon = Picture(tile, "inProgress", {0, -128}, {404, 64}, panel);
+        Translated(ribbon, "label", {0, 0}, {380, 56}, "GAME IN PROGRESS|JOGO EM ANDAMENTO|JUEGO EN CURSO",
+                   30.0f, kGold);
+        ribbon.SetActive(false);
+        ctrl.tileInProgress[static_cast<std::size_t>(id)] = &ribbon;
     }
     Node& bar = mm.AddChild("buttons");
     MenuButton(bar, "moreGames", {-580, -352}, {360, 120}, button, "MORE GAMES|MAIS JOGOS|MÁS JUEGOS", 38.0f)
@@ -248,6 +255,16 @@ void MenuCtrl::OnMainMenuClick(bool sound) {
     scrMainMenu->SetActive(true);
     scrMoreCredit->SetActive(false);
     txtCreditMM->text = std::to_string(Credit());
+    ShowGamesInProgress();
+}
+
+void MenuCtrl::ShowGamesInProgress() {
+    if (!dontDestroy) return;
+    const std::array<SlotMachine*, 4> machines = dontDestroy->Machines();
+    for (std::size_t id = 0; id < machines.size(); ++id) {
+        const bool inBonus = machines[id] && machines[id]->GetData().state != SlotState::BET;
+        if (tileInProgress[id]) tileInProgress[id]->SetActive(inBonus);
+    }
 }
 
 void MenuCtrl::OnMoreCreditClick() {

@@ -92,12 +92,15 @@ class MenuCtrl : public Behaviour {
     Node* addressMessage = nullptr;
     Text* txtAddressMessage = nullptr;
     Node* quitDialog = nullptr;
+    // Per machine tile: the "game in progress" ribbon, shown while that machine is in a bonus game.
+    std::array<Node*, 4> tileInProgress{};
 
     // Set on start.
     DontDestroy* dontDestroy = nullptr;
 
   private:
     void UpdateMoreCreditScreen();
+    void ShowGamesInProgress();
     static std::string OnlyBelowMessage();
     void UpdateFreeBox();
     void UpdateVideoBox();

@@ -1,5 +1,6 @@
 #include "shell/DontDestroy.h"
 
+#include "machines/SimulatorPlayer.h"
 #include "platform/Log.h"
 #include "platform/MemorySettingsStore.h"
 #include "platform/Random.h"
@@ -67,6 +68,10 @@ void DontDestroy::Init() {
     slotTurfe = std::make_unique<SlotTurfe>(rng);
     slotTurfe->Init(*slotCredit, "G04");
     if (TestMachine::active) TestMachine::active->LoadInto(*this);
+    // A damaged bonus game stored by an earlier run is paid out now, the way the simulator plays it.
+    for (SlotMachine* machine : Machines())
+        if (machine->GetBonusResume() == SlotMachine::BonusResume::DAMAGED)
+            SimulatorPlayer::FinishBonus(*machine);
 
     resources = std::make_unique<ResourcesCtrl>();
     if (SceneManager* manager = GetNode().Manager()) {

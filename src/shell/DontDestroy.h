@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -52,6 +53,10 @@ class DontDestroy : public Behaviour {
     std::unique_ptr<SlotAmaz> slotAmazon;
     std::unique_ptr<SlotHalloEX2> slotHalloEX;
     std::unique_ptr<SlotTurfe> slotTurfe;
+    // The four machines in the menu's order (classic, Amazon, Halloween, Turf); null before Init.
+    std::array<SlotMachine*, 4> Machines() const {
+        return {slotGame01.get(), slotAmazon.get(), slotHalloEX.get(), slotTurfe.get()};
+    }
     std::unique_ptr<ResourcesCtrl> resources;
 
     static inline DontDestroy* instanceOfThis = nullptr;

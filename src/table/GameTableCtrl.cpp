@@ -600,9 +600,7 @@ void GameTableCtrl::GoToBonus(int32_t state) {
 void GameTableCtrl::PlayBonusWithoutScreen(int32_t state) {
     Log::Write(std::string("No bonus screen for state ") + StateName(static_cast<SlotState>(state)) +
                ": played with the default picks");
-    int32_t position = 0;
-    for (int32_t pass = 0; pass < 64 && slot->GetData().state != SlotState::BET; ++pass)
-        if (SimulatorPlayer::DefaultPick(*slot, position) != 0) break;
+    SimulatorPlayer::FinishBonus(*slot);
     Audio().StopLoop();
     StartRoutine(PayPrizeRoutine());
 }

@@ -470,8 +470,9 @@ TEST_F(BonusTest, Bonus04RepeatTakesThePrizeBackAndTheSecondSpinShowsSixOrMore) 
     const std::size_t writes = rig.store.Writes();
 
     ASSERT_EQ(machine.RepeatBonus4(), 0);
-    EXPECT_EQ(rig.store.Writes(), writes);  // the next spin stores the outcome
-    EXPECT_EQ(StoredCredit(), 8210);
+    // Stored at once, with the game waiting for its second spin, so a crash in between loses neither.
+    EXPECT_GT(rig.store.Writes(), writes);
+    EXPECT_EQ(StoredCredit(), 8000);
     EXPECT_EQ(Data().state, SlotState::BONUS4);
     EXPECT_EQ(rig.wallet.credit, 8000u);
     EXPECT_EQ(Data().creditOutBonus[3], 0);
