@@ -12,33 +12,24 @@ namespace {
 
 using JsonValue = nlohmann::ordered_json;
 
-const char* TypeName(uint8_t type) {
-    switch (type) {
-        case SlotResultLine::TYPE_LEFT:
-            return "from the left";
-        case SlotResultLine::TYPE_RIGHT:
-            return "from the right";
-        case SlotResultLine::TYPE_CENTER:
-            return "on reels 2..4";
-        case SlotResultLine::TYPE_ANY:
-            return "anywhere";
-        default:
-            return "column";
-    }
-}
+// How a combination wins: its words in the text and its key in the JSON.
+struct TypeWords {
+    const char* name;
+    const char* key;
+};
 
-const char* TypeKey(uint8_t type) {
+TypeWords WordsOf(uint8_t type) {
     switch (type) {
         case SlotResultLine::TYPE_LEFT:
-            return "left";
+            return {"from the left", "left"};
         case SlotResultLine::TYPE_RIGHT:
-            return "right";
+            return {"from the right", "right"};
         case SlotResultLine::TYPE_CENTER:
-            return "centerThree";
+            return {"on reels 2..4", "centerThree"};
         case SlotResultLine::TYPE_ANY:
-            return "anywhere";
+            return {"anywhere", "anywhere"};
         default:
-            return "column";
+            return {"column", "column"};
     }
 }
 
@@ -69,7 +60,7 @@ JsonValue Figure(double value) {
 
 std::string SimExact::Name(const ParSheet::Combination& c) {
     if (c.column) return "icon " + std::to_string(c.icon) + ", column";
-    return "icon " + std::to_string(c.icon) + ", " + std::to_string(c.count) + " " + TypeName(c.type);
+    return "icon " + std::to_string(c.icon) + ", " + std::to_string(c.count) + " " + WordsOf(c.type).name;
 }
 
 std::string SimExact::Text(const std::string& name, const MachineSpec& machineSpec,
@@ -158,7 +149,7 @@ std::string SimExact::Json(const std::string& name, const MachineSpec& machineSp
     for (const ParSheet::Combination& c : f.combinations) {
         JsonValue row = JsonValue::object();
         row["icon"] = c.icon;
-        row["kind"] = TypeKey(c.column ? SlotResultLine::TYPE_VERTICAL : c.type);
+        row["kind"] = WordsOf(c.column ? SlotResultLine::TYPE_VERTICAL : c.type).key;
         row["count"] = c.count;
         row["pays"] = c.pays;
         if (c.bonusId != 0) row["bonus"] = c.bonusId;

@@ -256,7 +256,8 @@ std::string SimOutput::Summary(const SimOptions& options, const SimOutcome& outc
             const int64_t paid = t.jackpotCount[std::stoul(source.name.substr(7)) - 1];
             out << "   " << paid << " paid, one in " << Number(Ratio(t.hands, paid), 0) << " hands";
         } else if (source.name == "SENA") {
-            out << "   " << t.senaCount << " paid, one in " << Number(Ratio(t.hands, t.senaCount), 0) << " hands";
+            out << "   " << t.senaCount << " paid, one in " << Number(Ratio(t.hands, t.senaCount), 0)
+                << " hands";
         }
         out << "\n";
     }
