@@ -19,4 +19,9 @@ class SimPlot {
     // went wrong. The footer names the version and the definitions.
     static std::string Draw(const SimOptions& options, const SimOutcome& outcome, const std::string& path,
                             const Other* other = nullptr);
+
+  private:
+    // Draws the page into the file `path` as it is named; an empty string, or cairo's reason.
+    static std::string DrawTo(const SimOptions& options, const SimOutcome& outcome, const std::string& path,
+                              bool svg, const Other* other);
 };

@@ -88,6 +88,8 @@ struct SimBatch {
     double price = 1;  // credits one hand costs (the same for every hand of a run)
     SimCells cells;
     SimDistribution distribution;
+    // Why the thread stopped before its share of hands, empty when it did not.
+    std::string failure;
 
     bool operator==(const SimBatch&) const = default;
 };
@@ -106,6 +108,8 @@ struct SimOutcome {
     bool useSena = false;
     double elapsedSeconds = 0;
     bool stopped = false;
+    // A machine that could not go on (a hand the engine would not play): the first thread's reason.
+    std::string failure;
 
     // Adds the batches up into totals, distribution and debugCredit, in thread order (a merge of
     // shards does the same with their batches put side by side).
@@ -166,6 +170,10 @@ class SimRunner {
     // A machine that cannot be made (a file's numbers its class refuses) gives an empty outcome.
     static SimOutcome Run(const SimOptions& options, const std::atomic<bool>& stop,
                           std::atomic<int64_t>* progress);
+
+    // Why the simulator could not play `options` at all (a hand dearer than its top-up threshold);
+    // empty when it can.
+    static std::string Unplayable(const SimOptions& options);
 
     // The run's own thread index of a shard's thread t.
     static int ThreadOf(const SimOptions& options, int t) { return options.shard * options.threads + t; }

@@ -11,12 +11,14 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <random>
 #include <sstream>
+#include <system_error>
 #include <thread>
 
 #include "SimCommands.h"
@@ -27,6 +29,7 @@
 #include "SimState.h"
 #include "machines/MachineConfigFile.h"
 #include "machines/ParSheet.h"
+#include "platform/Log.h"
 #include "platform/Version.h"
 
 namespace {
@@ -84,7 +87,8 @@ class ReportPrinter {
   private:
     void Write(const std::string& text, std::size_t from) {
         if (from < text.size()) std::fputs(text.c_str() + from, to_);
-        std::fflush(to_);
+        // Nobody reads any more (a closed pipe, a full disk): no use playing on.
+        if (std::fflush(to_) != 0 || std::ferror(to_)) g_stop.store(true);
     }
     FILE* to_;
     std::size_t printed_ = 0;
@@ -106,12 +110,18 @@ void ShowProgress(double fraction, double rate, double left) {
 SimOutcome RunWithProgress(const SimOptions& options) {
     std::atomic<int64_t> progress{0};
     SimOutcome outcome;
-    std::thread runner([&] { outcome = SimRunner::Run(options, g_stop, &progress); });
+    std::thread runner;
+    try {
+        runner = std::thread([&] { outcome = SimRunner::Run(options, g_stop, &progress); });
+    } catch (const std::system_error&) {
+        return SimRunner::Run(options, g_stop, &progress);  // no thread for a progress bar
+    }
     const bool terminal = ::isatty(STDERR_FILENO) != 0;
     const auto started = std::chrono::steady_clock::now();
     bool shown = false;
     std::atomic<bool> done{false};
-    std::thread watcher([&] {
+    std::thread watcher;
+    auto watch = [&] {
         while (!done.load()) {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
             const double elapsed =
@@ -124,10 +134,14 @@ SimOutcome RunWithProgress(const SimOptions& options) {
             ShowProgress(fraction, rate, rate > 0 ? (target - played) / rate : 0.0);
             shown = true;
         }
-    });
+    };
+    try {
+        watcher = std::thread(watch);
+    } catch (const std::system_error&) {
+    }
     runner.join();
     done.store(true);
-    watcher.join();
+    if (watcher.joinable()) watcher.join();
     if (shown) std::fprintf(stderr, "\r%80s\r", "");
     return outcome;
 }
@@ -145,13 +159,13 @@ struct Arguments {
 
 // A command line CLI11 could not read: one line, the usage hint, status 2.
 int Fail(const std::string& message) {
-    std::fprintf(stderr, "reelhouse-sim: %s (see reelhouse-sim --help)\n", message.c_str());
+    std::fprintf(stderr, "reelhouse-sim: %s (see reelhouse-sim --help)\n", Log::Escape(message).c_str());
     return 2;
 }
 
 // One line on stderr and exit status 2: the run is refused, nothing was played.
 int Refuse(const std::string& message) {
-    std::fprintf(stderr, "reelhouse-sim: %s\n", message.c_str());
+    std::fprintf(stderr, "reelhouse-sim: %s\n", Log::Escape(message).c_str());
     return 2;
 }
 
@@ -203,6 +217,16 @@ std::optional<uint64_t> ParseWhole(const std::string& text, bool scientific) {
 }
 
 std::optional<std::string> ReadText(const std::string& path, std::string& error) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (std::filesystem::is_directory(status)) {
+        error = path + ": is a folder, not a machine file";
+        return std::nullopt;
+    }
+    if (!ec && !std::filesystem::is_regular_file(status)) {
+        error = path + ": is not a regular file";
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = path + ": cannot be read: " + std::strerror(errno);
@@ -262,6 +286,22 @@ bool WriteFile(const std::string& path, const std::string& text, std::string& er
         return false;
     }
     return true;
+}
+
+// A machine that could not go on (or a thread the system would not start): one line, status 1. A
+// return clearly above 100 % is allowed (a tuner may want it) but said: 0 then.
+int Failed(const SimOptions& options, const SimOutcome& outcome) {
+    const std::string name = Log::Escape(options.name);
+    if (!outcome.failure.empty()) {
+        std::fprintf(stderr, "reelhouse-sim: %s: %s\n", name.c_str(), outcome.failure.c_str());
+        return 1;
+    }
+    if (outcome.Rtp() - outcome.RtpCi95() > 1.0) {
+        std::fprintf(stderr,
+                     "reelhouse-sim: warning: %s returns %.2f %% of what it takes (more than it takes)\n",
+                     name.c_str(), 100 * outcome.Rtp());
+    }
+    return 0;
 }
 
 }  // namespace
@@ -456,6 +496,8 @@ int main(int argc, char** argv) {
         }
     }
 
+    // A closed pipe is an output error like any other: one message and status 1, not a silent 141.
+    std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGINT, OnInterrupt);
     std::signal(SIGTERM, OnInterrupt);
     auto optionsFor = [&](const MachineChoice& choice) {
@@ -476,6 +518,8 @@ int main(int argc, char** argv) {
     };
     for (const MachineChoice& choice : machines) {
         SimOptions options = optionsFor(choice);
+        if (std::string why = SimRunner::Unplayable(options); !why.empty())
+            return Refuse(options.name + ": " + why);
         if (shards > 1 && options.hands < static_cast<int64_t>(shards) * threads)
             return Refuse("--shard " + args.shard + ": " + std::to_string(options.hands) +
                           " hands are fewer than the run's " + std::to_string(shards) + " x " +
@@ -487,6 +531,7 @@ int main(int argc, char** argv) {
                          static_cast<unsigned long long>(options.seed));
 
         const SimOutcome outcome = RunWithProgress(options);
+        if (const int code = Failed(options, outcome)) return code;
         if (!args.state.empty()) {
             if (const std::string error = SimState::Of(options, outcome).Write(args.state); !error.empty()) {
                 std::fprintf(stderr, "reelhouse-sim: %s\n", error.c_str());
@@ -513,7 +558,10 @@ int main(int argc, char** argv) {
             otherOptions = optionsFor(other);
             otherOptions.hands = options.hands;
             otherOptions.threads = options.threads;
+            if (std::string why = SimRunner::Unplayable(otherOptions); !why.empty())
+                return Refuse(otherOptions.name + ": " + why);
             otherOutcome = RunWithProgress(otherOptions);
+            if (const int code = Failed(otherOptions, otherOutcome)) return code;
             if (args.json) {
                 std::cout << SimOutput::Json(otherOptions, otherOutcome) << "\n"
                           << SimOutput::CompareJson(options, outcome, otherOptions, otherOutcome) << "\n";
