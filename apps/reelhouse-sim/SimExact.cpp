@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
+#include "ReelhouseVersion.h"
 #include "TunerFigures.h"
 #include "engine/SlotResultLine.h"
-#include "platform/Version.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ std::string SimExact::Text(const std::string& name, const MachineSpec& machineSp
                            const std::string& definition, const ParSheet::Figures& f) {
     std::string out = name + " (" + std::string(machineSpec.gameID) + ")  exact base game, " +
                       std::to_string(f.payLines) + " pay lines" + (f.columns ? " + 5 columns" : "") +
-                      ", every line played at one bet; reelhouse-sim " + std::string(Version::kText) +
+                      ", every line played at one bet; reelhouse-sim " + std::string(kReelhouseVersion) +
                       ", definition " + definition + "\n";
     if (!f.error.empty()) return out + "  not worked out: " + f.error + "\n";
     const double lines = f.payLines + f.columns;
@@ -125,7 +125,7 @@ std::string SimExact::Json(const std::string& name, const MachineSpec& machineSp
     JsonValue out = JsonValue::object();
     out["machine"] = name;
     out["gameID"] = machineSpec.gameID;
-    out["version"] = Version::kText;
+    out["version"] = kReelhouseVersion;
     out["definition"] = definition;
     if (!f.error.empty()) {
         out["error"] = f.error;

@@ -7,9 +7,9 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "ReelhouseVersion.h"
 #include "TunerFigures.h"
 #include "machines/MachineConfigFile.h"
-#include "platform/Version.h"
 
 namespace {
 
@@ -104,7 +104,7 @@ std::string SimOutput::Json(const SimOptions& options, const SimOutcome& outcome
     JsonValue out = JsonValue::object();
     out["machine"] = options.name.empty() ? std::string(options.machineSpec->key) : options.name;
     out["gameID"] = options.machineSpec->gameID;
-    out["version"] = Version::kText;
+    out["version"] = kReelhouseVersion;
     out["definition"] = options.definition;
     out["seed"] = options.seed;
     out["threads"] = options.threads;
@@ -240,7 +240,7 @@ std::string SimOutput::Summary(const SimOptions& options, const SimOutcome& outc
                       Share(part.hands, t.hands), 100 * part.rtp, 100 * part.hitRate, part.sd);
         out << row;
     }
-    out << "  (version " << Version::kText << ", definition " << options.definition << ")\n";
+    out << "  (version " << kReelhouseVersion << ", definition " << options.definition << ")\n";
 
     out << "  return by source (% of credits bet)\n";
     for (const Source& source : Sources(outcome)) {

@@ -17,8 +17,8 @@
 #include <system_error>
 #include <vector>
 
+#include "ReelhouseVersion.h"
 #include "SimOutput.h"
-#include "platform/Version.h"
 
 namespace {
 
@@ -124,7 +124,8 @@ void Title(Page& page, const SimOptions& options, const SimOutcome& outcome, con
 
 // The version and the definitions the page shows, at the foot of the page.
 void Footer(Page& page, const SimOptions& options, const SimPlot::Other* other) {
-    std::string text = "reelhouse-sim " + std::string(Version::kText) + "   definition " + options.definition;
+    std::string text =
+        "reelhouse-sim " + std::string(kReelhouseVersion) + "   definition " + options.definition;
     if (other) text += "   compared definition " + other->options->definition;
     page.Colour({0.45, 0.45, 0.5});
     page.Text(text, kLeft - 60, kHeight - 12, 13);

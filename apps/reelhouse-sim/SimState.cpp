@@ -10,9 +10,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "ReelhouseVersion.h"
 #include "SimFields.h"
 #include "SimOutput.h"
-#include "platform/Version.h"
 
 namespace {
 
@@ -70,7 +70,7 @@ std::string SimHash(std::string_view text) {
 
 SimState SimState::Of(const SimOptions& options, const SimOutcome& outcome) {
     SimState state;
-    state.version = std::string(Version::kText);
+    state.version = std::string(kReelhouseVersion);
     state.machine = options.name.empty() ? std::string(options.machineSpec->key) : options.name;
     state.machineKey = std::string(options.machineSpec->key);
     state.definitionHash =
@@ -138,8 +138,8 @@ std::optional<SimState> SimState::FromText(std::string_view text, std::string& e
                                    : "'" + wrong + "' is missing or out of range";
         return std::nullopt;
     }
-    if (state.version != Version::kText) {
-        error = "written by version " + state.version + ", this is " + std::string(Version::kText);
+    if (state.version != kReelhouseVersion) {
+        error = "written by version " + state.version + ", this is " + std::string(kReelhouseVersion);
         return std::nullopt;
     }
     if (state.shards < 1 || state.shard < 0 || state.shard >= state.shards || state.threads < 1 ||

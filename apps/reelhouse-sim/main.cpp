@@ -21,6 +21,7 @@
 #include <system_error>
 #include <thread>
 
+#include "ReelhouseVersion.h"
 #include "SimCommands.h"
 #include "SimExact.h"
 #include "SimOutput.h"
@@ -30,7 +31,6 @@
 #include "machines/MachineConfigFile.h"
 #include "machines/ParSheet.h"
 #include "platform/Log.h"
-#include "platform/Version.h"
 
 namespace {
 
@@ -357,7 +357,7 @@ int main(int argc, char** argv) {
     }
 
     if (args.version) {
-        std::cout << "reelhouse-sim " << Version::kText << "\n";
+        std::cout << "reelhouse-sim " << kReelhouseVersion << "\n";
         return OutputFailed() ? 1 : 0;
     }
 

@@ -80,6 +80,9 @@ void DontDestroy::Init() {
         StoreNoticeCtrl::Show(GetNode(), manager->Sprites(), storeTrouble);
         if (TestMachine::active) TestMachine::active->ShowBanner(GetNode());
         storeChanges_ = storeTrouble.changes;
+        // In the middle of the screen, which is bare without the pictures.
+        StoreNoticeCtrl::ShowNotice(GetNode(), manager->Sprites(),
+                                    {"assetNotice", assetNotice, {0, 0}, "Asset notice shown: "});
     } else {
         Log::Write("DontDestroy: no sprite store, the sprite sets stay empty");
     }

@@ -12,8 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "ReelhouseVersion.h"
 #include "SimCli.h"
-#include "platform/Version.h"
 #include "support/MachinePrint.h"
 #include "support/TempDir.h"
 
@@ -230,7 +230,7 @@ TEST(Cli, JsonLinesStayJsonBesideTheReport) {
         const auto json = nlohmann::json::parse(cli.out.substr(at, end - at));
         for (const auto& [key, value] : json["returnBySource"].items())
             EXPECT_EQ(key.find(' '), std::string::npos) << key;
-        EXPECT_EQ(json["version"], std::string(Version::kText));
+        EXPECT_EQ(json["version"], std::string(kReelhouseVersion));
         EXPECT_EQ(json["definition"].get<std::string>().size(), 16u);
         ++objects;
         at = end + 1;
@@ -248,7 +248,7 @@ TEST(Cli, JsonLinesStayJsonBesideTheReport) {
     EXPECT_GT(sheet["combinations"].size(), 10u);
     const Cli version = RunCli("--version");
     EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out, "reelhouse-sim " + std::string(Version::kText) + "\n");
+    EXPECT_EQ(version.out, "reelhouse-sim " + std::string(kReelhouseVersion) + "\n");
 }
 
 TEST(Cli, WriteErrorOnStandardOutputExitsOne) {
