@@ -1,14 +1,19 @@
 // Reelhouse, the game: options, log, asset folder, window, first scene.
+#include <malloc.h>
+#include <cerrno>
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "BackendSettings.h"
+#include "ReelhouseVersion.h"
 #include "ads/HouseAds.h"
 #include "ads/MyAds.h"
 #include "comfort/PlayerSettings.h"
@@ -25,6 +30,7 @@
 #include "shell/AssetSearch.h"
 #include "shell/DontDestroy.h"
 #include "shell/GalleryCtrl.h"
+#include "shell/TestMachine.h"
 #include "table/GameClassicScene.h"
 #include "table/GameEXScene.h"
 #include "table/GameSinucaScene.h"
@@ -36,6 +42,17 @@
 namespace fs = std::filesystem;
 
 namespace {
+// Why a screenshot cannot go to `shot`: its folder is missing or not a folder (empty when it can).
+// Checked before the run so that a mistyped path fails at once and no folder is made for it.
+std::string ScreenshotFolderProblem(const fs::path& shot) {
+    const fs::path folder = shot.has_parent_path() ? shot.parent_path() : fs::path(".");
+    std::error_code ec;
+    const fs::file_status status = fs::status(folder, ec);
+    if (fs::is_directory(status)) return {};
+    if (status.type() == fs::file_type::not_found) return folder.string() + " does not exist";
+    return folder.string() + ": " + (ec ? ec.message() : std::generic_category().message(ENOTDIR));
+}
+
 // Every scene the game has; later screens register theirs here.
 void RegisterScenes(SceneManager& manager, const fs::path& assets) {
     MenuCtrl::Register(manager);
@@ -53,6 +70,7 @@ void RegisterScenes(SceneManager& manager, const fs::path& assets) {
 // (`levels` points at them once the window is open).
 SdlApp::Settings GameSettings(const AppOptions& options, SoundLevels*& levels) {
     SdlApp::Settings settings = BackendSettings(options);
+    settings.windowClass = kReelhouseAppId;
     settings.audioFront = [&levels](AudioOut& mixer) -> std::unique_ptr<AudioOut> {
         auto front = std::make_unique<SoundLevels>(mixer);
         levels = front.get();
@@ -64,6 +82,9 @@ SdlApp::Settings GameSettings(const AppOptions& options, SoundLevels*& levels) {
 
 int main(int argc, char** argv) {
     const auto started = std::chrono::steady_clock::now();
+    // Decoded pictures (up to 8 MB each) are mapped and unmapped on their own, so that what a screen
+    // let go goes back to the system instead of staying in the allocator's heap for the run.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     std::string error;
     const auto options = AppOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
@@ -74,9 +95,32 @@ int main(int argc, char** argv) {
         std::cout << AppOptions::Usage();
         return 0;
     }
+    if (options->version) {
+        std::cout << "reelhouse " << kReelhouseVersion << "\n";
+        return 0;
+    }
+    if (!options->screenshot.empty()) {
+        if (const std::string problem = ScreenshotFolderProblem(options->screenshot); !problem.empty()) {
+            std::cerr << "reelhouse: Screenshot could not be written: " << options->screenshot.string()
+                      << " (" << problem << ")\n";
+            return 1;
+        }
+    }
     if (!options->dataDir.empty()) DataPaths::OverrideDataDir(options->dataDir);
+    // A tuned machine file: its own wallet and store beside the file, never the player's.
+    std::optional<TestMachine> testMachine;
+    if (!options->config.empty()) {
+        testMachine = TestMachine::Read(options->config, error);
+        if (!testMachine) {
+            std::cerr << "reelhouse: " << error << "\n";
+            return 2;
+        }
+        DataPaths::OverrideDataDir(TestMachine::DataDirFor(options->config));
+        TestMachine::active = &*testMachine;
+    }
     Log::SetVerbose(options->verbose);
     Log::OpenFile(DataPaths::LogFile());
+    Log::Write(std::string("Reelhouse ") + kReelhouseVersion);
     if (options->language >= 0) Language::SetOverride(options->language);
     GameTableCtrl::simulatorOption = options->simulator;
     GameTableCtrl::forceBonusOption = options->forceBonus;
@@ -87,10 +131,12 @@ int main(int argc, char** argv) {
     DontDestroy::storeTrouble = settings.Trouble();
     PlayerSettings::store = &settings;
 
+    // When no folder is found the installed one is named (no build folder is compiled in).
     std::error_code ec;
-    const AssetSearch search =
-        AssetSearch::Find(options->assets, std::getenv("REELHOUSE_ASSETS"),
-                          fs::read_symlink("/proc/self/exe", ec), REELHOUSE_DEFAULT_ASSET_DIR);
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    const AssetSearch search = AssetSearch::Find(
+        options->assets, std::getenv("REELHOUSE_ASSETS"), exe,
+        exe.empty() ? fs::path("assets") : exe.parent_path() / ".." / "share" / "reelhouse");
     const fs::path& assets = search.chosen;
     {
         const AssetFolder folder = AssetFolder::Scan(assets);
@@ -112,6 +158,10 @@ int main(int argc, char** argv) {
     HouseAds houseAds(app.Manager(), HouseAds::ModeFromName(options->ads).value_or(HouseAds::Mode::House));
     MyAds::sdk = &houseAds;
     std::string scene = options->scene;
+    if (scene.empty() && testMachine) {
+        scene = MenuCtrl::GAME_SCENES[static_cast<std::size_t>(testMachine->machineSpec -
+                                                               MachineCatalog::All().data())];
+    }
     if (scene.empty()) scene = app.Manager().HasScene("MainMenu") ? "MainMenu" : "Gallery";
     if (!app.Manager().HasScene(scene)) {
         std::cerr << "reelhouse: no scene named " << scene << "\n";
@@ -120,5 +170,6 @@ int main(int argc, char** argv) {
     const int code = app.Run(scene);
     MyAds::sdk = nullptr;
     PlayerSettings::store = nullptr;
+    TestMachine::active = nullptr;
     return code;
 }

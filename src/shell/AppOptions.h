@@ -14,6 +14,7 @@
 //   --lang en|pt|es     language for this run instead of the system's
 //   --ads house|none|flaky  the house ads as shipped; every load failing; some loads and shows failing
 //   --data-dir DIR      where the settings file lives
+//   --config FILE       play the machine file FILE at its table, with its own wallet beside the file
 //   --assets DIR        the asset folder (default: next to the program, then the build's folder)
 //   --screenshot FILE   write a PNG of the last frame and quit (after --frames, default 60)
 //   --frames N          run N frames and quit
@@ -22,6 +23,7 @@
 //   --simulator         tables start in their hidden simulator mode
 //   --verbose           mirror the log on stderr, with start-up and frame timings at the end
 //   --help
+//   --version           print the version and quit
 // and two for reviewing screens, left out of --help:
 //   --force-bonus N     the first hand at a table enters bonus game N (1..9) when the machine can
 //   --keys F:K,...      press key K at frame F of a --frames run (space, enter, 1..5, escape, left,
@@ -32,6 +34,7 @@ struct AppOptions {
     // How the house ads behave: "house", "none" or "flaky".
     std::string ads = "house";
     std::filesystem::path dataDir;
+    std::filesystem::path config;
     std::filesystem::path assets;
     std::filesystem::path screenshot;
     int32_t frames = 0;
@@ -41,6 +44,7 @@ struct AppOptions {
     bool simulator = false;
     bool verbose = false;
     bool help = false;
+    bool version = false;
     int32_t forceBonus = 0;
     // (frame, key) presses of a counted run, in the order given.
     std::vector<std::pair<int32_t, Key>> keys;
