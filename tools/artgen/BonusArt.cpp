@@ -171,16 +171,16 @@ void PaintChest(cairo_t* cr, double size, bool spooky, double open, Content cont
 // Picture f of a frog animation: 0 sitting, 1 a croak (throat puffed), then crouch, hop, land, splash.
 void PaintFrog(cairo_t* cr, double size, int f, const Color* tint) {
     const double cx = size / 2, ground = size * 0.78;
-    // Lily pad.
+    // Lily pad, its notch cut out of it (the pond shows through), never past its rim.
     cairo_save(cr);
     Paint::Ellipse(cr, cx, ground, size * 0.4, size * 0.12);
     Paint::FillRadial(cr, cx, ground, size * 0.4, Color::Hex(0x7cc043), Color::Hex(0x2c6b1a));
-    cairo_new_path(cr);
+    cairo_clip(cr);
     cairo_move_to(cr, cx, ground);
-    cairo_line_to(cr, cx + size * 0.4, ground - size * 0.03);
-    cairo_line_to(cr, cx + size * 0.4, ground + size * 0.03);
+    cairo_line_to(cr, cx + size * 0.42, ground - size * 0.03);
+    cairo_line_to(cr, cx + size * 0.42, ground + size * 0.03);
     cairo_close_path(cr);
-    Paint::SetColor(cr, Color::Hex(0x1d4a7a));
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
     cairo_fill(cr);
     cairo_restore(cr);
     double lift = 0, sx = 1, sy = 1, splash = -1;
