@@ -22,6 +22,11 @@ constexpr std::array<Color, 5> kSilks = {{{0.90f, 0.22f, 0.21f, 1.0f},
                                           {0.99f, 0.85f, 0.21f, 1.0f},
                                           {0.18f, 0.62f, 0.27f, 1.0f},
                                           {0.56f, 0.14f, 0.67f, 1.0f}}};
+// The horse labels stand past the finish on the run-out, which covers the lanes from just after the
+// finish post to the right edge of the screen.
+constexpr float kLabelX = 815.0f;
+constexpr Vec2 kRunOutAt{800.0f, -5.0f};
+constexpr Vec2 kRunOutSize{320.0f, 660.0f};
 constexpr std::array<const char*, 5> kPlaces = {"1st|1º|1º", "2nd|2º|2º", "3rd|3º|3º", "4th|4º|4º",
                                                 "5th|5º|5º"};
 
@@ -56,10 +61,23 @@ void TurfBonusScenes::BuildRace(Node& screen, SceneManager& manager) {
         BonusSceneKit::Label(panels, "place" + std::to_string(p),
                              {boardX + column * static_cast<float>(p - 2), boardY + 62.0f}, {220.0f, 44.0f},
                              kPlaces[static_cast<std::size_t>(p)], 34.0f, kGold);
-    // The silk plates behind the horse labels, past the finish.
+
+    // The course: finish post, the marker, then the horses over it.
+    Node& track = screen.AddChild("track");
+    Picture(track, "post", {FINISH_LINE_X, -10.0f}, {70.0f, 640.0f}, sprites.One("g4RacePost"));
+    Node& marker =
+        Picture(track, "selection", {2000.0f, 1000.0f}, {180.0f, 44.0f}, sprites.One("g4RaceMarker"));
+    Node& horses = track.AddChild("horseHolder");
     for (int32_t i = 0; i < 5; ++i)
-        Picture(panels, "plate" + std::to_string(i), {815.0f, LaneY(i) + 30.0f}, {200.0f, 44.0f}, Sprite{},
-                kSilks[static_cast<std::size_t>(i)], true);
+        Picture(horses, "horse" + std::to_string(i), {BonusG04B08::START_X, LaneY(i)}, {210.0f, 154.0f},
+                Sprite{});
+
+    // The run-out past the finish: a hedge the finished horses gallop on behind, with the silk plates of
+    // the horse labels on it (the labels come above it, in `holder`).
+    Node& runOut = Picture(screen, "runOut", kRunOutAt, kRunOutSize, sprites.One("g4RaceRunOut"));
+    for (int32_t i = 0; i < 5; ++i)
+        Picture(runOut, "plate" + std::to_string(i), {kLabelX - kRunOutAt.x, LaneY(i) + 30.0f - kRunOutAt.y},
+                {200.0f, 44.0f}, Sprite{}, kSilks[static_cast<std::size_t>(i)], true);
 
     // holder: 0 the prize display, then the prize list, the result list and the horse labels.
     Node& holder = screen.AddChild("holder");
@@ -75,20 +93,10 @@ void TurfBonusScenes::BuildRace(Node& screen, SceneManager& manager) {
                              26.0f);
     }
     for (int32_t i = 0; i < 5; ++i) {
-        Text& label = BonusSceneKit::Label(labels, "horse" + std::to_string(i), {815.0f, LaneY(i) + 30.0f},
+        Text& label = BonusSceneKit::Label(labels, "horse" + std::to_string(i), {kLabelX, LaneY(i) + 30.0f},
                                            {200.0f, 44.0f}, "", 28.0f);
         label.color = i == 2 ? Color{0.1f, 0.1f, 0.1f, 1.0f} : Color{};  // dark on the yellow silks
     }
-
-    // The course: finish post, the marker, then the horses over it.
-    Node& track = screen.AddChild("track");
-    Picture(track, "post", {FINISH_LINE_X, -10.0f}, {70.0f, 640.0f}, sprites.One("g4RacePost"));
-    Node& marker =
-        Picture(track, "selection", {2000.0f, 1000.0f}, {180.0f, 44.0f}, sprites.One("g4RaceMarker"));
-    Node& horses = track.AddChild("horseHolder");
-    for (int32_t i = 0; i < 5; ++i)
-        Picture(horses, "horse" + std::to_string(i), {BonusG04B08::START_X, LaneY(i)}, {210.0f, 154.0f},
-                Sprite{});
 
     // The photo-finish flash over the line, with the whole course lit for a moment.
     Node& flash = screen.AddChild("flash");
