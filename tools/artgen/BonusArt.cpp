@@ -411,13 +411,13 @@ void PaintPoolDecor(cairo_t* cr, double w, double h, int kind, int f) {
             cairo_restore(cr);
             break;
         }
-        case 2:  // rack of balls
+        case 2:  // rack of balls: the ten digits, each once, turning one place per picture
             for (int row = 0; row < 4; ++row) {
                 for (int k = 0; k <= row; ++k) {
                     cairo_save(cr);
                     const double bs = w * 0.16;
                     cairo_translate(cr, w / 2 + (k - row / 2.0) * bs - bs / 2, h * 0.15 + row * bs * 0.87);
-                    PaintPoolBall(cr, bs, (row * 3 + k + f) % 10, f);
+                    PaintPoolBall(cr, bs, BonusArt::RackDigit(row, k, f), f);
                     cairo_restore(cr);
                 }
             }
@@ -434,6 +434,10 @@ void PaintPoolDecor(cairo_t* cr, double w, double h, int kind, int f) {
     }
 }
 }  // namespace
+
+int BonusArt::RackDigit(int row, int k, int picture) {
+    return (row * (row + 1) / 2 + k + picture) % 10;
+}
 
 void BonusArt::AddJobs(std::vector<SpriteJob>& jobs) {
     // Amazon lottery balls: 0 empty, 1..90 the numbers, 91 closed.
