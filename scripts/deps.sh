@@ -17,6 +17,14 @@ REELHOUSE_ART_PACKAGES=(
   libcairo2-dev libfreetype-dev fonts-noto-color-emoji fonts-dejavu-core libvorbis-dev
 )
 
+# The fuzz targets: clang's libFuzzer with its sanitizers (tests/fuzz).
+REELHOUSE_FUZZ_PACKAGES=(
+  clang-16 libclang-rt-16-dev
+)
+
+# The simulator's cluster tests: a one-node Slurm cluster (with munge) and GNU parallel.
+REELHOUSE_CLUSTER_PACKAGES=(slurm-wlm munge parallel)
+
 ensure_packages() {
   local missing=()
   local pkg

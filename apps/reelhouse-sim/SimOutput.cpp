@@ -274,6 +274,14 @@ std::string SimOutput::Summary(const SimOptions& options, const SimOutcome& outc
     return out.str();
 }
 
+std::string SimOutput::TableReport(const SimOptions& options, const SimOutcome& outcome) {
+    SimReport report(options.machineSpec->reportKind, outcome.useSena);
+    report.Begin(options.hands, outcome.bet, outcome.lines);
+    report.SimPrintLine(outcome.totals);
+    report.End(outcome.stopped);
+    return report.Output();
+}
+
 std::string SimOutput::Compare(const SimOptions& base, const SimOutcome& a, const SimOptions& other,
                                const SimOutcome& b) {
     std::ostringstream out;

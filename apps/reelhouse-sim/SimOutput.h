@@ -25,6 +25,9 @@ class SimOutput {
     // rates and average pays, winning lines, the win distribution, largest win, longest losing streak
     // and the convergence of the return.
     static std::string Summary(const SimOptions& options, const SimOutcome& outcome);
+    // The table's own report text of a run of several threads: its header, one line of the totals and
+    // its end line.
+    static std::string TableReport(const SimOptions& options, const SimOutcome& outcome);
     // The differences of `other` against `base` (played on the same seeds): return, hit rate and bonus
     // rates, each with its 95% interval.
     static std::string Compare(const SimOptions& base, const SimOutcome& a, const SimOptions& other,

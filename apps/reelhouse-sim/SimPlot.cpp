@@ -3,10 +3,18 @@
 #include <cairo-svg.h>
 #include <cairo.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 #include <vector>
 
 #include "SimOutput.h"
@@ -326,14 +334,34 @@ bool SimPlot::Supported(const std::string& path) {
 }
 
 std::string SimPlot::Draw(const SimOptions& options, const SimOutcome& outcome, const std::string& path) {
-    const bool svg = EndsWith(path, ".svg");
+    // Drawn under a name of its own in the same folder and renamed over `path` only when whole: runs
+    // writing the same plot, or a full disk, never leave a spliced or cut picture behind.
+    const std::filesystem::path target(path);
+    std::string temp = (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
+    const int fd = ::mkstemp(temp.data());
+    if (fd < 0) return path + ": cannot be written: " + std::strerror(errno);
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd, 0666 & ~mask);  // as an ordinary new file, not mkstemp's owner-only one
+    ::close(fd);
+    std::string error = DrawTo(options, outcome, temp, EndsWith(path, ".svg"));
+    std::error_code ec;
+    if (error.empty()) std::filesystem::rename(temp, target, ec);
+    if (error.empty() && ec) error = ec.message();
+    if (error.empty()) return "";
+    std::filesystem::remove(temp, ec);
+    return path + ": cannot be written: " + error;
+}
+
+std::string SimPlot::DrawTo(const SimOptions& options, const SimOutcome& outcome, const std::string& path,
+                            bool svg) {
     std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
         svg ? cairo_svg_surface_create(path.c_str(), kWidth, kHeight)
             : cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(kWidth),
                                          static_cast<int>(kHeight)),
         &cairo_surface_destroy);
     if (cairo_surface_status(surface.get()) != CAIRO_STATUS_SUCCESS)
-        return path + ": cannot be written: " + cairo_status_to_string(cairo_surface_status(surface.get()));
+        return cairo_status_to_string(cairo_surface_status(surface.get()));
     {
         std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(surface.get()), &cairo_destroy);
         DrawPage(cr.get(), options, outcome);
@@ -345,7 +373,6 @@ std::string SimPlot::Draw(const SimOptions& options, const SimOutcome& outcome, 
     } else {
         status = cairo_surface_write_to_png(surface.get(), path.c_str());
     }
-    if (status != CAIRO_STATUS_SUCCESS)
-        return path + ": cannot be written: " + cairo_status_to_string(status);
+    if (status != CAIRO_STATUS_SUCCESS) return cairo_status_to_string(status);
     return "";
 }

@@ -12,4 +12,9 @@ class SimPlot {
     static bool Supported(const std::string& path);
     // Draws the page into `path`; an empty string, or what went wrong.
     static std::string Draw(const SimOptions& options, const SimOutcome& outcome, const std::string& path);
+
+  private:
+    // Draws the page into the file `path` as it is named; an empty string, or cairo's reason.
+    static std::string DrawTo(const SimOptions& options, const SimOutcome& outcome, const std::string& path,
+                              bool svg);
 };

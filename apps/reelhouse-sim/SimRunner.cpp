@@ -2,6 +2,11 @@
 
 #include <chrono>
 #include <cmath>
+#include <future>
+#include <memory>
+#include <optional>
+#include <string>
+#include <system_error>
 #include <thread>
 
 #include "engine/SlotCredit.h"
@@ -13,27 +18,40 @@ namespace {
 constexpr int64_t kReportEvery = 100000;
 constexpr int64_t kCheckEvery = 4096;
 
-// The hand of a thread: its machine plays `target` hands; each finished hand's return (everything the
-// machine paid from its Play to the next, bonus games included) is added to the batch.
-SimBatch RunThread(const SimOptions& options, int index, int64_t target, const std::atomic<bool>& stop,
-                   std::atomic<int64_t>* progress, SimOutcome* shape) {
-    MemorySettingsStore store;
-    SlotCredit wallet(store);
-    wallet.Init();
-    Random random(options.seed + static_cast<uint64_t>(index));
-    auto machine = options.config ? options.machineSpec->CreateWith(wallet, random, *options.config)
-                                  : options.machineSpec->Create(wallet, random);
-    if (!machine) return SimBatch{};
-    SimulatorPlayer player(*machine, *options.machineSpec);
-    player.Prepare();
-    SlotData& data = machine->GetData();
-    if (options.bet != 0) {
+// One thread's machine on a wallet and generator of its own, at the run's bet.
+struct ThreadMachine {
+    ThreadMachine(const SimOptions& options, int index)
+        : wallet(store), random(options.seed + static_cast<uint64_t>(index)) {
+        wallet.Init();
+        machine = options.config ? options.machineSpec->CreateWith(wallet, random, *options.config)
+                                 : options.machineSpec->Create(wallet, random);
+        if (!machine) return;
+        player.emplace(*machine, *options.machineSpec);
+        player->Prepare();
+        SlotData& data = machine->GetData();
+        if (options.bet == 0) return;
         data.bet = options.bet;
         if (machine->GetConfig().usePerLineBet) {
             for (std::size_t i = 0; i < 5; ++i)
                 data.lineBet[i] = options.bet;
         }
     }
+    MemorySettingsStore store;
+    SlotCredit wallet;
+    Random random;
+    std::unique_ptr<SlotMachine> machine;
+    std::optional<SimulatorPlayer> player;  // in place: the hot loop reads it without an indirection
+};
+
+// The hand of a thread: its machine plays `target` hands; each finished hand's return (everything the
+// machine paid from its Play to the next, bonus games included) is added to the batch.
+SimBatch RunThread(const SimOptions& options, int index, int64_t target, const std::atomic<bool>& stop,
+                   std::atomic<int64_t>* progress, SimOutcome* shape) {
+    ThreadMachine made(options, index);
+    if (!made.machine) return SimBatch{};
+    SlotMachine* machine = made.machine.get();
+    SimulatorPlayer& player = *made.player;
+    SlotData& data = machine->GetData();
     if (shape) {
         shape->lines = data.lines;
         shape->bet = data.bet;
@@ -64,7 +82,10 @@ SimBatch RunThread(const SimOptions& options, int index, int64_t target, const s
             outAtStart = data.creditOut;
             open = true;
         }
-        player.Pass();
+        if (!player.Pass()) {
+            batch.failure = player.Failure();
+            break;
+        }
         if (reporting && data.hands != lastHand) {
             lastHand = data.hands;
             if (lastHand % kReportEvery == 0) {
@@ -72,10 +93,11 @@ SimBatch RunThread(const SimOptions& options, int index, int64_t target, const s
                 options.onReport(report);
             }
         }
+        // Read on every pass: one pass can take many redraws, and the read costs next to nothing.
+        if (stop.load(std::memory_order_relaxed)) break;
         if (pass % kCheckEvery == 0) {
             if (progress) progress->fetch_add(data.hands - published, std::memory_order_relaxed);
             published = data.hands;
-            if (stop.load(std::memory_order_relaxed)) break;
         }
     }
     if (open) {
@@ -96,6 +118,18 @@ SimBatch RunThread(const SimOptions& options, int index, int64_t target, const s
 
 }  // namespace
 
+std::string SimRunner::Unplayable(const SimOptions& options) {
+    const ThreadMachine made(options, 0);
+    if (!made.machine) return "";
+    const uint32_t price = made.machine->GetPrice();
+    if (price <= SimulatorPlayer::LOW_CREDIT) return "";
+    // Topped up only below the threshold, a credit between the two could never pay for a hand.
+    return "a hand costs " + std::to_string(price) + " credits at bet " +
+           std::to_string(made.machine->GetData().bet) + ", allowed at most " +
+           std::to_string(SimulatorPlayer::LOW_CREDIT) +
+           " (the simulator tops the credit up only below that)";
+}
+
 int64_t SimRunner::ShareOf(int64_t hands, int threads, int index) {
     return hands / threads + (index < hands % threads ? 1 : 0);
 }
@@ -105,30 +139,50 @@ SimOutcome SimRunner::Run(const SimOptions& options, const std::atomic<bool>& st
     const auto started = std::chrono::steady_clock::now();
     SimOutcome outcome;
     outcome.batches.resize(static_cast<std::size_t>(options.threads));
+    // The workers start playing only once all of them exist: a thread the system cannot give (a low
+    // process limit) ends the run before any hand, instead of a run on some of its seeds.
+    std::promise<bool> allStarted;
+    const std::shared_future<bool> go = allStarted.get_future().share();
     std::vector<std::thread> workers;
-    for (int t = 0; t < options.threads; ++t) {
-        workers.emplace_back([&, t] {
-            outcome.batches[static_cast<std::size_t>(t)] =
-                RunThread(options, t, ShareOf(options.hands, options.threads, t), stop, progress,
-                          t == 0 ? &outcome : nullptr);
-        });
+    try {
+        for (int t = 0; t < options.threads; ++t) {
+            workers.emplace_back([&, go, t] {
+                if (!go.get()) return;
+                const int index = ThreadOf(options, t);
+                outcome.batches[static_cast<std::size_t>(t)] =
+                    RunThread(options, index, ShareOf(options.hands, options.threads * options.shards, index),
+                              stop, progress, t == 0 ? &outcome : nullptr);
+            });
+        }
+        allStarted.set_value(true);
+    } catch (const std::system_error& error) {
+        allStarted.set_value(false);
+        outcome.failure = "cannot start thread " + std::to_string(workers.size() + 1) + " of " +
+                          std::to_string(options.threads) + " (" + error.what() + "): try fewer --threads";
     }
     for (std::thread& worker : workers)
         worker.join();
-    for (std::size_t t = 0; t < outcome.batches.size(); ++t) {
-        const SimBatch& batch = outcome.batches[t];
-        outcome.totals.Add(batch.totals);
-        outcome.debugCredit += batch.debugCredit;
-        if (t == 0) {
-            outcome.distribution = batch.distribution;
-        } else {
-            outcome.distribution.Merge(batch.distribution);
-        }
-    }
+    outcome.AddUpBatches();
     outcome.stopped = stop.load();
     outcome.elapsedSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     return outcome;
+}
+
+void SimOutcome::AddUpBatches() {
+    totals = SimTotals{};
+    debugCredit = 0;
+    for (std::size_t t = 0; t < batches.size(); ++t) {
+        const SimBatch& batch = batches[t];
+        totals.Add(batch.totals);
+        debugCredit += batch.debugCredit;
+        if (failure.empty()) failure = batch.failure;
+        if (t == 0) {
+            distribution = batch.distribution;
+        } else {
+            distribution.Merge(batch.distribution);
+        }
+    }
 }
 
 double SimOutcome::Rtp() const {

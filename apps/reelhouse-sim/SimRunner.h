@@ -25,6 +25,10 @@ struct SimOptions {
     uint16_t bet = 0;
     uint64_t seed = 0;
     int threads = 1;
+    // This run is shard `shard` of `shards` equal parts of one run of shards x threads threads: its
+    // thread t is thread shard * threads + t of that run (its seed and its share of the hands).
+    int shard = 0;
+    int shards = 1;
     // Called from the (single) worker thread after each report line, when threads == 1.
     std::function<void(const SimReport&)> onReport;
 };
@@ -40,9 +44,12 @@ struct SimBatch {
     int64_t returnHands = 0;
     double price = 1;
     SimDistribution distribution;
+    // Why the thread stopped before its share of hands, empty when it did not.
+    std::string failure;
 
     double SumReturn() const { return static_cast<double>(sumPaid) / price; }
     double SumReturnSq() const { return sumPaidSq / (price * price); }
+    bool operator==(const SimBatch&) const = default;
     void AddHand(int64_t paid, uint32_t winningLines) {
         sumPaid += paid;
         sumPaidSq += static_cast<double>(paid * paid);
@@ -62,6 +69,12 @@ struct SimOutcome {
     bool useSena = false;
     double elapsedSeconds = 0;
     bool stopped = false;
+    // A machine that could not go on (a hand the engine would not play): the first thread's reason.
+    std::string failure;
+
+    // Adds the batches up into totals, distribution and debugCredit, in thread order (a merge of
+    // shards does the same with their batches put side by side).
+    void AddUpBatches();
 
     double Rtp() const;
     // Half-width of the 95% interval of the RTP, from the per-hand variance of the return.
@@ -86,6 +99,12 @@ class SimRunner {
     static SimOutcome Run(const SimOptions& options, const std::atomic<bool>& stop,
                           std::atomic<int64_t>* progress);
 
+    // Why the simulator could not play `options` at all (a hand dearer than its top-up threshold);
+    // empty when it can.
+    static std::string Unplayable(const SimOptions& options);
+
+    // The run's own thread index of a shard's thread t.
+    static int ThreadOf(const SimOptions& options, int t) { return options.shard * options.threads + t; }
     // Hands thread `index` plays out of `hands` over `threads` threads.
     static int64_t ShareOf(int64_t hands, int threads, int index);
 };

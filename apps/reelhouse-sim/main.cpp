@@ -11,18 +11,23 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <optional>
 #include <random>
 #include <sstream>
+#include <system_error>
 #include <thread>
 
+#include "SimCommands.h"
 #include "SimOutput.h"
 #include "SimPlot.h"
 #include "SimRunner.h"
+#include "SimState.h"
 #include "machines/MachineConfigFile.h"
+#include "platform/Log.h"
 
 namespace {
 
@@ -69,7 +74,8 @@ class ReportPrinter {
   private:
     static void Write(const std::string& text, std::size_t from) {
         if (from < text.size()) std::fputs(text.c_str() + from, stdout);
-        std::fflush(stdout);
+        // Nobody reads any more (a closed pipe, a full disk): no use playing on.
+        if (std::fflush(stdout) != 0 || std::ferror(stdout)) g_stop.store(true);
     }
     std::size_t printed_ = 0;
     std::string header_;
@@ -90,12 +96,18 @@ void ShowProgress(double fraction, double rate, double left) {
 SimOutcome RunWithProgress(const SimOptions& options) {
     std::atomic<int64_t> progress{0};
     SimOutcome outcome;
-    std::thread runner([&] { outcome = SimRunner::Run(options, g_stop, &progress); });
+    std::thread runner;
+    try {
+        runner = std::thread([&] { outcome = SimRunner::Run(options, g_stop, &progress); });
+    } catch (const std::system_error&) {
+        return SimRunner::Run(options, g_stop, &progress);  // no thread for a progress bar
+    }
     const bool terminal = ::isatty(STDERR_FILENO) != 0;
     const auto started = std::chrono::steady_clock::now();
     bool shown = false;
     std::atomic<bool> done{false};
-    std::thread watcher([&] {
+    std::thread watcher;
+    auto watch = [&] {
         while (!done.load()) {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
             const double elapsed =
@@ -103,15 +115,19 @@ SimOutcome RunWithProgress(const SimOptions& options) {
             if (!terminal || elapsed < 1.0 || done.load()) continue;
             const double played = static_cast<double>(progress.load());
             const double rate = played / elapsed;
-            const double fraction = std::min(1.0, played / static_cast<double>(options.hands));
-            ShowProgress(fraction, rate,
-                         rate > 0 ? (static_cast<double>(options.hands) - played) / rate : 0.0);
+            const double target = static_cast<double>(options.hands) / options.shards;
+            const double fraction = std::min(1.0, played / target);
+            ShowProgress(fraction, rate, rate > 0 ? (target - played) / rate : 0.0);
             shown = true;
         }
-    });
+    };
+    try {
+        watcher = std::thread(watch);
+    } catch (const std::system_error&) {
+    }
     runner.join();
     done.store(true);
-    watcher.join();
+    if (watcher.joinable()) watcher.join();
     if (shown) std::fprintf(stderr, "\r%80s\r", "");
     return outcome;
 }
@@ -120,19 +136,20 @@ struct Arguments {
     std::string machine = "all";
     std::string hands, bet, seed, threads;
     std::string config, dumpConfig, compare, plot;
+    std::string shard, state;
     bool report = false;
     bool json = false;
 };
 
 // A command line CLI11 could not read: one line, the usage hint, status 2.
 int Fail(const std::string& message) {
-    std::fprintf(stderr, "reelhouse-sim: %s (see reelhouse-sim --help)\n", message.c_str());
+    std::fprintf(stderr, "reelhouse-sim: %s (see reelhouse-sim --help)\n", Log::Escape(message).c_str());
     return 2;
 }
 
 // One line on stderr and exit status 2: the run is refused, nothing was played.
 int Refuse(const std::string& message) {
-    std::fprintf(stderr, "reelhouse-sim: %s\n", message.c_str());
+    std::fprintf(stderr, "reelhouse-sim: %s\n", Log::Escape(message).c_str());
     return 2;
 }
 
@@ -184,6 +201,16 @@ std::optional<uint64_t> ParseWhole(const std::string& text, bool scientific) {
 }
 
 std::optional<std::string> ReadText(const std::string& path, std::string& error) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(path, ec);
+    if (std::filesystem::is_directory(status)) {
+        error = path + ": is a folder, not a machine file";
+        return std::nullopt;
+    }
+    if (!ec && !std::filesystem::is_regular_file(status)) {
+        error = path + ": is not a regular file";
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = path + ": cannot be read: " + std::strerror(errno);
@@ -245,6 +272,22 @@ bool WriteFile(const std::string& path, const std::string& text, std::string& er
     return true;
 }
 
+// A machine that could not go on (or a thread the system would not start): one line, status 1. A
+// return clearly above 100 % is allowed (a tuner may want it) but said: 0 then.
+int Failed(const SimOptions& options, const SimOutcome& outcome) {
+    const std::string name = Log::Escape(options.name);
+    if (!outcome.failure.empty()) {
+        std::fprintf(stderr, "reelhouse-sim: %s: %s\n", name.c_str(), outcome.failure.c_str());
+        return 1;
+    }
+    if (outcome.Rtp() - outcome.RtpCi95() > 1.0) {
+        std::fprintf(stderr,
+                     "reelhouse-sim: warning: %s returns %.2f %% of what it takes (more than it takes)\n",
+                     name.c_str(), 100 * outcome.Rtp());
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -269,6 +312,11 @@ int main(int argc, char** argv) {
     app.add_option("--threads", args.threads, "worker threads, 1..1024 (default: all cores)");
     app.add_flag("--report", args.report, "print the table's own report text");
     app.add_flag("--json", args.json, "print one JSON object per machine");
+    app.add_option("--shard", args.shard,
+                   "play part K of N (0 <= K < N) of the run of N x --threads threads; needs --seed, "
+                   "--threads and --state");
+    app.add_option("--state", args.state, "write the run's counters to this file, for `merge`");
+    SimCommands commands(app);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -276,6 +324,17 @@ int main(int argc, char** argv) {
         return OutputFailed() ? 1 : 0;
     } catch (const CLI::ParseError& error) {
         return Fail(error.what());
+    }
+    if (const auto status = commands.Run()) return *status;
+    if (commands.IsSweepTask()) {
+        if (!args.config.empty() || !args.shard.empty() || !args.state.empty())
+            return Refuse("a sweep task plays its own --config, --shard and --state");
+        std::string error;
+        const auto task = commands.SweepTask(error);
+        if (!task) return Refuse(error);
+        args.config = task->config;
+        args.shard = std::to_string(task->shard) + "/" + std::to_string(commands.SweepShards());
+        args.state = task->state;
     }
 
     // The machines to play.
@@ -305,6 +364,15 @@ int main(int argc, char** argv) {
         return Refuse("--compare compares one machine: give --machine NAME or --config FILE");
     if (!single && !args.plot.empty())
         return Refuse("--plot draws one machine: give --machine NAME or --config FILE");
+    if (!single && !args.state.empty())
+        return Refuse("--state holds one machine: give --machine NAME or --config FILE");
+    if (!args.shard.empty() && args.state.empty())
+        return Refuse("--shard needs --state FILE: a shard's numbers are read back by `merge`");
+    if (!args.shard.empty() && (args.json || args.report || !args.plot.empty() || !args.compare.empty()))
+        return Refuse(
+            "--shard writes only its --state file: merge the shards for --json, --report or --plot");
+    if (!args.shard.empty() && (app.count("--seed") == 0 || app.count("--threads") == 0))
+        return Refuse("--shard needs --seed and --threads: every shard of a run plays the same ones");
     if (!args.plot.empty() && !SimPlot::Supported(args.plot))
         return Refuse("--plot '" + args.plot + "': allowed a file name ending in .png or .svg");
 
@@ -336,6 +404,17 @@ int main(int argc, char** argv) {
             return Refuse("--threads '" + args.threads + "': allowed a whole number 1..1024");
         threads = static_cast<int>(*value);
     }
+    int shard = 0, shards = 1;
+    if (!args.shard.empty()) {
+        const std::size_t slash = args.shard.find('/');
+        const auto k = ParseWhole(args.shard.substr(0, slash), false);
+        const auto n =
+            slash == std::string::npos ? std::nullopt : ParseWhole(args.shard.substr(slash + 1), false);
+        if (!k || !n || *n < 1 || *n > 100000 || *k >= *n)
+            return Refuse("--shard '" + args.shard + "': allowed K/N with 0 <= K < N <= 100000");
+        shard = static_cast<int>(*k);
+        shards = static_cast<int>(*n);
+    }
     MachineChoice other;
     if (!args.compare.empty()) {
         if (std::string error = LoadChoice(args.compare, other); !error.empty()) return Refuse(error);
@@ -365,6 +444,12 @@ int main(int argc, char** argv) {
         return OutputFailed() ? 1 : 0;
     }
 
+    if (!args.state.empty()) {
+        if (const std::string error = SimState::CheckWritable(args.state); !error.empty()) {
+            std::fprintf(stderr, "reelhouse-sim: %s\n", error.c_str());
+            return 1;
+        }
+    }
     if (!args.plot.empty()) {
         // Found out before hours of play, not after.
         std::ofstream probe(args.plot, std::ios::binary | std::ios::app);
@@ -375,6 +460,8 @@ int main(int argc, char** argv) {
         }
     }
 
+    // A closed pipe is an output error like any other: one message and status 1, not a silent 141.
+    std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGINT, OnInterrupt);
     std::signal(SIGTERM, OnInterrupt);
     auto optionsFor = [&](const MachineChoice& choice) {
@@ -386,10 +473,18 @@ int main(int argc, char** argv) {
         options.bet = bet;
         options.seed = seed;
         options.threads = static_cast<int>(std::min<int64_t>(threads, options.hands));
+        options.shard = shard;
+        options.shards = shards;
         return options;
     };
     for (const MachineChoice& choice : machines) {
         SimOptions options = optionsFor(choice);
+        if (std::string why = SimRunner::Unplayable(options); !why.empty())
+            return Refuse(options.name + ": " + why);
+        if (shards > 1 && options.hands < static_cast<int64_t>(shards) * threads)
+            return Refuse("--shard " + args.shard + ": " + std::to_string(options.hands) +
+                          " hands are fewer than the run's " + std::to_string(shards) + " x " +
+                          std::to_string(threads) + " threads");
         ReportPrinter printer;
         if (args.report && options.threads == 1) options.onReport = std::ref(printer);
         if (args.report)
@@ -397,15 +492,19 @@ int main(int argc, char** argv) {
                          static_cast<unsigned long long>(options.seed));
 
         const SimOutcome outcome = RunWithProgress(options);
+        if (const int code = Failed(options, outcome)) return code;
+        if (!args.state.empty()) {
+            if (const std::string error = SimState::Of(options, outcome).Write(args.state); !error.empty()) {
+                std::fprintf(stderr, "reelhouse-sim: %s\n", error.c_str());
+                return 1;
+            }
+            if (!args.shard.empty()) return outcome.stopped ? 1 : 0;
+        }
         if (args.report) {
             if (options.threads == 1) {
                 printer.Finish();
             } else {
-                SimReport report(choice.machineSpec->reportKind, outcome.useSena);
-                report.Begin(options.hands, outcome.bet, outcome.lines);
-                report.SimPrintLine(outcome.totals);
-                report.End(outcome.stopped);
-                std::cout << report.Output() << "\n";
+                std::cout << SimOutput::TableReport(options, outcome) << "\n";
             }
         }
         if (args.json) std::cout << SimOutput::Json(options, outcome) << "\n";
@@ -423,7 +522,10 @@ int main(int argc, char** argv) {
             SimOptions otherOptions = optionsFor(other);
             otherOptions.hands = options.hands;
             otherOptions.threads = options.threads;
+            if (std::string why = SimRunner::Unplayable(otherOptions); !why.empty())
+                return Refuse(otherOptions.name + ": " + why);
             const SimOutcome otherOutcome = RunWithProgress(otherOptions);
+            if (const int code = Failed(otherOptions, otherOutcome)) return code;
             if (args.json) {
                 std::cout << SimOutput::Json(otherOptions, otherOutcome) << "\n";
             } else {

@@ -1,9 +1,11 @@
 #include "engine/SlotCredit.h"
 
 #include <cstdint>
+#include <string>
 
 #include "engine/StoredValue.h"
 #include "platform/DeviceClock.h"
+#include "platform/Log.h"
 #include "platform/SettingsStore.h"
 
 void SlotCredit::Load() {
@@ -14,6 +16,12 @@ void SlotCredit::Load() {
 
 void SlotCredit::Save() {
     if (isSimulator) return;
+    // The store holds signed numbers: a credit beyond them would come back negative (and be lost).
+    if (credit > static_cast<uint32_t>(INT32_MAX)) {
+        Log::Write("Credit " + std::to_string(credit) + " is more than the store holds, kept at " +
+                   std::to_string(INT32_MAX));
+        credit = INT32_MAX;
+    }
     SettingsTransaction transaction(*store_);
     store_->SetInt("PCREDIT", static_cast<int32_t>(credit));
     store_->SetInt("PLASTDAILY", static_cast<int32_t>(static_cast<uint32_t>(lastFreeCreditCan)));

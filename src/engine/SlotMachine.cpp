@@ -15,7 +15,6 @@ constexpr int32_t CellBit(int32_t reel, int32_t row) {
 }
 
 // The evaluation never reads past these, whatever the configuration.
-constexpr uint32_t kDrawLimit = 500001;
 
 }  // namespace
 
@@ -247,7 +246,7 @@ int32_t SlotMachine::Play() {
 }
 
 int32_t SlotMachine::NextHand() {
-    uint32_t counter = kDrawLimit;
+    uint32_t counter = DRAW_LIMIT;
     for (;;) {
         ShuffleIcons();
         gridDrawn = true;
@@ -567,6 +566,50 @@ void SlotMachine::PrepareLosingHandShortcut() {
         }
         losingHandsPass[which] = untouched;
     }
+}
+
+bool SlotMachine::SurelyRejected(std::size_t which, const SlotResult& res) const {
+    for (const SlotConfig::RemoveRow& row : RemoveTable(which)) {
+        switch (JudgeRow(row, res)) {
+            case RowVerdict::NEXT:
+                break;
+            case RowVerdict::ACCEPT:
+                return false;
+            case RowVerdict::CHANCE:
+                return row[1] >= 100;
+            case RowVerdict::VERTICAL:
+                if (row[1] >= 100) return true;
+                break;
+        }
+    }
+    return false;
+}
+
+bool SlotMachine::RejectsEveryHand(std::size_t which) const {
+    SlotResult res;
+    res.Clear();
+    if (!SurelyRejected(which, res)) return false;
+    // Each prize item as the hand it gives; plain prizes also at each row's threshold, where the row
+    // that judges them changes.
+    std::vector<uint32_t> items;
+    for (const SlotConfig::PrizeRow& row : config.GetPrizeTable())
+        items.insert(items.end(), row.begin(), row.end());
+    for (const SlotConfig::RemoveRow& row : RemoveTable(which))
+        if ((row[0] >> 16) == 0) items.push_back(row[0]);
+    for (const uint32_t item : items) {
+        if (item == 0) continue;
+        const uint32_t kind = item >> 24;
+        res.Clear();
+        res.slotPrize = item & 0xFFFFu;
+        if (kind > 100 && kind != SlotConfig::PRIZE_ANY_VERT) {
+            res.jackpotPrizeId = kind - 100;
+        } else if (kind != 0) {
+            res.bonusId = kind;
+            res.bonusMultiplier = static_cast<uint16_t>((item >> 16) & 0xFFu);
+        }
+        if (!SurelyRejected(which, res)) return false;
+    }
+    return true;
 }
 
 bool SlotMachine::DecideByChance(uint32_t pct) {

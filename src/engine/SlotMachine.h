@@ -18,6 +18,8 @@
 // generator given at construction (the process's shared one by default).
 class SlotMachine {
   public:
+    // Grids NextHand draws for one hand before it gives up (Play then returns -1).
+    static constexpr uint32_t DRAW_LIMIT = 500001;
     // Draws evaluated line by line before a machine builds its precomputed line table (so short-lived
     // machines never pay for it); 0 builds it on the first draw. Both paths give the same results.
     static inline uint32_t lineTableAfter = 4096;
@@ -131,6 +133,11 @@ class SlotMachine {
     void BonusFindValueRand(int32_t pos, int32_t count, int32_t toFind, bool hasToBeZero);
     void DebugShowBonus(int32_t count) const;
 
+    // True when payout-control table `which` (0 normal, 1 easy, 2 heavy) turns down, for certain,
+    // every kind of hand the prize table can give (a losing hand, each prize, bonus trigger and
+    // jackpot): a hand played on that table could never be accepted.
+    bool RejectsEveryHand(std::size_t which) const;
+
     // ---- A bonus game kept across runs -----------------------------------------------------
     // Every Save in a bonus game stores it whole (entered by the hand, after every pick, taken back for
     // a second chance); the save that ends it marks it over. What Load found of an earlier run's:
@@ -162,8 +169,12 @@ class SlotMachine {
     // 0 normal, 1 easy, 2 heavy: the payout-control table for the wallet's credit now.
     std::size_t RemoveTableIndex() const;
     const std::vector<SlotConfig::RemoveRow>& RemoveTable(std::size_t which) const;
-    RowVerdict JudgeRow(const SlotConfig::RemoveRow& row, const SlotResult& res) const;
+    // Inlined into the payout-control loop of every draw (it has a second, cold caller).
+    [[gnu::always_inline]] inline RowVerdict JudgeRow(const SlotConfig::RemoveRow& row,
+                                                      const SlotResult& res) const;
     void PrepareLosingHandShortcut();
+    // True when the rows of table `which` turn `res` down whatever the draws.
+    bool SurelyRejected(std::size_t which, const SlotResult& res) const;
     // Each jackpot's growth for one hand price (0: the jackpot grows by one on odd hands instead).
     void PrepareJackpotGrowth(uint32_t price);
     bool DecideByChance(uint32_t pct);

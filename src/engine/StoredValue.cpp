@@ -13,5 +13,6 @@ uint32_t ReadStoredValue(const SettingsStore& store, std::string_view key, uint3
     Log::Write("Stored value " + std::string(key) + "=" + std::to_string(stored) + " is out of range " +
                std::to_string(lowest) + ".." + std::to_string(highest) + ", using " +
                std::to_string(fallback));
+    store.NoteUnreadable(key);
     return fallback;
 }

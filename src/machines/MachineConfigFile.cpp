@@ -1,13 +1,18 @@
 #include "machines/MachineConfigFile.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <initializer_list>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <set>
+#include <vector>
 
 #include "engine/SlotCredit.h"
 #include "platform/Log.h"
@@ -20,6 +25,8 @@ using Json = nlohmann::ordered_json;
 constexpr uint32_t kBonusMax = 9;     // bonus games 1..9 (states BONUS1..BONUS9)
 constexpr uint32_t kJackpotIds = 10;  // payout-control rows name jackpots 1..10
 constexpr uint32_t kValueMax = 0xFFFF;
+// A NOT_REPEAT machine whose middle cells need more draws than this plays too slowly to measure.
+constexpr int kMiddleDrawsMax = 20;
 
 // ---- Writing -------------------------------------------------------------------------------------
 
@@ -162,9 +169,33 @@ struct FileFault {
     std::string line;
 };
 
+constexpr std::size_t kShownMax = 40;
+
+// `value` as JSON text, written only as far as `out` reaches `limit` (a huge or deeply nested value is
+// never written whole); strings escaped to ASCII, bytes that are not UTF-8 replaced.
+void ShownInto(const Json& value, std::string& out, std::size_t limit) {
+    if (out.size() > limit) return;
+    if (!value.is_structured()) {
+        out += value.dump(-1, ' ', true, Json::error_handler_t::replace);
+        return;
+    }
+    const bool object = value.is_object();
+    out += object ? '{' : '[';
+    bool first = true;
+    for (const auto& [key, member] : value.items()) {
+        if (out.size() > limit) return;
+        if (!first) out += ", ";
+        first = false;
+        if (object) out += Json(key).dump(-1, ' ', true, Json::error_handler_t::replace) + ": ";
+        ShownInto(member, out, limit);
+    }
+    out += object ? '}' : ']';
+}
+
 std::string Shown(const Json& value) {
-    std::string text = value.dump();
-    if (text.size() > 40) text = text.substr(0, 37) + "...";
+    std::string text;
+    ShownInto(value, text, kShownMax);
+    if (text.size() > kShownMax) text = text.substr(0, kShownMax - 3) + "...";
     return text;
 }
 
@@ -287,6 +318,9 @@ uint32_t PrizeItemAt(const Json& value, const std::string& path, const Context& 
                       " plays: " + HandledBonuses(*context.machineSpec));
         }
         const auto m = static_cast<uint32_t>(WholeField(value, path, "multiplier", 0, 255, 0));
+        // Bonus 1's boxes are worth their multiplier: a box worth 0 never counts as opened.
+        if (b == 1 && m == 0)
+            Fault(path + ".multiplier", Json(0), "1..255 for bonus game 1 (its boxes worth 0 never open)");
         return SlotConfig::PrizeItem(pays, static_cast<uint8_t>(b), static_cast<uint8_t>(m));
     }
     if (Member(value, "multiplier"))
@@ -471,7 +505,11 @@ SlotConfig Build(const Json& root, const MachineSpec*& machineSpecOut) {
     // Icons and the prize table.
     const Json* icons = Member(root, "icons");
     if (!icons) Missing("icons", "an array of 1..20 icons");
-    ArrayAt(*icons, "icons", 1, SlotConfig::ICON_MAX, "icons");
+    // The class's table has a picture for each of its own icons and no more.
+    const std::size_t drawable = catalogEntry->Config().iconFrequence.size();
+    ArrayAt(*icons, "icons", 1, drawable,
+            "icons (the " + std::string(catalogEntry->machineClass) + " table draws " +
+                std::to_string(drawable) + ")");
     const Context context{catalogEntry, conf.jackpotCount};
     conf.CreateEmptyPrizeTable(static_cast<uint32_t>(icons->size()));
     uint64_t weightSum = 0;
@@ -533,7 +571,9 @@ SlotConfig Build(const Json& root, const MachineSpec*& machineSpecOut) {
         ObjectAt(*bonus, "bonusGames", {"difficultyPercent", "bonus3Prizes", "bonus5Prize"},
                  "an object with difficultyPercent, bonus3Prizes, bonus5Prize");
         if (const Json* d = Member(*bonus, "difficultyPercent")) {
-            ArrayAt(*d, "bonusGames.difficultyPercent", 0, kBonusMax,
+            // One for each bonus game the class has: a missing one would quietly be 0.
+            const std::size_t games = catalogEntry->Config().bonusDificulty.size();
+            ArrayAt(*d, "bonusGames.difficultyPercent", games, games,
                     "percentages, one per bonus game from 1");
             for (std::size_t k = 0; k < d->size(); ++k)
                 conf.bonusDificulty.push_back(
@@ -566,6 +606,160 @@ SlotConfig Build(const Json& root, const MachineSpec*& machineSpecOut) {
             static_cast<int32_t>(WholeField(*lottery, "lottery", "voidPercentChangePerBet", -100, 100, 0));
     }
     return conf;
+}
+
+// Draws a NOT_REPEAT reel makes on average for its middle cell, which must differ from the cells above
+// and below; infinite when no icon can (fewer than three icons can be drawn).
+double MiddleCellDraws(const std::vector<uint32_t>& weights) {
+    double sum = 0;
+    for (const uint32_t w : weights)
+        sum += w;
+    double draws = 0;
+    for (std::size_t a = 0; a < weights.size(); ++a) {
+        for (std::size_t b = 0; b < weights.size(); ++b) {
+            const double pa = weights[a] / sum, pb = weights[b] / sum;
+            if (pa == 0 || pb == 0) continue;
+            const double accepted = 1 - pa - (a == b ? 0 : pb);
+            if (accepted <= 1e-12) return std::numeric_limits<double>::infinity();
+            draws += pa * pb / accepted;
+        }
+    }
+    return draws;
+}
+
+// Numbers that pass every range check but would keep a machine from ever finishing a hand.
+void RefuseEndlessPlay(const SlotConfig& conf) {
+    if (conf.shuffleMode != SlotShuffle::NOT_REPEAT) return;
+    const auto drawn =
+        std::count_if(conf.iconFrequence.begin(), conf.iconFrequence.end(), [](uint32_t w) { return w > 0; });
+    if (drawn < 3) {
+        throw FileFault{"shuffleMode: found \"NOT_REPEAT\" with " + std::to_string(drawn) +
+                        " icons of weight above 0, allowed at least 3 (a reel's middle cell differs from "
+                        "the cells above and below)"};
+    }
+    const double draws = MiddleCellDraws(conf.iconFrequence);
+    if (draws > kMiddleDrawsMax) {
+        char figure[32];
+        std::snprintf(figure, sizeof figure, "%.0f", std::min(draws, 1e15));
+        throw FileFault{"icons: with \"NOT_REPEAT\" these weights take " + std::string(figure) +
+                        " draws on average for a reel's middle cell, allowed at most " +
+                        std::to_string(kMiddleDrawsMax) + " (one icon outweighs all the others)"};
+    }
+}
+
+// Watches the parser: refuses nesting deeper than any machine file needs (before it can exhaust the
+// stack) and a key given twice in one object (JSON readers keep only one of them, silently).
+class ParseWatch {
+  public:
+    static constexpr std::size_t DEPTH_MAX = 16;
+
+    bool operator()(int, nlohmann::detail::parse_event_t event, Json& parsed) {
+        using Event = nlohmann::detail::parse_event_t;
+        switch (event) {
+            case Event::object_start:
+            case Event::array_start:
+                if (frames_.size() >= DEPTH_MAX)
+                    throw FileFault{Where() + ": nested deeper than " + std::to_string(DEPTH_MAX) +
+                                    " levels, allowed a machine definition (5 levels)"};
+                frames_.push_back({event == Event::object_start, {}, {}, 0});
+                break;
+            case Event::key: {
+                Frame& frame = frames_.back();
+                frame.key = parsed.get<std::string>();
+                if (!frame.keys.insert(frame.key).second)
+                    throw FileFault{Where() + ": given twice, allowed once (only one of them would be read)"};
+                break;
+            }
+            case Event::object_end:
+            case Event::array_end:
+                frames_.pop_back();
+                Counted();
+                break;
+            case Event::value:
+                Counted();
+                break;
+        }
+        return true;
+    }
+
+  private:
+    struct Frame {
+        bool object;
+        std::set<std::string> keys;
+        std::string key;
+        std::size_t index;
+    };
+    void Counted() {
+        if (!frames_.empty() && !frames_.back().object) ++frames_.back().index;
+    }
+    // The path of the value being read, as the checks name it.
+    std::string Where() const {
+        std::string path;
+        for (const Frame& frame : frames_) {
+            if (frame.object) {
+                if (!frame.key.empty()) path += (path.empty() ? "" : ".") + frame.key;
+            } else {
+                path = Index(path, frame.index);
+            }
+        }
+        return path.empty() ? "(file)" : path;
+    }
+    std::vector<Frame> frames_;
+};
+
+// The line where a block comment opens that never closes; 0 when every one closes.
+std::size_t UnclosedCommentLine(std::string_view text) {
+    enum class In { Code, String, LineComment, BlockComment } in = In::Code;
+    std::size_t line = 1, opened = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+        if (c == '\n') ++line;
+        switch (in) {
+            case In::Code:
+                if (c == '"') in = In::String;
+                if (c == '/' && next == '/') in = In::LineComment, ++i;
+                if (c == '/' && next == '*') in = In::BlockComment, opened = line, ++i;
+                break;
+            case In::String:
+                if (c == '\\') ++i;
+                if (c == '"') in = In::Code;
+                break;
+            case In::LineComment:
+                if (c == '\n') in = In::Code;
+                break;
+            case In::BlockComment:
+                if (c == '*' && next == '/') in = In::Code, ++i;
+                break;
+        }
+    }
+    return in == In::BlockComment ? opened : 0;
+}
+
+// The reader's own words for why `text` is not JSON: the position and what was found, short.
+std::string NotJson(std::string_view text, const Json::exception& error) {
+    if (const std::size_t line = UnclosedCommentLine(text))
+        return "not JSON: line " + std::to_string(line) + ": a comment opens here and never closes (no */)";
+    std::string what = error.what();
+    for (const char* prefix : {"parse error at ", "] "}) {
+        const auto at = what.find(prefix);
+        if (at != std::string::npos) {
+            what = what.substr(at + std::strlen(prefix));
+            break;
+        }
+    }
+    constexpr std::size_t kWhatMax = 160;
+    if (what.size() > kWhatMax) what = what.substr(0, kWhatMax - 3) + "...";
+    return "not JSON: " + what;
+}
+
+Json Parse(std::string_view text) {
+    try {
+        return Json::parse(text.begin(), text.end(), ParseWatch(), true, true);
+    } catch (const Json::exception& error) {
+        // Syntax errors, and numbers beyond what a double holds.
+        throw FileFault{NotJson(text, error)};
+    }
 }
 
 }  // namespace
@@ -661,21 +855,12 @@ std::string MachineConfigFile::Write(const MachineSpec& machineSpec, const SlotC
 
 MachineConfigFile::Loaded MachineConfigFile::Read(std::string_view text) {
     Loaded loaded;
-    Json root;
     try {
-        root = Json::parse(text.begin(), text.end(), nullptr, true, true);
-    } catch (const Json::parse_error& error) {
-        std::string what = error.what();
-        const std::string prefix = "parse error at ";
-        const auto at = what.find(prefix);
-        if (at != std::string::npos) what = what.substr(at + prefix.size());
-        loaded.error = "not JSON: " + what;
-        return loaded;
-    }
-    try {
+        const Json root = Parse(text);
         loaded.config = Build(root, loaded.machineSpec);
+        RefuseEndlessPlay(loaded.config);
     } catch (const FileFault& fault) {
-        loaded.error = fault.line;
+        loaded.error = Log::Escape(fault.line);
         loaded.machineSpec = nullptr;
         return loaded;
     }
@@ -694,10 +879,22 @@ MachineConfigFile::Loaded MachineConfigFile::Read(std::string_view text) {
     SlotCredit wallet(store);
     wallet.Init();
     Random random(1);
-    if (!loaded.machineSpec->CreateWith(wallet, random, loaded.config)) {
+    const auto machine = loaded.machineSpec->CreateWith(wallet, random, loaded.config);
+    if (!machine) {
         loaded.error = "the engine refuses the machine: " + std::string(loaded.machineSpec->machineClass) +
                        " does not load it";
         loaded.machineSpec = nullptr;
+        return loaded;
+    }
+    // A table that turns every hand down would redraw for ever once the credit selects it.
+    constexpr std::array<const char*, 3> kTables = {"normal", "easy", "heavy"};
+    for (std::size_t which = 0; which < kTables.size(); ++which) {
+        if (!machine->RejectsEveryHand(which)) continue;
+        loaded.error = std::string("payoutControl.") + kTables[which] +
+                       ": rejects every hand at 100 % (no prize, each prize, bonus and jackpot), allowed a "
+                       "table that lets some hand through";
+        loaded.machineSpec = nullptr;
+        return loaded;
     }
     return loaded;
 }

@@ -20,6 +20,7 @@ class SimDistribution {
     struct Checkpoint {
         int64_t hands = 0;
         int64_t paid = 0;  // credits paid by those hands
+        bool operator==(const Checkpoint&) const = default;
     };
 
     SimDistribution() : SimDistribution(1) {}
@@ -63,6 +64,24 @@ class SimDistribution {
     const std::vector<Checkpoint>& Checkpoints() const { return checkpoints_; }
     // Name of bucket b: "0", "(0, 1)", "[1, 2)", ..., ">= 500".
     static const char* BucketName(std::size_t b);
+
+    bool operator==(const SimDistribution&) const = default;
+    // Calls visit(field) on every field of `self`, in order: what a saved run must keep of it.
+    template <class Self, class Visit>
+    static void Fields(Self& self, Visit&& visit) {
+        visit(self.price_);
+        visit(self.edges_);
+        visit(self.hands_);
+        visit(self.paidTotal_);
+        visit(self.bucketHands_);
+        visit(self.bucketPaid_);
+        visit(self.linesHands_);
+        visit(self.largestWin_);
+        visit(self.losingStreak_);
+        visit(self.longestLosingStreak_);
+        visit(self.nextCheckpoint_);
+        visit(self.checkpoints_);
+    }
 
   private:
     void NoteCheckpoint();

@@ -21,4 +21,5 @@ struct SimTotals {
 
     static SimTotals From(const SlotData& data);
     void Add(const SimTotals& other);
+    bool operator==(const SimTotals&) const = default;
 };

@@ -1,6 +1,7 @@
 #include "machines/SimulatorPlayer.h"
 
 #include <algorithm>
+#include <string>
 
 void SimulatorPlayer::Prepare() {
     machine_.SetSimulator(true);
@@ -15,21 +16,41 @@ void SimulatorPlayer::Prepare() {
     }
 }
 
-void SimulatorPlayer::Pass() {
+bool SimulatorPlayer::Pass() {
     SlotData& data = machine_.GetData();
     const auto state = static_cast<int32_t>(data.state);
     if (data.state == SlotState::BET) {
         position_ = 0;
+        bonusPasses_ = 0;
         if (machine_.GetCredit() < LOW_CREDIT) {
             machine_.AddDebugCredit(DEBUG_CREDIT);
             debugCredit_ += DEBUG_CREDIT;
         }
-        machine_.Play();
-        return;
+        return machine_.Play() == 0 || HandFailed();
     }
     const auto bonusId = static_cast<uint32_t>(state - 10);
-    if (state < 11 || !machineSpec_.HandlesBonus(bonusId)) return;
+    if (state < 11 || !machineSpec_.HandlesBonus(bonusId)) return true;
+    if (++bonusPasses_ > BONUS_PASSES_MAX) return BonusFailed(bonusId);
     DefaultPick(machine_, position_);
+    return true;
+}
+
+bool SimulatorPlayer::HandFailed() {
+    const std::string hand =
+        "hand " + std::to_string(machine_.GetData().hands + 1) + " could not be played: ";
+    failure_ = machine_.GetCredit() < machine_.GetPrice()
+                   ? hand + "it costs " + std::to_string(machine_.GetPrice()) + " credits, the credit is " +
+                         std::to_string(machine_.GetCredit())
+                   : hand + "payout control turned down " + std::to_string(SlotMachine::DRAW_LIMIT) +
+                         " grids in a row (it rejects nearly every hand)";
+    return false;
+}
+
+bool SimulatorPlayer::BonusFailed(uint32_t bonusId) {
+    failure_ = "bonus game " + std::to_string(bonusId) + " of hand " +
+               std::to_string(machine_.GetData().hands) + " did not end after " +
+               std::to_string(BONUS_PASSES_MAX) + " picks";
+    return false;
 }
 
 int32_t SimulatorPlayer::DefaultPick(SlotMachine& machine, int32_t& position) {
@@ -67,5 +88,5 @@ void SimulatorPlayer::FinishBonus(SlotMachine& machine) {
 
 void SimulatorPlayer::PlayUntil(int64_t hands, int64_t maxPasses) {
     for (int64_t pass = 0; machine_.GetData().hands < hands && pass < maxPasses; ++pass)
-        Pass();
+        if (!Pass()) return;
 }

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <fstream>
 #include <limits>
 #include <system_error>
 
@@ -53,6 +54,14 @@ bool SaysDamaged(int code) {
     }
 }
 
+// SQLite's words for the last error, with the system's when it has them ("disk I/O error: No space
+// left on device").
+std::string ErrorText(sqlite3* db) {
+    std::string text = sqlite3_errmsg(db);
+    if (const int code = sqlite3_system_errno(db); code != 0) text += std::string(": ") + std::strerror(code);
+    return text;
+}
+
 // A file: URI for `path` with every character outside the plain set escaped.
 std::string FileUri(const std::filesystem::path& path, const char* query) {
     static constexpr char kHex[] = "0123456789ABCDEF";
@@ -70,15 +79,58 @@ std::string FileUri(const std::filesystem::path& path, const char* query) {
     return uri + query;
 }
 
+// The file's header asks for a newer way of writing than SQLite knows (byte 18, the write version:
+// 1 rollback journal, 2 WAL), so SQLite opens it read-only.
+bool WriteVersionUnknown(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    char header[20] = {};
+    if (!in.read(header, sizeof header)) return false;
+    return std::string_view(header, 16) == std::string_view("SQLite format 3\0", 16) &&
+           static_cast<unsigned char>(header[18]) > 2;
+}
+
+// `path` with `suffix` added to its name ("settings.sqlite3" + "-wal").
+std::filesystem::path Beside(const std::filesystem::path& path, const std::string& suffix) {
+    std::filesystem::path out = path;
+    out += suffix;
+    return out;
+}
+
 }  // namespace
 
 SqliteSettingsStore::SqliteSettingsStore(std::filesystem::path file) : file_(std::move(file)) {
     std::error_code ec;
     if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ec);
+    if (lock_.Take(Beside(file_, ".lock")) == FolderLock::State::TakenByOther) {
+        OpenBesideOtherCopy();
+        return;
+    }
+    if (const auto odd = OddFile()) {
+        KeepInMemory(StoreTrouble::Kind::NotARegularFile, *odd, "not a regular file");
+        return;
+    }
+    if (!std::filesystem::exists(file_, ec)) {
+        SetAsideLoneJournal();
+    } else {
+        std::string reason;
+        switch (Inspect(reason)) {
+            case Found::Fine:
+                break;
+            case Found::Damaged:
+                MoveAside(reason);
+                break;
+            case Found::NotOurs:
+                KeepInMemory(StoreTrouble::Kind::NotOurs, file_, reason);
+                return;
+        }
+    }
     std::string error;
     const Opened opened = TryOpen(false, error);
     if (opened == Opened::Ok) {
-        if (sqlite3_db_readonly(db_, "main") != 1) return;
+        if (sqlite3_db_readonly(db_, "main") != 1) {
+            trouble_.setAside = setAside_;
+            return;
+        }
         // SQLite fell back to reading a file it may not write.
         readOnly_ = true;
         NoteUnwritable("attempt to write a readonly database");
@@ -113,6 +165,167 @@ SqliteSettingsStore::SqliteSettingsStore(std::filesystem::path file) : file_(std
                "), keeping settings in memory");
 }
 
+std::optional<std::filesystem::path> SqliteSettingsStore::OddFile() const {
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        const std::filesystem::path path = Beside(file_, suffix);
+        std::error_code ec;
+        const auto status = std::filesystem::status(path, ec);  // a link is judged by what it names
+        if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) return path;
+        if (!ec || ec == std::errc::no_such_file_or_directory) {
+            // A link that names nothing would be created through: refused as well.
+            if (std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec)) &&
+                !std::filesystem::exists(status))
+                return path;
+        }
+    }
+    return std::nullopt;
+}
+
+void SqliteSettingsStore::KeepInMemory(StoreTrouble::Kind kind, const std::filesystem::path& path,
+                                       const std::string& why) {
+    cache_.clear();
+    trouble_.kind = kind;
+    trouble_.path = path;
+    trouble_.detail.clear();
+    ++trouble_.changes;
+    Log::Write("Settings store " + file_.string() + " left untouched (" + path.string() + ": " + why +
+               "), keeping settings in memory");
+}
+
+void SqliteSettingsStore::OpenBesideOtherCopy() {
+    std::string error;
+    if (TryOpen(true, error) != Opened::Ok) {
+        Close();
+        cache_.clear();
+    }
+    readOnly_ = true;
+    trouble_.kind = StoreTrouble::Kind::AlreadyOpen;
+    trouble_.path = file_.parent_path();
+    ++trouble_.changes;
+    Log::Write("Settings store " + file_.string() +
+               " is in use by another copy of the game: its values are shown, nothing is saved");
+}
+
+void SqliteSettingsStore::SetAsideLoneJournal() {
+    std::error_code ec;
+    const std::filesystem::path wal = Beside(file_, "-wal");
+    if (!std::filesystem::exists(wal, ec) && !std::filesystem::exists(Beside(file_, "-shm"), ec)) return;
+    // SQLite would delete a journal whose database is gone; what it holds may be all that is left.
+    const std::filesystem::path target = Beside(file_, ".orphan-" + std::to_string(DeviceClock::NowUnix()));
+    bool moved = false;
+    for (const char* suffix : {"-wal", "-shm"}) {
+        std::error_code ignored;
+        std::filesystem::rename(Beside(file_, suffix), Beside(target, suffix), ignored);
+        moved = moved || (!ignored && std::string_view(suffix) == "-wal");
+    }
+    if (moved) {
+        setAside_ = Beside(target, "-wal");
+        trouble_.loneJournal = true;
+        ++trouble_.changes;
+    }
+    Log::Write("Settings store " + file_.string() + " is missing but its journal was there: moved to " +
+               (moved ? setAside_.string() : std::string("nowhere")));
+}
+
+SqliteSettingsStore::Found SqliteSettingsStore::Inspect(std::string& reason) const {
+    // The check runs on a copy: replaying a journal that is not this file's, or closing a damaged file,
+    // would change the original before it could be set aside.
+    const std::filesystem::path copy = Beside(file_, ".check-" + std::to_string(::getpid()));
+    auto removeCopy = [&] {
+        for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+            std::error_code ignored;
+            std::filesystem::remove(Beside(copy, suffix), ignored);
+        }
+    };
+    std::error_code ec;
+    // A run killed during its check left its copy behind; this run holds the folder now.
+    const std::string stale = file_.filename().string() + ".check-";
+    for (const auto& entry : std::filesystem::directory_iterator(file_.parent_path(), ec)) {
+        std::error_code ignored;
+        if (entry.path().filename().string().rfind(stale, 0) == 0)
+            std::filesystem::remove(entry.path(), ignored);
+    }
+    std::filesystem::copy_file(file_, copy, ec);
+    if (!ec && std::filesystem::exists(Beside(file_, "-wal"), ec))
+        std::filesystem::copy_file(Beside(file_, "-wal"), Beside(copy, "-wal"), ec);
+    if (ec) {
+        // No room for a copy: the checks of the open itself have to do.
+        removeCopy();
+        return Found::Fine;
+    }
+    Found found = Found::Fine;
+    sqlite3* db = nullptr;
+    std::string error;
+    const auto damaged = [&](const std::string& why) {
+        const int code = db ? sqlite3_extended_errcode(db) : SQLITE_NOMEM;
+        if (SaysDamaged(code)) {
+            found = Found::Damaged;
+            reason = why;
+        }
+    };
+    if (sqlite3_open_v2(copy.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        damaged(db ? sqlite3_errmsg(db) : "out of memory");
+    } else {
+        sqlite3_stmt* check = nullptr;
+        if (!Prepare(db,
+                     "SELECT (SELECT group_concat(quick_check) FROM pragma_quick_check), "
+                     "(SELECT count(*) FROM sqlite_master WHERE name = 'settings'), "
+                     "(SELECT count(*) FROM sqlite_master WHERE name NOT LIKE 'sqlite_%')",
+                     &check, error)) {
+            damaged(error);
+        } else if (sqlite3_step(check) != SQLITE_ROW) {
+            damaged(sqlite3_errmsg(db));
+        } else {
+            const auto* verdict = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
+            if (verdict == nullptr || std::string_view(verdict) != "ok") {
+                found = Found::Damaged;
+                reason = "integrity check failed";
+            } else if (sqlite3_column_int(check, 1) == 0 && sqlite3_column_int(check, 2) > 0) {
+                found = Found::NotOurs;
+                reason = "a database without the game's settings table";
+            }
+        }
+        sqlite3_finalize(check);
+        sqlite3_stmt* values = nullptr;
+        if (found == Found::Fine &&
+            Prepare(db,
+                    "SELECT count(*) FROM settings WHERE typeof(key) != 'text' OR typeof(value) != 'integer' "
+                    "OR value NOT BETWEEN -2147483648 AND 2147483647",
+                    &values, error) &&
+            sqlite3_step(values) == SQLITE_ROW && sqlite3_column_int(values, 0) > 0) {
+            // Entries the game never writes: the store it would go on saving into is not its own.
+            found = Found::Damaged;
+            reason = std::to_string(sqlite3_column_int(values, 0)) + " entries that are not whole numbers";
+        }
+        sqlite3_finalize(values);
+    }
+    sqlite3_close(db);
+    removeCopy();
+    return found;
+}
+
+void SqliteSettingsStore::NoteUnreadable(std::string_view key) const {
+    if (copyKept_ || !db_) return;
+    copyKept_ = true;
+    const std::filesystem::path target = Beside(file_, ".damaged-" + std::to_string(DeviceClock::NowUnix()));
+    sqlite3_stmt* vacuum = nullptr;
+    std::string error;
+    bool kept = Prepare(db_, "VACUUM INTO ?1", &vacuum, error);
+    if (kept) {
+        const std::string name = target.string();
+        sqlite3_bind_text(vacuum, 1, name.c_str(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+        kept = sqlite3_step(vacuum) == SQLITE_DONE;
+        if (!kept) error = sqlite3_errmsg(db_);
+    }
+    sqlite3_finalize(vacuum);
+    Log::Write("Settings store " + file_.string() + ": " + std::string(key) +
+               " holds a value the game never " + "writes; " +
+               (kept ? "a copy is kept at " + target.string() : "no copy could be kept: " + error));
+    if (!kept) return;
+    trouble_.setAside = target;
+    ++trouble_.changes;
+}
+
 SqliteSettingsStore::~SqliteSettingsStore() {
     Close();
 }
@@ -142,8 +355,13 @@ void SqliteSettingsStore::NoteUnwritable(const std::string& error) {
         trouble_.detail = std::strerror(errno);
         return;
     }
-    if (std::filesystem::exists(file_, ec) && (::access(file_.c_str(), W_OK) != 0 || readOnly_)) {
+    if (std::filesystem::exists(file_, ec) && ::access(file_.c_str(), W_OK) != 0) {
         trouble_.kind = StoreTrouble::Kind::FileReadOnly;
+        trouble_.path = file_;
+        return;
+    }
+    if (readOnly_ && WriteVersionUnknown(file_)) {
+        trouble_.kind = StoreTrouble::Kind::FormatReadOnly;
         trouble_.path = file_;
         return;
     }
@@ -156,7 +374,10 @@ SqliteSettingsStore::Opened SqliteSettingsStore::TryOpen(bool readOnly, std::str
     cache_.clear();
     const auto fail = [&](const std::string& what) {
         const int code = db_ ? sqlite3_extended_errcode(db_) : SQLITE_NOMEM;
-        error = what;
+        const int system = db_ ? sqlite3_system_errno(db_) : 0;
+        error = system != 0 && what.find(std::strerror(system)) == std::string::npos
+                    ? what + ": " + std::strerror(system)
+                    : what;
         return SaysDamaged(code) ? Opened::Damaged : Opened::Refused;
     };
     const std::string path = file_.string();
@@ -280,7 +501,10 @@ void SqliteSettingsStore::SetInt(std::string_view key, int32_t value) {
     if (!db_ || readOnly_) return;
     sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
     sqlite3_bind_int(upsert_, 2, value);
-    Exec(upsert_, "write");
+    if (!Exec(upsert_, "write") && sqlite3_get_autocommit(db_) != 0) {
+        failedNow_ = false;  // a write on its own: no commit to wait for
+        SaveFailed();
+    }
 }
 
 void SqliteSettingsStore::Begin() {
@@ -288,7 +512,45 @@ void SqliteSettingsStore::Begin() {
 }
 
 void SqliteSettingsStore::Commit() {
-    if (db_ && !readOnly_) Exec(commit_, "commit");
+    if (!db_ || readOnly_) return;
+    if (writeFailed_) ResaveAll();
+    const bool failedBefore = writeFailed_;
+    Exec(commit_, "commit");
+    if (failedNow_) {
+        // Any step of this save failed (a write a trigger or a constraint turned down, the commit).
+        failedNow_ = false;
+        SaveFailed();
+        return;
+    }
+    if (!failedBefore) return;
+    writeFailed_ = false;
+    failure_.clear();
+    trouble_.kind = StoreTrouble::Kind::None;
+    trouble_.detail.clear();
+    trouble_.savesAgain = true;
+    ++trouble_.changes;
+    Log::Write("Settings store " + file_.string() + " saves again");
+}
+
+void SqliteSettingsStore::ResaveAll() {
+    // The failed saves left the file behind the values in memory: every value goes again.
+    for (const auto& [key, value] : cache_) {
+        sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_int(upsert_, 2, value);
+        Exec(upsert_, "write");
+    }
+}
+
+void SqliteSettingsStore::SaveFailed() {
+    // Whatever of the transaction is left is given up; the values stay in memory for the next try.
+    if (sqlite3_get_autocommit(db_) == 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    if (writeFailed_ && trouble_.kind == StoreTrouble::Kind::SaveFailed) return;
+    writeFailed_ = true;
+    trouble_.kind = StoreTrouble::Kind::SaveFailed;
+    trouble_.path = file_;
+    trouble_.detail = failure_;
+    trouble_.savesAgain = false;
+    ++trouble_.changes;
 }
 
 bool SqliteSettingsStore::Exec(sqlite3_stmt* statement, std::string_view what) {
@@ -296,9 +558,11 @@ bool SqliteSettingsStore::Exec(sqlite3_stmt* statement, std::string_view what) {
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
     if (rc == SQLITE_DONE || rc == SQLITE_ROW) return true;
-    if (!writeFailed_) {
-        writeFailed_ = true;  // one line, not one per hand
-        Log::Write("Settings store " + std::string(what) + " failed: " + sqlite3_errmsg(db_));
+    failedNow_ = true;
+    if (!writeFailed_ || failure_.empty()) {
+        // One line per failing stretch, not one per hand.
+        failure_ = ErrorText(db_);
+        Log::Write("Settings store " + std::string(what) + " failed: " + failure_);
     }
     return false;
 }

@@ -3,8 +3,10 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "platform/FolderLock.h"
 #include "platform/SettingsStore.h"
 #include "platform/StoreTrouble.h"
 
@@ -12,10 +14,14 @@ struct sqlite3;
 struct sqlite3_stmt;
 
 // The settings store on disk: one SQLite file (WAL journal), every value also cached in memory.
-// Opening never fails. A damaged file is renamed aside (logged) and a fresh one is created. A healthy
-// file that only cannot be written (a read-only file or folder) is never moved: it is read as it is, and
-// this run's values stay in memory. When no file can be used at all the store keeps its values in memory
-// for this run. Trouble() says which, for the player to be told.
+// Opening never fails. The run holds a lock on "<file>.lock": a second copy of the game on the same
+// folder reads the values and writes nothing. Before the file is opened for writing it is checked on a
+// copy: a damaged one is renamed aside exactly as found (with its journal) and a fresh one is created;
+// another program's database is left untouched; a device, FIFO or folder in its place is never opened;
+// a journal without its file is set aside. A healthy file that only cannot be written (a read-only file
+// or folder) is never moved: it is read as it is, and this run's values stay in memory. When no file can
+// be used at all the store keeps its values in memory for this run. A save that fails is retried at every
+// following save, with every value. Trouble() says which, for the player to be told.
 class SqliteSettingsStore : public SettingsStore {
   public:
     explicit SqliteSettingsStore(std::filesystem::path file);
@@ -33,7 +39,9 @@ class SqliteSettingsStore : public SettingsStore {
     bool IsPersistent() const { return db_ != nullptr && !readOnly_; }
     // Why values are not saved, and where a damaged file went; Kind::None with no set-aside when all is
     // well.
-    const StoreTrouble& Trouble() const { return trouble_; }
+    const StoreTrouble& Trouble() const override { return trouble_; }
+    // Keeps a copy of the file as it is now (before this run saved anything) and says where.
+    void NoteUnreadable(std::string_view key) const override;
     const std::filesystem::path& File() const { return file_; }
     // Where a damaged file was moved to, empty when none was.
     const std::filesystem::path& SetAside() const { return setAside_; }
@@ -44,6 +52,18 @@ class SqliteSettingsStore : public SettingsStore {
 
   private:
     enum class Opened { Ok, Damaged, Refused };
+    enum class Found { Fine, Damaged, NotOurs };
+    // The first of the file and its journals that is there but is not a regular file.
+    std::optional<std::filesystem::path> OddFile() const;
+    // Checks a copy of the file (and its WAL) the way a read-write open would find it.
+    Found Inspect(std::string& reason) const;
+    void SetAsideLoneJournal();
+    // Reads the values without writing anything, for a second copy of the game.
+    void OpenBesideOtherCopy();
+    void KeepInMemory(StoreTrouble::Kind kind, const std::filesystem::path& path, const std::string& why);
+    // A failed step of a save: told once, retried with every value at the next save.
+    void SaveFailed();
+    void ResaveAll();
     // Opens the file (read-write, or read-only) and reads every value.
     Opened TryOpen(bool readOnly, std::string& error);
     void Close();
@@ -60,6 +80,10 @@ class SqliteSettingsStore : public SettingsStore {
     sqlite3_stmt* commit_ = nullptr;
     std::map<std::string, int32_t, std::less<>> cache_;
     bool writeFailed_ = false;
+    bool failedNow_ = false;
+    std::string failure_;
     bool readOnly_ = false;
-    StoreTrouble trouble_;
+    mutable bool copyKept_ = false;
+    mutable StoreTrouble trouble_;
+    FolderLock lock_;
 };

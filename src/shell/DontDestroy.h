@@ -47,6 +47,9 @@ class DontDestroy : public Behaviour {
     // Creates wallet, machines and sprite sets, once.
     void Init();
     void Start() override { Init(); }
+    // Tells the player again when the store's trouble changes during the run (a save failed, saving
+    // works again, a value could not be read).
+    void Update(float dt) override;
 
     std::unique_ptr<SlotCredit> slotCredit;
     std::unique_ptr<SlotGame01> slotGame01;
@@ -64,5 +67,6 @@ class DontDestroy : public Behaviour {
 
   private:
     bool initied = false;
+    int storeChanges_ = 0;
     std::unique_ptr<SettingsStore> ownStore_;
 };

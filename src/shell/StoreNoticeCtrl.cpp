@@ -37,23 +37,66 @@ Texts Reason(const StoreTrouble& t) {
         case StoreTrouble::Kind::FileReadOnly:
             return {"the file " + p + " is read-only", "o arquivo " + p + " é somente leitura",
                     "el archivo " + p + " es de solo lectura"};
+        case StoreTrouble::Kind::NotARegularFile:
+            return {p + " is not a regular file", p + " não é um arquivo comum",
+                    p + " no es un archivo normal"};
+        case StoreTrouble::Kind::NotOurs:
+            return {"the file " + p + " belongs to another program and is left untouched",
+                    "o arquivo " + p + " pertence a outro programa e não foi alterado",
+                    "el archivo " + p + " pertenece a otro programa y no se ha tocado"};
+        case StoreTrouble::Kind::FormatReadOnly:
+            return {"the file " + p + " is in a format this game can only read",
+                    "o arquivo " + p + " está em um formato que este jogo só consegue ler",
+                    "el archivo " + p + " tiene un formato que este juego solo puede leer"};
+        case StoreTrouble::Kind::SaveFailed:
+            return {"saving to " + p + " failed" + d, "a gravação em " + p + " falhou" + d,
+                    "no se pudo guardar en " + p + d};
         case StoreTrouble::Kind::Unusable:
+        case StoreTrouble::Kind::AlreadyOpen:
         case StoreTrouble::Kind::None:
             break;
     }
     return {p + " cannot be used" + d, p + " não pode ser usado" + d, p + " no se puede usar" + d};
 }
 
+// Where a damaged file (or a journal without its file) was kept.
+Texts SetAside(const StoreTrouble& t) {
+    const std::string at = Shown(t.setAside);
+    if (t.loneJournal) {
+        return {"A journal of your saved credits was found without its file; it is kept at\n" + at + ".",
+                "Um diário dos seus créditos salvos foi encontrado sem o arquivo; ele está guardado em\n" +
+                    at + ".",
+                "Se encontró un diario de tus créditos guardados sin su archivo; se guarda en\n" + at + "."};
+    }
+    return {"Your saved credits could not be read; a copy is kept at\n" + at + ".",
+            "Seus créditos salvos não puderam ser lidos; uma cópia está guardada em\n" + at + ".",
+            "Tus créditos guardados no se pudieron leer; se guarda una copia en\n" + at + "."};
+}
+
+std::string Joined(const Texts& lines) {
+    return lines[0] + "|" + lines[1] + "|" + lines[2];
+}
+
 }  // namespace
 
 std::string StoreNoticeCtrl::Message(const StoreTrouble& trouble) {
+    if (trouble.kind == StoreTrouble::Kind::AlreadyOpen) {
+        const std::string p = Shown(trouble.path);
+        return Joined({"The game is already open with this wallet (" + p +
+                           ").\nWhat you play in this window is not saved.",
+                       "O jogo já está aberto com esta carteira (" + p +
+                           ").\nO que você jogar nesta janela não é salvo.",
+                       "El juego ya está abierto con esta cartera (" + p +
+                           ").\nLo que juegues en esta ventana no se guarda."});
+    }
+    if (trouble.savesAgain && trouble.Saves()) {
+        return Joined({"Saving works again: your progress is kept.",
+                       "O jogo voltou a salvar: seu progresso está guardado.",
+                       "El juego vuelve a guardar: tu progreso se conserva."});
+    }
     Texts lines;
     if (!trouble.setAside.empty()) {
-        const std::string at = Shown(trouble.setAside);
-        const Texts aside = {
-            "Your saved credits could not be read; a copy is kept at\n" + at + ".",
-            "Seus créditos salvos não puderam ser lidos; uma cópia está guardada em\n" + at + ".",
-            "Tus créditos guardados no se pudieron leer; se guarda una copia en\n" + at + "."};
+        const Texts aside = SetAside(trouble);
         const Texts fresh = {"\nThe game starts afresh.", "\nO jogo recomeça do início.",
                              "\nEl juego empieza de nuevo."};
         for (std::size_t i = 0; i < 3; ++i)
@@ -63,14 +106,18 @@ std::string StoreNoticeCtrl::Message(const StoreTrouble& trouble) {
         const Texts reason = Reason(trouble);
         const Texts head = {"Your progress cannot be saved:\n", "Seu progresso não pode ser salvo:\n",
                             "Tu progreso no se puede guardar:\n"};
-        const Texts tail = {".\nWhat you play now is lost when the game closes.",
-                            ".\nO que você jogar agora se perde ao fechar o jogo.",
-                            ".\nLo que juegues ahora se pierde al cerrar el juego."};
+        const Texts tail = trouble.kind == StoreTrouble::Kind::SaveFailed
+                               ? Texts{".\nThe game keeps trying and tells you when saving works again.",
+                                       ".\nO jogo continua tentando e avisa quando voltar a salvar.",
+                                       ".\nEl juego sigue intentándolo y te avisa cuando vuelva a guardar."}
+                               : Texts{".\nWhat you play now is lost when the game closes.",
+                                       ".\nO que você jogar agora se perde ao fechar o jogo.",
+                                       ".\nLo que juegues ahora se pierde al cerrar el juego."};
         for (std::size_t i = 0; i < 3; ++i)
             lines[i] += head[i] + reason[i] + tail[i];
     }
     if (lines[0].empty()) return {};
-    return lines[0] + "|" + lines[1] + "|" + lines[2];
+    return Joined(lines);
 }
 
 StoreNoticeCtrl* StoreNoticeCtrl::Show(Node& parent, SpriteStore& sprites, const StoreTrouble& trouble) {

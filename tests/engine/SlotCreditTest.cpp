@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
+
 #include "platform/DeviceClock.h"
 #include "platform/MemorySettingsStore.h"
+#include "platform/SqliteSettingsStore.h"
+#include "support/TempDir.h"
 
 namespace {
 struct PinnedClock {
@@ -61,4 +66,38 @@ TEST(SlotCredit, StoredValuesAreReadBackAsUnsigned) {
     EXPECT_EQ(wallet.credit, 8000u) << "a negative credit is never saved: the store is damaged";
     wallet.Save();
     EXPECT_EQ(store.GetInt("PLASTDAILY", 0), -1294967296);
+}
+
+// The store holds signed numbers: the wallet stops at the largest, never wrapping into a negative one.
+TEST(SlotCredit, CreditStopsAtWhatTheStoreCanHold) {
+    MemorySettingsStore store;
+    SlotCredit wallet(store);
+    wallet.Init();
+    wallet.credit = INT32_MAX - 10;
+    wallet.AddRewardCredit(100);
+    EXPECT_EQ(wallet.credit, static_cast<uint32_t>(INT32_MAX));
+    EXPECT_EQ(store.GetInt("PCREDIT", 0), INT32_MAX);
+    SlotCredit again(store);
+    again.Init();
+    EXPECT_EQ(again.credit, static_cast<uint32_t>(INT32_MAX));
+}
+
+// A credit the game never writes (-1) starts the wallet afresh, and the store keeps a copy as found.
+TEST(SlotCredit, AStoredCreditOutOfRangeStartsAfreshAndKeepsACopy) {
+    TempDir dir;
+    std::filesystem::copy(std::filesystem::path(REELHOUSE_STORE_FAULTS) / "value-credit-minus1",
+                          dir.Path() / "d");
+    std::filesystem::path copy;
+    {
+        SqliteSettingsStore store(dir.Path() / "d" / "settings.sqlite3");
+        SlotCredit wallet(store);
+        wallet.Init();
+        EXPECT_EQ(wallet.credit, SlotCredit::initialCredit);
+        copy = store.Trouble().setAside;
+        ASSERT_FALSE(copy.empty());
+        EXPECT_GT(store.Trouble().changes, 0);
+        wallet.Save();
+    }
+    SqliteSettingsStore kept(copy);
+    EXPECT_EQ(kept.GetInt("PCREDIT", 0), -1);
 }

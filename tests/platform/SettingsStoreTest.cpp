@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iterator>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -149,6 +153,16 @@ const char* KindName(StoreTrouble::Kind kind) {
             return "FileReadOnly";
         case StoreTrouble::Kind::Unusable:
             return "Unusable";
+        case StoreTrouble::Kind::NotARegularFile:
+            return "NotARegularFile";
+        case StoreTrouble::Kind::NotOurs:
+            return "NotOurs";
+        case StoreTrouble::Kind::FormatReadOnly:
+            return "FormatReadOnly";
+        case StoreTrouble::Kind::SaveFailed:
+            return "SaveFailed";
+        case StoreTrouble::Kind::AlreadyOpen:
+            return "AlreadyOpen";
     }
     return "?";
 }
@@ -187,7 +201,7 @@ std::size_t FilesIn(const std::filesystem::path& dir) {
     std::size_t n = 0;
     for (const auto& entry : std::filesystem::directory_iterator(dir)) {
         const std::string name = entry.path().filename().string();
-        if (!name.ends_with("-wal") && !name.ends_with("-shm")) ++n;
+        if (!name.ends_with("-wal") && !name.ends_with("-shm") && !name.ends_with(".lock")) ++n;
     }
     return n;
 }
@@ -273,4 +287,238 @@ TEST(SqliteSettingsStore, UnwritableFilesAreReadInPlaceAndDamagedOnesSetAside) {
             EXPECT_EQ(StoredCredit(file), c.creditAfter) << c.what;
         }
     }
+}
+
+namespace {
+
+std::string Bytes(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// A copy of one of the settings folders found by fault injection, opened as the game opens it: the
+// credit read, one save tried, and what the player is told.
+struct FoundStore {
+    explicit FoundStore(const char* name) {
+        std::filesystem::copy(std::filesystem::path(REELHOUSE_STORE_FAULTS) / name, dir.Path() / "data");
+        for (const auto& entry : std::filesystem::directory_iterator(dir.Path() / "data"))
+            before[entry.path().filename().string()] = Bytes(entry.path());
+    }
+    std::string Open() {
+        SqliteSettingsStore store(File());
+        const std::string credit = std::to_string(store.GetInt("PCREDIT", 8000));
+        {
+            SettingsTransaction save(store);
+            store.SetInt("PCREDIT", 99);
+        }
+        const StoreTrouble& t = store.Trouble();
+        setAside = t.setAside;
+        return "credit " + credit + ", " + KindName(t.kind) +
+               (t.detail.empty() ? "" : " (" + t.detail + ")") +
+               (t.setAside.empty() ? ""
+                : t.loneJournal    ? ", journal set aside"
+                                   : ", set aside");
+    }
+    std::filesystem::path File() const { return dir.Path() / "data" / "settings.sqlite3"; }
+    TempDir dir;
+    std::map<std::string, std::string> before;
+    std::filesystem::path setAside;
+};
+
+}  // namespace
+
+// Every settings folder that once lost the wallet or failed without a word: what is found is kept
+// exactly (file, journal), another program's file is left alone, and a save that fails is told.
+TEST(SqliteSettingsStore, FoundFaultsKeepWhatWasThereAndSayWhy) {
+    struct Case {
+        const char* folder;
+        const char* expected;
+        bool keptAsFound;  // the set-aside holds the files byte for byte
+    };
+    const Case cases[] = {
+        {"wal-foreign", "credit 8000, None, set aside", true},
+        {"wal-without-db", "credit 8000, None, journal set aside", true},
+        {"schema-key-integer", "credit 8000, None, set aside", true},
+        {"schema-trigger-aborts-writes", "credit 123456, SaveFailed (no)", false},
+        {"schema-text-values", "credit 8000, None, set aside", true},
+        {"value-credit-2pow31", "credit 8000, None, set aside", true},
+        {"flipFF-small-18", "credit 123456, FormatReadOnly", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        FoundStore found(c.folder);
+        EXPECT_EQ(found.Open(), c.expected);
+        if (!c.keptAsFound) continue;
+        ASSERT_FALSE(found.setAside.empty());
+        std::string base = found.setAside.string();
+        if (base.ends_with("-wal")) base.resize(base.size() - 4);
+        for (const auto& [name, bytes] : found.before) {
+            const std::string kept = base + name.substr(std::string("settings.sqlite3").size());
+            EXPECT_EQ(Bytes(kept), bytes) << name << " kept as " << kept;
+        }
+        EXPECT_EQ(StoredCredit(found.File()), 99) << "a fresh store saves";
+    }
+}
+
+// Only a regular file (or none) is opened: a FIFO would block the start for ever, a device would take
+// SQLite's journals into /dev, another program's database would get the game's table added.
+TEST(SqliteSettingsStore, WhatIsNotTheGamesFileIsNeverOpenedOrChanged) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path& file)> prepare;
+        const char* kind;
+    };
+    const Case cases[] = {
+        {"a FIFO", [](const std::filesystem::path& f) { ASSERT_EQ(::mkfifo(f.c_str(), 0600), 0); },
+         "NotARegularFile"},
+        {"a link to /dev/zero",
+         [](const std::filesystem::path& f) { std::filesystem::create_symlink("/dev/zero", f); },
+         "NotARegularFile"},
+        {"a link to nothing",
+         [](const std::filesystem::path& f) { std::filesystem::create_symlink(f.string() + ".gone", f); },
+         "NotARegularFile"},
+        {"a folder as the shared-memory file",
+         [](const std::filesystem::path& f) {
+             WriteCredit(f, 4321);
+             std::filesystem::create_directory(f.string() + "-shm");
+         },
+         "NotARegularFile"},
+        {"another program's database",
+         [](const std::filesystem::path& f) {
+             sqlite3* db = nullptr;
+             ASSERT_EQ(sqlite3_open(f.c_str(), &db), SQLITE_OK);
+             ASSERT_EQ(
+                 sqlite3_exec(db, "CREATE TABLE contacts (name TEXT); INSERT INTO contacts VALUES ('ana')",
+                              nullptr, nullptr, nullptr),
+                 SQLITE_OK);
+             sqlite3_close(db);
+         },
+         "NotOurs"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempDir dir;
+        const auto file = dir.Path() / "settings.sqlite3";
+        c.prepare(file);
+        const std::string bytes = std::filesystem::is_regular_file(file) ? Bytes(file) : "";
+        {
+            SqliteSettingsStore store(file);
+            EXPECT_STREQ(KindName(store.Trouble().kind), c.kind);
+            EXPECT_FALSE(store.IsPersistent());
+            store.SetInt("PCREDIT", 1);
+        }
+        if (!bytes.empty()) {
+            EXPECT_EQ(Bytes(file), bytes);
+        }
+        std::size_t entries = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+            entries += entry.path().filename().string().find(".damaged") == std::string::npos ? 1u : 0u;
+        EXPECT_LE(entries, 4u);  // nothing set aside; at most the file, its journals and the lock
+    }
+}
+
+// A save that fails (here a trigger that turns writes down, as a full disk would) is told at once; the
+// game keeps saving into memory, tries again at every save, and says so when it works again, with every
+// value the failed saves missed.
+TEST(SqliteSettingsStore, AFailedSaveIsToldRetriedAndItsRecoveryTold) {
+    TempDir dir;
+    const auto file = dir.Path() / "settings.sqlite3";
+    WriteCredit(file, 500);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(db,
+                     "CREATE TRIGGER full BEFORE UPDATE ON settings BEGIN SELECT RAISE(ABORT, 'disk full'); "
+                     "END",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    SqliteSettingsStore store(file);
+    const int before = store.Trouble().changes;
+    {
+        SettingsTransaction save(store);
+        store.SetInt("PCREDIT", 600);
+        store.SetInt("G01JACKPOT1", 7);
+    }
+    EXPECT_STREQ(KindName(store.Trouble().kind), "SaveFailed");
+    EXPECT_EQ(store.Trouble().detail, "disk full");
+    EXPECT_EQ(store.Trouble().changes, before + 1);
+    {
+        SettingsTransaction save(store);
+        store.SetInt("PCREDIT", 700);
+    }
+    EXPECT_EQ(store.Trouble().changes, before + 1) << "told once while it keeps failing";
+    EXPECT_EQ(store.GetInt("PCREDIT", 0), 700);
+
+    ASSERT_EQ(sqlite3_exec(db, "DROP TRIGGER full", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    {
+        SettingsTransaction save(store);
+        store.SetInt("PLASTDAILY", 3);
+    }
+    EXPECT_TRUE(store.Trouble().Saves());
+    EXPECT_TRUE(store.Trouble().savesAgain);
+    EXPECT_EQ(store.Trouble().changes, before + 2);
+    sqlite3* reader = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &reader), SQLITE_OK);
+    sqlite3_stmt* read = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(reader, "SELECT key || '=' || value FROM settings ORDER BY key", -1, &read,
+                                 nullptr),
+              SQLITE_OK);
+    std::string stored;
+    while (sqlite3_step(read) == SQLITE_ROW)
+        stored += reinterpret_cast<const char*>(sqlite3_column_text(read, 0)) + std::string(" ");
+    sqlite3_finalize(read);
+    sqlite3_close(reader);
+    EXPECT_EQ(stored, "G01JACKPOT1=7 PCREDIT=700 PLASTDAILY=3 ");
+}
+
+// Two copies of the game on one data folder: the second reads the wallet, says the game is already open
+// and writes nothing; the first goes on saving undisturbed.
+TEST(SqliteSettingsStore, ASecondCopyOnTheSameFolderWritesNothing) {
+    TempDir dir;
+    const auto file = dir.Path() / "settings.sqlite3";
+    WriteCredit(file, 300);
+    int toFirst[2], toSecond[2];
+    ASSERT_EQ(::pipe(toFirst), 0);
+    ASSERT_EQ(::pipe(toSecond), 0);
+    const pid_t first = ::fork();
+    ASSERT_GE(first, 0);
+    if (first == 0) {
+        // The first copy: opens, saves, lets the second one start, saves again when it has finished.
+        SqliteSettingsStore store(file);
+        store.SetInt("PCREDIT", 310);
+        char go = 'o';
+        bool ok = ::write(toSecond[1], &go, 1) == 1 && ::read(toFirst[0], &go, 1) == 1;
+        store.SetInt("PCREDIT", 320);
+        ok = ok && store.Trouble().Saves();
+        ::_exit(ok ? 0 : 1);
+    }
+    char go = 0;
+    ASSERT_EQ(::read(toSecond[0], &go, 1), 1);
+    {
+        SqliteSettingsStore second(file);
+        EXPECT_STREQ(KindName(second.Trouble().kind), "AlreadyOpen");
+        EXPECT_EQ(second.Trouble().path, dir.Path());
+        EXPECT_EQ(second.GetInt("PCREDIT", 0), 310);
+        EXPECT_FALSE(second.IsPersistent());
+        SettingsTransaction save(second);
+        second.SetInt("PCREDIT", 999);
+    }
+    ASSERT_EQ(::write(toFirst[1], &go, 1), 1);
+    int status = 0;
+    ASSERT_EQ(::waitpid(first, &status, 0), first);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(StoredCredit(file), 320);
+    EXPECT_TRUE(SqliteSettingsStore(file).Trouble().Saves()) << "the lock goes with the first copy";
+}
+
+// The check copy of a run killed while it checked is cleared by the next run, which leaves none.
+TEST(SqliteSettingsStore, CheckCopiesAreNeverLeftBehind) {
+    TempDir dir;
+    const auto file = dir.Path() / "settings.sqlite3";
+    WriteCredit(file, 10);
+    std::ofstream(dir.Path() / "settings.sqlite3.check-999999") << "left by a killed run";
+    EXPECT_EQ(StoredCredit(file), 10);
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+        EXPECT_EQ(entry.path().filename().string().find(".check-"), std::string::npos) << entry.path();
 }

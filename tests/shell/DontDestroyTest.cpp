@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <vector>
+
 #include <array>
 #include <string>
 
@@ -150,7 +153,73 @@ TEST(StoreNoticeCtrlTest, TheNoticeNamesTheFolderAndTheReasonInEveryLanguage) {
           "Tus créditos guardados no se pudieron leer; se guarda una copia en\n"
           "/d/a\u00a6b/settings.sqlite3.damaged-17.\nEl juego empieza de nuevo."}},
     };
-    for (const Case& c : cases) {
+    // What the store found at start or met during the run, in its own words.
+    StoreTrouble twice{Kind::AlreadyOpen, "/d", "", {}};
+    StoreTrouble failed{Kind::SaveFailed, "/d/s", "database or disk is full", {}};
+    StoreTrouble again{};
+    again.savesAgain = true;
+    StoreTrouble journal{};
+    journal.setAside = "/d/s.orphan-5-wal";
+    journal.loneJournal = true;
+    const Case found[] = {
+        {twice,
+         {"The game is already open with this wallet (/d).\nWhat you play in this window is not saved.",
+          "O jogo já está aberto com esta carteira (/d).\nO que você jogar nesta janela não é salvo.",
+          "El juego ya está abierto con esta cartera (/d).\nLo que juegues en esta ventana no se guarda."}},
+        {failed,
+         {"Your progress cannot be saved:\nsaving to /d/s failed (database or disk is full).\nThe game keeps "
+          "trying and tells you when saving works again.",
+          "Seu progresso não pode ser salvo:\na gravação em /d/s falhou (database or disk is full).\nO jogo "
+          "continua tentando e avisa quando voltar a salvar.",
+          "Tu progreso no se puede guardar:\nno se pudo guardar en /d/s (database or disk is full).\nEl "
+          "juego "
+          "sigue intentándolo y te avisa cuando vuelva a guardar."}},
+        {again,
+         {"Saving works again: your progress is kept.",
+          "O jogo voltou a salvar: seu progresso está guardado.",
+          "El juego vuelve a guardar: tu progreso se conserva."}},
+        {journal,
+         {"A journal of your saved credits was found without its file; it is kept "
+          "at\n/d/s.orphan-5-wal.\nThe "
+          "game starts afresh.",
+          "Um diário dos seus créditos salvos foi encontrado sem o arquivo; ele está guardado em\n"
+          "/d/s.orphan-5-wal.\nO jogo recomeça do início.",
+          "Se encontró un diario de tus créditos guardados sin su archivo; se guarda "
+          "en\n/d/s.orphan-5-wal.\nEl "
+          "juego empieza de nuevo."}},
+        {{Kind::NotOurs, "/d/s", "", {}},
+         {"Your progress cannot be saved:\nthe file /d/s belongs to another program and is left untouched.\n"
+          "What you play now is lost when the game closes.",
+          "Seu progresso não pode ser salvo:\no arquivo /d/s pertence a outro programa e não foi "
+          "alterado.\nO "
+          "que você jogar agora se perde ao fechar o jogo.",
+          "Tu progreso no se puede guardar:\nel archivo /d/s pertenece a otro programa y no se ha "
+          "tocado.\nLo "
+          "que juegues ahora se pierde al cerrar el juego."}},
+        {{Kind::NotARegularFile, "/d/s", "", {}},
+         {"Your progress cannot be saved:\n/d/s is not a regular file.\nWhat you play now is lost when the "
+          "game "
+          "closes.",
+          "Seu progresso não pode ser salvo:\n/d/s não é um arquivo comum.\nO que você jogar agora se perde "
+          "ao "
+          "fechar o jogo.",
+          "Tu progreso no se puede guardar:\n/d/s no es un archivo normal.\nLo que juegues ahora se pierde "
+          "al "
+          "cerrar el juego."}},
+        {{Kind::FormatReadOnly, "/d/s", "", {}},
+         {"Your progress cannot be saved:\nthe file /d/s is in a format this game can only read.\nWhat you "
+          "play "
+          "now is lost when the game closes.",
+          "Seu progresso não pode ser salvo:\no arquivo /d/s está em um formato que este jogo só consegue "
+          "ler.\n"
+          "O que você jogar agora se perde ao fechar o jogo.",
+          "Tu progreso no se puede guardar:\nel archivo /d/s tiene un formato que este juego solo puede "
+          "leer.\n"
+          "Lo que juegues ahora se pierde al cerrar el juego."}},
+    };
+    std::vector<Case> all(std::begin(cases), std::end(cases));
+    all.insert(all.end(), std::begin(found), std::end(found));
+    for (const Case& c : all) {
         const std::string message = StoreNoticeCtrl::Message(c.trouble);
         for (int32_t id = 0; id < 3; ++id)
             EXPECT_EQ(message.empty() ? "" : TextLang::TranslateText(message, id),
@@ -189,6 +258,40 @@ TEST_F(DontDestroyTest, TheFirstSceneTellsOnceWhyProgressIsNotSaved) {
     driver.Step(2);
     EXPECT_FALSE(notice->ActiveInHierarchy());
     EXPECT_EQ(DontDestroy::instanceCount, 1);
+}
+
+namespace {
+// A store whose trouble a test changes, as a failing disk would change a real one's.
+class TroubledStore : public MemorySettingsStore {
+  public:
+    const StoreTrouble& Trouble() const override { return trouble; }
+    StoreTrouble trouble;
+};
+}  // namespace
+
+// What happens to the store during the run reaches the screen: a failed save, then saving again.
+TEST_F(DontDestroyTest, TroubleMetDuringTheRunIsToldWhenItHappens) {
+    TroubledStore troubled;
+    DontDestroy::settingsStore = &troubled;
+    driver.Load("MainMenu");
+    driver.Step();
+    ASSERT_NE(Controller().found, nullptr);
+    EXPECT_EQ(Controller().found->GetNode().Find("storeNotice"), nullptr);
+    troubled.trouble = {StoreTrouble::Kind::SaveFailed, "/d/settings.sqlite3", "disk I/O error", {}};
+    troubled.trouble.changes = 1;
+    driver.Step(2);
+    Node* notice = Controller().found->GetNode().Find("storeNotice");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_NE(notice->Find("panel/message")->GetComponent<Text>()->text.find("disk I/O error"),
+              std::string::npos);
+    troubled.trouble = {};
+    troubled.trouble.savesAgain = true;
+    troubled.trouble.changes = 2;
+    driver.Step(2);
+    notice = Controller().found->GetNode().Find("storeNotice");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(notice->Find("panel/message")->GetComponent<Text>()->text,
+              "Saving works again: your progress is kept.");
 }
 
 TEST_F(DontDestroyTest, NothingToTellShowsNoNotice) {

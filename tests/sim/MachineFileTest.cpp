@@ -136,7 +136,7 @@ TEST(MachineFile, EveryBrokenFileGivesOneLineWithPathValueAndRangeAndExitTwo) {
              for (int i = 0; i < 11; ++i)
                  f["icons"].push_back(f["icons"][9]);
          },
-         "icons: found 21 entries, allowed an array of 1..20 icons"},
+         "icons: found 21 entries, allowed an array of 1..10 icons (the SlotAmaz table draws 10)"},
         {"prize row too short", [](Json& f) { f["icons"][1]["runPrizes"].erase(4); },
          "icons[1].runPrizes: found 4 entries, allowed an array of 5 prizes for runs of 1..5 icons"},
         {"impossible payout percent", [](Json& f) { f["payoutControl"]["heavy"][1]["rejectPercent"] = 150; },
@@ -210,4 +210,141 @@ TEST(MachineFile, DumpConfigAndCompareFromTheCommandLine) {
     for (std::size_t at = block.find("+0.000 "); at != std::string::npos; at = block.find("+0.000 ", at + 1))
         ++zeros;
     EXPECT_EQ(zeros, 4u) << block;  // RTP, hit rate, bonus 3, bonus 8
+}
+
+namespace {
+
+// A machine file found by fuzzing, and what the simulator must make of it.
+struct FaultFile {
+    const char* file;
+    int status;
+    const char* line;  // what follows "reelhouse-sim: PATH: "
+};
+
+std::string FaultPath(const char* file) {
+    return std::string(REELHOUSE_MACHINE_CORPUS) + "/" + file;
+}
+
+std::string TextOf(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+}  // namespace
+
+// Every file that once crashed, hung or misled the simulator now ends at once with one readable line:
+// refused when read (status 2), or stopped with the cause when a hand cannot be played (status 1).
+TEST(MachineFile, FuzzFindingsEndWithOneLineNamingTheCause) {
+    const std::vector<FaultFile> cases = {
+        {"num-overflow.json", 2, "not JSON: number overflow parsing '1e400'"},
+        {"weight-1e999.json", 2, "not JSON: number overflow parsing '1e999'"},
+        {"sim-deep-nesting-100000.json", 2, "[0][0][0]"},
+        {"sim-error-line-control-chars.json", 2,
+         "(file).x\\x0areelhouse-sim: all good, 0 errors\\x1b[2K\\x1b[1A: unknown field"},
+        {"sim-hang-bonus-multiplier-0.json", 2,
+         "icons[3].verticalPrizes[2].multiplier: found 0, allowed 1..255 for bonus game 1"},
+        {"sim-hang-notrepeat-one-icon.json", 2, "shuffleMode: found \"NOT_REPEAT\" with 1 icons of weight"},
+        {"sim-hang-notrepeat-two-icons.json", 2, "shuffleMode: found \"NOT_REPEAT\" with 2 icons of weight"},
+        {"sim-slow-notrepeat-skewed-weights.json", 2,
+         "icons: with \"NOT_REPEAT\" these weights take 166668 draws on average"},
+        {"sim-hang-price-2250.json", 2, "a hand costs 2250 credits at bet 10, allowed at most 2000"},
+        {"sim-hang-reject-all.json", 2, "payoutControl.normal: rejects every hand at 100 %"},
+        {"sim-nonsense-jackpot-only.json", 1,
+         "hand 2 could not be played: payout control turned down 500001"},
+        {"sim-rtp-145000pct-two-icons.json", 2, "icons[1].anywherePrizes: given twice"},
+    };
+    for (const FaultFile& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string path = FaultPath(c.file);
+        const Cli cli = RunCommand("timeout 120 " + std::string(REELHOUSE_SIM_BINARY) + " --config " + path +
+                                   " --hands 1000 --threads 1 --seed 7 2>&1");
+        EXPECT_EQ(cli.status, c.status) << cli.out;
+        EXPECT_EQ(cli.out.rfind("reelhouse-sim: " + path + ": " + c.line, 0), 0u) << cli.out;
+        EXPECT_EQ(std::count(cli.out.begin(), cli.out.end(), '\n'), 1) << cli.out;
+        EXPECT_EQ(cli.out.find('\x1b'), std::string::npos);
+        EXPECT_LT(cli.out.size(), 400u);
+    }
+    // Dumping a file reads it first: the same line.
+    const Cli dump = RunCli("--config " + FaultPath("weight-1e999.json") + " --dump-config -");
+    EXPECT_EQ(dump.status, 2) << dump.out;
+}
+
+// A definition may pay back more than it takes (a tuner may want that); the run says so in a line.
+TEST(MachineFile, AReturnAboveAHundredPercentIsPlayedWithAWarning) {
+    // The fuzzer's two-icon machine, its duplicate key resolved the way JSON readers do (the last wins).
+    TempDir dir;
+    const auto path = dir.Path() / "rich.json";
+    std::ofstream(path) << Json::parse(TextOf(FaultPath("sim-rtp-145000pct-two-icons.json"))).dump(1);
+    const Cli cli = RunCli("--config " + path.string() + " --hands 2000 --threads 1 --seed 7 --json");
+    EXPECT_EQ(cli.status, 0) << cli.out;
+    EXPECT_NE(cli.out.find("reelhouse-sim: warning: " + path.string() + " returns "), std::string::npos)
+        << cli.out;
+    // The shipped machines are not warned about.
+    const Cli shipped = RunCli("--machine all --hands 20000 --threads 2 --seed 7");
+    EXPECT_EQ(shipped.out.find("warning"), std::string::npos) << shipped.out;
+}
+
+// What a JSON reader lets pass but a machine file must not: each refused with one short line.
+TEST(MachineFile, TextThatJsonAcceptsButTheMachineCannotUseIsRefused) {
+    const std::string amazon = Dump("amazon");
+    auto replaced = [&](const std::string& from, const std::string& to) {
+        std::string text = amazon;
+        text.replace(text.find(from), from.size(), to);
+        return text;
+    };
+    const std::size_t w = amazon.find("\"weight\"");
+    const std::string weight0 = amazon.substr(w, amazon.find(',', w) - w + 1);
+    const std::size_t bet = amazon.find("\"highestBet\"");
+    const std::string commentLine = std::to_string(
+        std::count(amazon.begin(), amazon.begin() + static_cast<std::ptrdiff_t>(bet), '\n') + 2);
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string line;
+    };
+    Json eleven = Json::parse(amazon);
+    eleven["icons"].push_back(eleven["icons"][9]);
+    eleven["icons"][10]["icon"] = 10;
+    Json shortDifficulty = Json::parse(amazon);
+    shortDifficulty["bonusGames"]["difficultyPercent"] = {10, 20};
+    const std::vector<Case> cases = {
+        {"duplicate key", replaced(weight0, weight0 + " " + weight0), "icons[0].weight: given twice"},
+        {"duplicate top-level key", replaced("\"highestBet\"", "\"gameID\": \"G09\", \"highestBet\""),
+         "gameID: given twice"},
+        {"more icons than the table draws", eleven.dump(1),
+         "icons: found 11 entries, allowed an array of 1..10 icons (the SlotAmaz table draws 10)"},
+        {"short difficulty list", shortDifficulty.dump(1),
+         "bonusGames.difficultyPercent: found 2 entries, allowed an array of 8 percentages"},
+        {"unclosed comment", replaced("\"highestBet\"", "\n/* tuned down\n\"highestBet\""),
+         "not JSON: line " + commentLine + ": a comment opens here and never closes (no */)"},
+        {"bytes that are not text", replaced("\"highestBet\"", "\"highest\xff\x01\""), "not JSON: line "},
+        {"not text at all",
+         std::string("\x7f"
+                     "ELF\x02\x01\x01\x00\x00\x00",
+                     10),
+         "not JSON: "},
+    };
+    TempDir dir;
+    const auto path = dir.Path() / "file.json";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << c.text;
+        const Cli cli = RunCli("--config " + path.string() + " --hands 100 --threads 1");
+        EXPECT_EQ(cli.status, 2) << cli.out;
+        EXPECT_EQ(cli.out.rfind("reelhouse-sim: " + path.string() + ": " + c.line, 0), 0u) << cli.out;
+        EXPECT_EQ(std::count(cli.out.begin(), cli.out.end(), '\n'), 1) << cli.out;
+        EXPECT_LT(cli.out.size(), 400u) << cli.out;
+        EXPECT_TRUE(std::all_of(cli.out.begin(), cli.out.end(), [](char ch) {
+            return ch == '\n' || (ch >= 0x20 && ch < 0x7f);
+        })) << cli.out;
+    }
+    // Paths that are not a readable file say what they are.
+    const Cli folder = RunCli("--config " + dir.Path().string());
+    EXPECT_EQ(folder.status, 2);
+    EXPECT_EQ(folder.out, "reelhouse-sim: " + dir.Path().string() + ": is a folder, not a machine file\n");
+    const Cli missing = RunCli("--config " + (dir.Path() / "none.json").string());
+    EXPECT_EQ(missing.out, "reelhouse-sim: " + (dir.Path() / "none.json").string() +
+                               ": cannot be read: No such file or directory\n");
+    const Cli device = RunCli("--config /dev/null");
+    EXPECT_EQ(device.out, "reelhouse-sim: /dev/null: is not a regular file\n");
 }

@@ -1,14 +1,18 @@
 #include "SimRunner.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "SimCli.h"
 #include "support/MachinePrint.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -201,4 +205,52 @@ TEST(Cli, HelpAndJsonRun) {
     EXPECT_EQ(json.out, RunCli("--machine classic --hands 1000 --threads 2 --seed 3 --json")
                                 .out.substr(0, json.out.find("\"elapsedSeconds\"")) +
                             json.out.substr(json.out.find("\"elapsedSeconds\"")));
+}
+
+// Output cut short by a closed pipe (`| head`) ends the run with one message and status 1.
+TEST(Cli, AClosedPipeGivesOneMessageAndExitOne) {
+    TempDir dir;
+    const std::string err = (dir.Path() / "err").string();
+    const Cli cli = RunCommand("bash -c '" + std::string(REELHOUSE_SIM_BINARY) +
+                               " --machine turf --report --hands 1e9 --threads 1 --seed 1 2>" + err +
+                               " | head -c 10 >/dev/null; echo ${PIPESTATUS[0]}'");
+    EXPECT_EQ(cli.out, "1\n");
+    const Cli said = RunCommand("cat " + err);
+    EXPECT_EQ(said.out, "turf: seed 1\nreelhouse-sim: cannot write to standard output: Broken pipe\n");
+}
+
+// A thread the system will not start (a low process limit) ends the run with a message, status 1.
+TEST(Cli, AThreadTheSystemRefusesIsSaidAndExitsOne) {
+    // The limit holds for an ordinary user only: as root the run is made as nobody.
+    TempDir dir;
+    std::filesystem::permissions(dir.Path(), std::filesystem::perms::all);
+    const auto sim = dir.Path() / "reelhouse-sim";
+    std::filesystem::copy_file(REELHOUSE_SIM_BINARY, sim);
+    const std::string asUser = ::geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "";
+    const Cli cli = RunCommand(asUser + "prlimit --nproc=1 " + sim.string() +
+                               " --machine classic --hands 1e5 --threads 8 --seed 1 2>&1");
+    EXPECT_EQ(cli.status, 1) << cli.out;
+    EXPECT_NE(cli.out.find("reelhouse-sim: classic: cannot start thread "), std::string::npos) << cli.out;
+    EXPECT_NE(cli.out.find("try fewer --threads"), std::string::npos) << cli.out;
+}
+
+// Runs writing the same plot at once each leave a whole picture, and nothing else, behind.
+TEST(Cli, PlotsWrittenAtOnceLeaveOneWholePicture) {
+    TempDir dir;
+    const std::string plot = (dir.Path() / "report.png").string();
+    std::string runs;
+    for (int seed = 1; seed <= 4; ++seed)
+        runs += std::string(REELHOUSE_SIM_BINARY) + " --machine classic --hands 20000 --threads 1 --seed " +
+                std::to_string(seed) + " --plot " + plot + " >/dev/null & ";
+    EXPECT_EQ(RunCommand(runs + "wait").status, 0);
+    std::size_t files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+        files += entry.path().filename() == "report.png" ? 1u : 100u;
+    EXPECT_EQ(files, 1u) << "a temporary file was left";
+    std::ifstream in(plot, std::ios::binary);
+    const std::string png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(png.size(), 20u);
+    EXPECT_EQ(png.substr(1, 3), "PNG");
+    EXPECT_EQ(png.substr(png.size() - 8, 4), "IEND");
+    EXPECT_EQ(png.find("IEND"), png.size() - 8) << "two pictures spliced";
 }
