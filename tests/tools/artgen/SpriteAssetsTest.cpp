@@ -140,6 +140,16 @@ class Png {
         return static_cast<int>((px >> 24) & 0xFF);
     }
 
+    // How many pixels of the rectangle pass `test(x, y, alpha)`.
+    template <class Test>
+    int Count(const Slice& r, Test test) const {
+        int n = 0;
+        for (int y = r.y; y < r.y + r.h; ++y)
+            for (int x = r.x; x < r.x + r.w; ++x)
+                n += test(x, y, Alpha(x, y)) ? 1 : 0;
+        return n;
+    }
+
   private:
     cairo_surface_t* img_;
 };
@@ -162,13 +172,8 @@ TEST(SpriteAssets, PicturesThatHideWhatIsBehindThemAreOpaqueEdgeToEdge) {
         const Png png(name);
         ASSERT_TRUE(png.Ok());
         int seeThroughSlices = 0;
-        for (const Slice& r : Rects(name, png)) {
-            bool see = false;
-            for (int y = r.y; y < r.y + r.h && !see; ++y)
-                for (int x = r.x; x < r.x + r.w && !see; ++x)
-                    see = png.Alpha(x, y) < 255;
-            seeThroughSlices += see ? 1 : 0;
-        }
+        for (const Slice& r : Rects(name, png))
+            seeThroughSlices += png.Count(r, [](int, int, int alpha) { return alpha < 255; }) > 0 ? 1 : 0;
         EXPECT_EQ(seeThroughSlices, 0) << "slices with see-through pixels";
     }
 }
@@ -180,12 +185,12 @@ TEST(SpriteAssets, GlowsFadeOutInsideTheirPicture) {
         const Png png(name);
         ASSERT_TRUE(png.Ok());
         const Slice r = png.Whole();
-        int lit = 0;
-        for (int x = 0; x < r.w; ++x)
-            lit += (png.Alpha(x, 0) > 2) + (png.Alpha(x, r.h - 1) > 2);
-        for (int y = 0; y < r.h; ++y)
-            lit += (png.Alpha(0, y) > 2) + (png.Alpha(r.w - 1, y) > 2);
-        EXPECT_EQ(lit, 0) << "pixels lit on the picture's edge";
+        const auto lit = [](int, int, int alpha) { return alpha > 2; };
+        int edge = 0;
+        for (const Slice& line :
+             {Slice{0, 0, r.w, 1}, Slice{0, r.h - 1, r.w, 1}, Slice{0, 0, 1, r.h}, Slice{r.w - 1, 0, 1, r.h}})
+            edge += png.Count(line, lit);
+        EXPECT_EQ(edge, 0) << "pixels lit on the picture's edge";
     }
 }
 
@@ -198,13 +203,12 @@ TEST(SpriteAssets, TheLilyPadsNotchEndsAtItsRim) {
         ASSERT_TRUE(png.Ok());
         const Slice r = Rects(name, png).at(0);  // sitting: the frog stays clear of the tip
         const double cx = r.x + r.w * 0.5, cy = r.y + r.h * 0.78, rx = r.w * 0.4 + 1, ry = r.h * 0.12 + 1;
-        int outside = 0;
-        for (int y = static_cast<int>(cy - r.h * 0.05); y <= static_cast<int>(cy + r.h * 0.05); ++y) {
-            for (int x = static_cast<int>(cx + r.w * 0.3); x < r.x + r.w; ++x) {
-                const double u = (x + 0.5 - cx) / rx, v = (y + 0.5 - cy) / ry;
-                if (u * u + v * v > 1.0 && png.Alpha(x, y) > 8) ++outside;
-            }
-        }
+        const Slice tip{static_cast<int>(cx + r.w * 0.3), static_cast<int>(cy - r.h * 0.05),
+                        r.x + r.w - static_cast<int>(cx + r.w * 0.3), static_cast<int>(r.h * 0.1)};
+        const int outside = png.Count(tip, [&](int x, int y, int alpha) {
+            const double u = (x + 0.5 - cx) / rx, v = (y + 0.5 - cy) / ry;
+            return u * u + v * v > 1.0 && alpha > 8;
+        });
         EXPECT_EQ(outside, 0) << "pixels painted past the pad's rim";
     }
 }
