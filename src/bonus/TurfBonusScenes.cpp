@@ -50,8 +50,8 @@ void TurfBonusScenes::BuildRace(Node& screen, SceneManager& manager) {
     auto& race = screen.AddComponent<BonusG04B08>();
     Picture(screen, "course", {}, {1920.0f, 1080.0f}, sprites.One("g4RaceCourse"));
 
-    // The course: finish post, the marker, then the horses over it; the boards and the lane labels come
-    // after, so a horse that has finished runs on under its label, not over it.
+    // The course: finish post, the marker, then the horses over it; the boards, the run-out past the finish
+    // and the lane labels come after, so a horse that has finished runs on behind them, not over them.
     Node& track = screen.AddChild("track");
     Picture(track, "post", {FINISH_LINE_X, -10.0f}, {70.0f, 640.0f}, sprites.One("g4RacePost"));
     Node& marker =
@@ -72,16 +72,6 @@ void TurfBonusScenes::BuildRace(Node& screen, SceneManager& manager) {
         BonusSceneKit::Label(panels, "place" + std::to_string(p),
                              {boardX + column * static_cast<float>(p - 2), boardY + 62.0f}, {220.0f, 44.0f},
                              kPlaces[static_cast<std::size_t>(p)], 34.0f, kGold);
-
-    // The course: finish post, the marker, then the horses over it.
-    Node& track = screen.AddChild("track");
-    Picture(track, "post", {FINISH_LINE_X, -10.0f}, {70.0f, 640.0f}, sprites.One("g4RacePost"));
-    Node& marker =
-        Picture(track, "selection", {2000.0f, 1000.0f}, {180.0f, 44.0f}, sprites.One("g4RaceMarker"));
-    Node& horses = track.AddChild("horseHolder");
-    for (int32_t i = 0; i < 5; ++i)
-        Picture(horses, "horse" + std::to_string(i), {BonusG04B08::START_X, LaneY(i)}, {210.0f, 154.0f},
-                Sprite{});
 
     // The run-out past the finish: a hedge the finished horses gallop on behind, with the silk plates of
     // the horse labels on it (the labels come above it, in `holder`).
