@@ -29,6 +29,9 @@ namespace {
 // Halloween ones sit high and the values not picked sink onto their cauldrons and pumpkins.
 constexpr float kAmazonValueY = 190.0f;
 constexpr float kHalloweenValueY = 215.0f;
+// The pumpkins' values not picked sink 190 below the picked one: high enough that they land on the night
+// sky above the pumpkins, not on the orange of the pumpkins themselves.
+constexpr float kPumpkinValueY = 330.0f;
 
 template <class Screen>
 void Reveal(Node& screen, SceneManager& manager, const BonusSceneKit::Style& style,
@@ -77,7 +80,7 @@ void BonusScenes::Build(BonusScreenId id, Node& screen, SceneManager& manager) {
         case BonusScreenId::G3B03:
             Reveal<BonusG3B03Ctrl>(screen, manager, BonusSceneKit::Style::For("g3"),
                                    {3, "NightBack", "PICK A PUMPKIN|ESCOLHA UMA ABÓBORA|ELIGE UNA CALABAZA",
-                                    kHalloweenValueY, false});
+                                    kPumpkinValueY, false});
             break;
         case BonusScreenId::G2B04:
             RouletteScene::Build(screen.AddComponent<BonusG2B04Ctrl>(), screen, manager);

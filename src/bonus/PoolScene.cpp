@@ -18,9 +18,10 @@ void PoolScene::Build(Bonus06Ctrl& ctrl, Node& screen, SceneManager& manager) {
     BonusSceneKit::Label(screen, "title", {0, 455}, {1100, 90}, "POOL BONUS|BÔNUS DA SINUCA|BONO DEL BILLAR",
                          68.0f, caption);
 
-    // The four loops around the table: player, cue, triangle, table.
+    // The four loops around the table: player, the cue in the player's hands pointing at the felt,
+    // triangle, table.
     ctrl.gifsHolder = &screen.AddChild("gifsHolder");
-    const Vec2 at[4] = {{-700, 60}, {-700, -190}, {700, -190}, {700, 60}};
+    const Vec2 at[4] = {{-700, 60}, {-600, 0}, {700, -190}, {700, 60}};
     const char* names[4] = {"dude", "club", "triangle", "table"};
     for (int32_t k = 0; k < 4; ++k)
         layout::Picture(*ctrl.gifsHolder, names[k], at[k], {330, 264}, Sprite{});

@@ -21,6 +21,11 @@ constexpr std::array<Color, 5> kSilks = {{{0.90f, 0.22f, 0.21f, 1.0f},
                                           {0.99f, 0.85f, 0.21f, 1.0f},
                                           {0.18f, 0.62f, 0.27f, 1.0f},
                                           {0.56f, 0.14f, 0.67f, 1.0f}}};
+// The horse labels stand past the finish on the run-out, which covers the lanes from just after the
+// finish post to the right edge of the screen.
+constexpr float kLabelX = 815.0f;
+constexpr Vec2 kRunOutAt{800.0f, -5.0f};
+constexpr Vec2 kRunOutSize{320.0f, 660.0f};
 constexpr std::array<const char*, 5> kPlaces = {"1st|1º|1º", "2nd|2º|2º", "3rd|3º|3º", "4th|4º|4º",
                                                 "5th|5º|5º"};
 
@@ -43,8 +48,8 @@ void TurfBonusScenes::Build(BonusG04B08& race, Node& screen, SceneManager& manag
     SpriteStore& sprites = manager.Sprites();
     Picture(screen, "course", {}, {1920.0f, 1080.0f}, sprites.One("g4RaceCourse"));
 
-    // The course: finish post, the marker, then the horses over it; the boards and the lane labels come
-    // after, so a horse that has finished runs on under its label, not over it.
+    // The course: finish post, the marker, then the horses over it; the boards, the run-out past the finish
+    // and the lane labels come after, so a horse that has finished runs on behind them, not over them.
     Node& track = screen.AddChild("track");
     Picture(track, "post", {FINISH_LINE_X, -10.0f}, {70.0f, 640.0f}, sprites.One("g4RacePost"));
     Node& marker =
@@ -65,10 +70,13 @@ void TurfBonusScenes::Build(BonusG04B08& race, Node& screen, SceneManager& manag
         BonusSceneKit::Label(panels, "place" + std::to_string(p),
                              {boardX + column * static_cast<float>(p - 2), boardY + 62.0f}, {220.0f, 44.0f},
                              kPlaces[static_cast<std::size_t>(p)], 34.0f, palette::turf::boardGold);
-    // The silk plates behind the horse labels, past the finish.
+
+    // The run-out past the finish: a hedge the finished horses gallop on behind, with the silk plates of
+    // the horse labels on it (the labels come above it, in `holder`).
+    Node& runOut = Picture(screen, "runOut", kRunOutAt, kRunOutSize, sprites.One("g4RaceRunOut"));
     for (int32_t i = 0; i < 5; ++i)
-        Picture(panels, "plate" + std::to_string(i), {815.0f, LaneY(i) + 30.0f}, {200.0f, 44.0f}, Sprite{},
-                kSilks[static_cast<std::size_t>(i)], true);
+        Picture(runOut, "plate" + std::to_string(i), {kLabelX - kRunOutAt.x, LaneY(i) + 30.0f - kRunOutAt.y},
+                {200.0f, 44.0f}, Sprite{}, kSilks[static_cast<std::size_t>(i)], true);
 
     // holder: 0 the prize display, then the prize list, the result list and the horse labels.
     Node& holder = screen.AddChild("holder");
@@ -85,7 +93,7 @@ void TurfBonusScenes::Build(BonusG04B08& race, Node& screen, SceneManager& manag
                              26.0f);
     }
     for (int32_t i = 0; i < 5; ++i) {
-        Text& label = BonusSceneKit::Label(labels, "horse" + std::to_string(i), {815.0f, LaneY(i) + 30.0f},
+        Text& label = BonusSceneKit::Label(labels, "horse" + std::to_string(i), {kLabelX, LaneY(i) + 30.0f},
                                            {200.0f, 44.0f}, "", 28.0f);
         label.color = i == 2 ? Color{0.1f, 0.1f, 0.1f, 1.0f} : Color{};  // dark on the yellow silks
     }
