@@ -3,6 +3,12 @@
 add_library(reelhouse_options INTERFACE)
 target_compile_options(reelhouse_options INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion)
+# Hardening as Debian builds do it (fortified libc calls where optimised, stack protector, read-only
+# relocations bound at start), and no build folder path in what is compiled.
+target_compile_options(reelhouse_options INTERFACE
+  "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>" -fstack-protector-strong
+  "-ffile-prefix-map=${PROJECT_SOURCE_DIR}=." "-ffile-prefix-map=${CMAKE_BINARY_DIR}=.")
+target_link_options(reelhouse_options INTERFACE -Wl,-z,relro,-z,now)
 if(REELHOUSE_WERROR)
   target_compile_options(reelhouse_options INTERFACE -Werror)
 endif()
@@ -38,3 +44,10 @@ endfunction()
 # Generators attach their targets to reelhouse_assets; the game and its tests depend on it.
 set(REELHOUSE_ASSET_DIR "${CMAKE_BINARY_DIR}/assets" CACHE INTERNAL "Generated asset folder")
 add_custom_target(reelhouse_assets)
+
+# reelhouse_version: the build's version as a header (ReelhouseVersion.h), for --version and the logs,
+# with the desktop id the window carries.
+set(REELHOUSE_APP_ID "io.github.reelhouse.Reelhouse")
+configure_file("${CMAKE_CURRENT_LIST_DIR}/ReelhouseVersion.h.in" "${CMAKE_BINARY_DIR}/generated/ReelhouseVersion.h" @ONLY)
+add_library(reelhouse_version INTERFACE)
+target_include_directories(reelhouse_version INTERFACE "${CMAKE_BINARY_DIR}/generated")

@@ -4,11 +4,14 @@
 REELHOUSE_BUILD_PACKAGES=(
   build-essential cmake ninja-build pkg-config clang-format
   libsqlite3-dev libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev nlohmann-json3-dev
+  lintian
 )
 
-# The game's window, pictures, text and sound (SDL2), and a font with the Portuguese and Spanish letters.
+# The game's window, pictures, text and sound (SDL2), and a font with the Portuguese and Spanish letters;
+# an X server without a screen (Xvfb) and xprop for the test of the window's class and icon.
 REELHOUSE_GAME_PACKAGES=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev libfontconfig-dev fonts-dejavu-core
+  xvfb xauth x11-utils
 )
 
 # The art and sound generators run at build time: cairo and FreeType paint, Noto Color Emoji and

@@ -1,4 +1,7 @@
 // Reelhouse, the game: options, log, asset folder, window, first scene.
+#include <malloc.h>
+#include <cerrno>
+
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -9,6 +12,7 @@
 #include <vector>
 
 #include "BackendSettings.h"
+#include "ReelhouseVersion.h"
 #include "ads/HouseAds.h"
 #include "ads/MyAds.h"
 #include "comfort/PlayerSettings.h"
@@ -17,10 +21,12 @@
 #include "platform/DataPaths.h"
 #include "platform/Log.h"
 #include "platform/SqliteSettingsStore.h"
+#include "scene/AssetFolder.h"
 #include "scene/SceneManager.h"
 #include "scene/SoundLevels.h"
 #include "sdl/SdlApp.h"
 #include "shell/AppOptions.h"
+#include "shell/AssetSearch.h"
 #include "shell/DontDestroy.h"
 #include "shell/GalleryCtrl.h"
 #include "table/GameClassicScene.h"
@@ -34,22 +40,15 @@
 namespace fs = std::filesystem;
 
 namespace {
-// The asset folder: --assets, then $REELHOUSE_ASSETS, then "assets" next to the program, then the
-// installed folder (share/reelhouse beside bin/), then the build tree's folder (build/<preset>/assets
-// from build/<preset>/apps/reelhouse), then the folder this build wrote.
-fs::path FindAssets(const AppOptions& options) {
-    if (!options.assets.empty()) return options.assets;
-    if (const char* env = std::getenv("REELHOUSE_ASSETS"); env && *env) return env;
+// Why a screenshot cannot go to `shot`: its folder is missing or not a folder (empty when it can).
+// Checked before the run so that a mistyped path fails at once and no folder is made for it.
+std::string ScreenshotFolderProblem(const fs::path& shot) {
+    const fs::path folder = shot.has_parent_path() ? shot.parent_path() : fs::path(".");
     std::error_code ec;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (!ec) {
-        for (const fs::path& candidate :
-             {exe.parent_path() / "assets", exe.parent_path() / ".." / "share" / "reelhouse",
-              exe.parent_path() / ".." / ".." / "assets"})
-            if (fs::is_directory(candidate / "sprites", ec) || fs::is_directory(candidate / "sounds", ec))
-                return fs::weakly_canonical(candidate, ec);
-    }
-    return REELHOUSE_DEFAULT_ASSET_DIR;
+    const fs::file_status status = fs::status(folder, ec);
+    if (fs::is_directory(status)) return {};
+    if (status.type() == fs::file_type::not_found) return folder.string() + " does not exist";
+    return folder.string() + ": " + (ec ? ec.message() : std::generic_category().message(ENOTDIR));
 }
 
 // Every scene the game has; later screens register theirs here.
@@ -69,6 +68,7 @@ void RegisterScenes(SceneManager& manager, const fs::path& assets) {
 // (`levels` points at them once the window is open).
 SdlApp::Settings GameSettings(const AppOptions& options, SoundLevels*& levels) {
     SdlApp::Settings settings = BackendSettings(options);
+    settings.windowClass = kReelhouseAppId;
     settings.audioFront = [&levels](AudioOut& mixer) -> std::unique_ptr<AudioOut> {
         auto front = std::make_unique<SoundLevels>(mixer);
         levels = front.get();
@@ -80,6 +80,9 @@ SdlApp::Settings GameSettings(const AppOptions& options, SoundLevels*& levels) {
 
 int main(int argc, char** argv) {
     const auto started = std::chrono::steady_clock::now();
+    // Decoded pictures (up to 8 MB each) are mapped and unmapped on their own, so that what a screen
+    // let go goes back to the system instead of staying in the allocator's heap for the run.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
     std::string error;
     const auto options = AppOptions::Parse(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
@@ -90,9 +93,21 @@ int main(int argc, char** argv) {
         std::cout << AppOptions::Usage();
         return 0;
     }
+    if (options->version) {
+        std::cout << "reelhouse " << kReelhouseVersion << "\n";
+        return 0;
+    }
+    if (!options->screenshot.empty()) {
+        if (const std::string problem = ScreenshotFolderProblem(options->screenshot); !problem.empty()) {
+            std::cerr << "reelhouse: Screenshot could not be written: " << options->screenshot.string()
+                      << " (" << problem << ")\n";
+            return 1;
+        }
+    }
     if (!options->dataDir.empty()) DataPaths::OverrideDataDir(options->dataDir);
     Log::SetVerbose(options->verbose);
     Log::OpenFile(DataPaths::LogFile());
+    Log::Write(std::string("Reelhouse ") + kReelhouseVersion);
     if (options->language >= 0) Language::SetOverride(options->language);
     GameTableCtrl::simulatorOption = options->simulator;
     GameTableCtrl::forceBonusOption = options->forceBonus;
@@ -103,7 +118,17 @@ int main(int argc, char** argv) {
     DontDestroy::storeTrouble = settings.Trouble();
     PlayerSettings::store = &settings;
 
-    const fs::path assets = FindAssets(*options);
+    // When no folder is found the installed one is named (no build folder is compiled in).
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    const AssetSearch search = AssetSearch::Find(
+        options->assets, std::getenv("REELHOUSE_ASSETS"), exe,
+        exe.empty() ? fs::path("assets") : exe.parent_path() / ".." / "share" / "reelhouse");
+    const fs::path& assets = search.chosen;
+    {
+        const AssetFolder folder = AssetFolder::Scan(assets);
+        DontDestroy::assetNotice = search.Notice(folder.Sprites().size(), folder.Sounds().size());
+    }
     SoundLevels* levels = nullptr;
     SdlApp app(GameSettings(*options, levels), assets, started);
     if (!app.Ok()) {

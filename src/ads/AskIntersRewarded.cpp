@@ -75,6 +75,7 @@ AskIntersRewarded& AskIntersRewarded::Build(Node& parent) {
     };
 
     Node& root = Solid(parent, "askIntersRewarded", {}, {1920, 1080}, kShield);
+    root.modal = true;  // its shade covers the banner and the sound buttons too, and they wait
     auto& ctrl = root.AddComponent<AskIntersRewarded>();
     Node& frame = Solid(root, "frame", {0, 20}, {1180, 600}, kFrame);
     Node& panel = Solid(frame, "panel", {}, {1164, 584}, kPanel);

@@ -134,7 +134,7 @@ bool MyAds::ShowInterstitial(bool reset) {
             handsPlayedSinceInterstitial = COUNTER_CAP_MENU;
         }
         interstitialUsing = AdNetworkUsing::None;
-        if (interstitial) interstitial->Show();
+        if (interstitial) Present(*interstitial);
         return true;
     }
     RequestInterstitial();
@@ -194,6 +194,10 @@ void MyAds::OnAdmobInterstitialLoadFail(const AdError& error) {
 // ---- rewarded video ----
 
 bool MyAds::HasVideoRewarded() {
+    // A video that failed to load or show is asked for again once its back-off is over: whoever looks
+    // for one (the more-credit screen, every second while it is open) sees it as soon as it has loaded.
+    if (rewardedUsing == AdNetworkUsing::None && rewardedRetry.TakeDue(DeviceClock::NowUnix()))
+        RequestRewarded();
     return rewardedUsing != AdNetworkUsing::None;
 }
 
@@ -201,7 +205,7 @@ int32_t MyAds::ShowVideoReward(RewardCallBack onRawared) {
     onVideoRewarded = std::move(onRawared);
     if (rewardedUsing != AdNetworkUsing::Admob) return 0;
     rewardedUsing = AdNetworkUsing::None;
-    if (rewardedAd) rewardedAd->Show([](const AdReward* reward) { OnAdmobEarnedReward(reward); });
+    if (rewardedAd) Present(*rewardedAd, [](const AdReward* reward) { OnAdmobEarnedReward(reward); });
     return 0;
 }
 
@@ -222,9 +226,11 @@ void MyAds::RequestRewardedAdmob() {
                   if (!ad || error) {
                       Log::Write("Rewarded ad failed to load an ad with error : " +
                                  (error ? error->message : std::string("no ad")));
+                      RetryRewardedLater();
                       return;
                   }
                   Log::Write("Rewarded ad loaded with response : " + ad->ResponseInfo());
+                  rewardedRetry.Loaded();
                   if (rewardedAd) rewardedAd->Destroy();
                   rewardedAd = std::move(ad);
                   rewardedUsing = AdNetworkUsing::Admob;
@@ -236,6 +242,12 @@ void MyAds::RequestRewardedAdmob() {
 void MyAds::OnAdmobRewardedLoadFail(const AdError& error) {
     (void)error;
     rewardedUsing = AdNetworkUsing::None;
+    RetryRewardedLater();
+}
+
+void MyAds::RetryRewardedLater() {
+    const int64_t wait = rewardedRetry.Failed(DeviceClock::NowUnix());
+    Log::Write("Rewarded ad: next try in " + std::to_string(wait) + " s");
 }
 
 void MyAds::OnAdmobRewardedClosed() {
@@ -289,7 +301,7 @@ void MyAds::ShowInterstitialRewarded(RewardCallBack callBack) {
     interstitialRewarded->onFailedToShow = [](const AdError&) { OnIntersRewardedEnded(); };
     // Dropped as soon as it is shown; its events still arrive (the SDK keeps the presentation).
     std::unique_ptr<FullScreenAd> shown = std::move(interstitialRewarded);
-    shown->Show([](const AdReward* reward) { userEarnedRewardCallback(reward); });
+    Present(*shown, [](const AdReward* reward) { userEarnedRewardCallback(reward); });
 }
 
 void MyAds::userEarnedRewardCallback(const AdReward* reward) {
@@ -352,7 +364,7 @@ int32_t MyAds::ShowAppOpenAd() {
     appOpenAd->onClosed = [] { OnDismissFullScreenContent(); };
     appOpenAd->onFailedToShow = [](const AdError& e) { OnFailPresentFullScreenContent(e); };
     appOpenAd->onOpened = [] { OnPresentFullScreenContent(); };
-    appOpenAd->Show();
+    Present(*appOpenAd);
     return 0;
 }
 
@@ -398,6 +410,23 @@ void MyAds::OnAppStateChanged(AppState state) {
     }
 }
 
+bool MyAds::FullScreenAdOnScreen() {
+    return adOnScreen;
+}
+
+void MyAds::Present(FullScreenAd& ad, FullScreenAd::EarnedReward onEarned) {
+    ad.onClosed = [then = std::move(ad.onClosed)] {
+        adOnScreen = false;
+        if (then) then();
+    };
+    ad.onFailedToShow = [then = std::move(ad.onFailedToShow)](const AdError& error) {
+        adOnScreen = false;
+        if (then) then(error);
+    };
+    adOnScreen = true;
+    ad.Show(std::move(onEarned));
+}
+
 void MyAds::ResetForTests() {
     handsPlayedSinceInterstitial = 10;
     debugAds2 = nullptr;
@@ -420,4 +449,6 @@ void MyAds::ResetForTests() {
     onVideoRewarded = nullptr;
     waitToShowAppOpen = 0;
     bannerAdShown = false;
+    adOnScreen = false;
+    rewardedRetry = LoadBackoff{};
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "ads/AdNetworkUsing.h"
+#include "ads/LoadBackoff.h"
 #include "ads/RewardCallBack.h"
 #include "platform/AdError.h"
 #include "platform/AdReward.h"
@@ -78,7 +79,8 @@ class MyAds {
     static void RequestInterstitial();
     static void PrepareInterstitial();
 
-    // A rewarded video is loaded.
+    // A rewarded video is loaded. After a failed load or show it asks for the next one once the
+    // back-off is over (LoadBackoff), so a run is never left without videos for good.
     static bool HasVideoRewarded();
     // Shows the loaded rewarded video; `onRawared` gets true when the reward is earned and is never
     // called otherwise. Always 0.
@@ -98,6 +100,10 @@ class MyAds {
     static int32_t ShowAppOpenAd();
     // 0 requested, 1 one is already held, 2 no request could be made.
     static int32_t RequestAppOpenAd();
+
+    // A full-screen ad of any kind has been shown and has not closed or failed yet: the player's keys
+    // and clicks in the meantime are meant for the ad.
+    static bool FullScreenAdOnScreen();
 
     // The SDK's app state events.
     static void OnAppStateChanged(AppState state);
@@ -122,6 +128,7 @@ class MyAds {
     static void OnAdmobInterstitialLoadFail(const AdError& error);
     static void OnAdmobRewardedLoadFail(const AdError& error);
     static void OnAdmobRewardedClosed();
+    static void RetryRewardedLater();
     static void OnAdmobEarnedReward(const AdReward* reward);
     static void adLoadCallback(std::unique_ptr<FullScreenAd> ad, const AdError* error);
     static void userEarnedRewardCallback(const AdReward* reward);
@@ -129,6 +136,8 @@ class MyAds {
     static void OnDismissFullScreenContent();
     static void OnFailPresentFullScreenContent(const AdError& error);
     static void OnPresentFullScreenContent();
+    // Shows `ad`, keeping FullScreenAdOnScreen up to date around the handlers already set on it.
+    static void Present(FullScreenAd& ad, FullScreenAd::EarnedReward onEarned = {});
 
     static inline int32_t handsNeedToInterstitial = 28;
     static inline std::unique_ptr<BannerAd> bannerView;
@@ -147,4 +156,6 @@ class MyAds {
     static inline RewardCallBack onVideoRewarded;
     static inline int64_t waitToShowAppOpen = 0;
     static inline bool bannerAdShown = false;
+    static inline bool adOnScreen = false;
+    static inline LoadBackoff rewardedRetry;
 };

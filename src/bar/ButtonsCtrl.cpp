@@ -1,13 +1,20 @@
 #include "bar/ButtonsCtrl.h"
 
 #include "scene/Button.h"
+#include "scene/Image.h"
 #include "scene/Node.h"
 #include "scene/SceneManager.h"
 #include "scene/Text.h"
 
 namespace {
+// A button that does nothing looks it: its label faded and its picture (the home button's house, a
+// blank bar button's face) darkened.
 void Dim(Button* button, Text* label, bool on) {
-    if (button) button->interactable = on;
+    if (button) {
+        button->interactable = on;
+        if (auto* face = button->GetNode().GetComponent<Image>())
+            face->color = on ? Color{} : ButtonsCtrl::DIMMED_FACE;
+    }
     if (label) label->color = {1.0f, 1.0f, 1.0f, on ? 1.0f : ButtonsCtrl::DIMMED_ALPHA};
 }
 

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "scene/Color.h"
 #include "scene/Component.h"
 
 class Button;
@@ -24,6 +25,8 @@ class ButtonsCtrl : public Component {
   public:
     static constexpr int32_t EXIT_ID = 9999;
     static constexpr float DIMMED_ALPHA = 0.4f;
+    // The tint of a dimmed button's picture.
+    static constexpr Color DIMMED_FACE{0.45f, 0.45f, 0.45f, 1.0f};
 
     // Binds buttons and labels; called by the table at start-up.
     void Init();

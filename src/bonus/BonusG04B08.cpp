@@ -70,6 +70,7 @@ void BonusG04B08::Clear() {
     }
     if (selection) selection->localPosition = {2000.0f, 1000.0f};
     if (instructions) instructions->SetActive(won == 0);
+    if (nextPick) nextPick->SetActive(won != 0);
 }
 
 void BonusG04B08::SetButtons(bool on) {
@@ -113,6 +114,7 @@ void BonusG04B08::StartRace(int32_t horse) {
     const auto found = std::find(horseFinish.begin(), horseFinish.end(), place);
     if (found != horseFinish.end()) std::swap(*found, horseFinish[static_cast<std::size_t>(horse)]);
     if (instructions) instructions->SetActive(false);
+    if (nextPick) nextPick->SetActive(false);
     BonusSound(8, 0);
     position = 0.0f;
     race_distance = data->state == SlotState::BONUS8 ? DISTANCE_NEXT_RACE : DISTANCE_LAST_RACE;

@@ -37,7 +37,8 @@ class BonusG04B08 : public BonusCtrl {
     Node* selection = nullptr;
     Node* horseHolder = nullptr;
     Node* holder = nullptr;
-    Node* instructions = nullptr;
+    Node* instructions = nullptr;  // how to play, before the first race
+    Node* nextPick = nullptr;      // the prompt to pick again, before every later race
 
     void OnClickPick(int32_t pos) override;
     void Clear() override;

@@ -35,10 +35,10 @@ Text& BonusSceneKit::Label(Node& parent, const std::string& name, Vec2 at, Vec2 
 Text& BonusSceneKit::DisplayPanel(Node& panels, Node& texts, SceneManager& manager, const std::string& art,
                                   const std::string& name, Vec2 at, Vec2 size, const std::string& caption) {
     layout::Picture(panels, name + "Panel", at, size, manager.Sprites().One(art + "Panel"));
-    Label(panels, name + "Caption", {at.x, at.y + size.y * 0.27f}, {size.x - 40.0f, size.y * 0.42f}, caption,
-          size.y * 0.2f, CaptionColor(art));
-    return layout::Label(texts, name, {at.x, at.y - size.y * 0.12f}, {size.x - 40.0f, size.y * 0.6f}, "",
-                         size.y * 0.44f, ValueColor(art));
+    const layout::PanelLines lines = layout::DisplayPanelLines(at, size);
+    Label(panels, name + "Caption", lines.captionAt, lines.captionSize, caption, lines.captionFont,
+          CaptionColor(art));
+    return layout::Label(texts, name, lines.valueAt, lines.valueSize, "", lines.valueFont, ValueColor(art));
 }
 
 Node& BonusSceneKit::Frame(Node& screen, SceneManager& manager, const Style& style, const std::string& back,

@@ -39,6 +39,9 @@ void RevealScene::Build(RevealScreen& ctrl, Node& screen, SceneManager& manager,
         if (look.bonus == 2) {
             Node& mark = Decor(group, "bonus", {0.0f, look.valueY}, {190.0f, 150.0f},
                                sprites.One(style.prefix + "BonusMark"));
+            // The word on the mark's plate (the art leaves it blank), written when the mark is revealed.
+            layout::Label(mark, "word", {0.0f, -49.0f}, {150.0f, 34.0f}, "", 30.0f, style.caption).bold =
+                true;
             mark.SetActive(false);
         }
         layout::Label(group, "value", {0.0f, look.valueY}, {320.0f, 110.0f}, "", 84.0f, style.figureValue)

@@ -7,8 +7,12 @@
 #include "scene/Image.h"
 #include "scene/Node.h"
 #include "scene/Text.h"
+#include "text/TextLang.h"
 
 namespace {
+// The word of the bonus mark and of the token it leaves in the bonus display.
+constexpr const char* kBonusWord = "BONUS|BÔNUS|BONO";
+
 Sprite At(std::span<const Sprite> pictures, int64_t index) {
     if (pictures.empty() || index < 0) return {};
     return pictures[static_cast<std::size_t>(index % static_cast<int64_t>(pictures.size()))];
@@ -194,6 +198,9 @@ void RevealScreen::ShowPrizes(int32_t pickedPosition) {
             if (v < 1) {
                 Node& mark = slotBonus[k]->GetNode();
                 mark.SetActive(true);
+                if (Node* word = mark.Find("word"))
+                    if (auto* label = word->GetComponent<Text>())
+                        label->text = TextLang::TranslateText(kBonusWord);
                 // The mark shares its figure's x with the value label.
                 mark.localPosition.x = slotValues[k]->GetNode().localPosition.x;
                 Place(mark, posYBonus, isPicked, place.otherSinkMark);
@@ -204,7 +211,7 @@ void RevealScreen::ShowPrizes(int32_t pickedPosition) {
         }
         picked = data->bonusValues[static_cast<std::size_t>(pickedPosition)];
         if (picked < 1) {
-            txtBonus->text = "BONUS";
+            txtBonus->text = TextLang::TranslateText(kBonusWord);
             return;
         }
     } else {

@@ -45,6 +45,17 @@ void TurfBonusScenes::BuildRace(Node& screen, SceneManager& manager) {
     auto& race = screen.AddComponent<BonusG04B08>();
     Picture(screen, "course", {}, {1920.0f, 1080.0f}, sprites.One("g4RaceCourse"));
 
+    // The course: finish post, the marker, then the horses over it; the boards and the lane labels come
+    // after, so a horse that has finished runs on under its label, not over it.
+    Node& track = screen.AddChild("track");
+    Picture(track, "post", {FINISH_LINE_X, -10.0f}, {70.0f, 640.0f}, sprites.One("g4RacePost"));
+    Node& marker =
+        Picture(track, "selection", {2000.0f, 1000.0f}, {180.0f, 44.0f}, sprites.One("g4RaceMarker"));
+    Node& horses = track.AddChild("horseHolder");
+    for (int32_t i = 0; i < 5; ++i)
+        Picture(horses, "horse" + std::to_string(i), {BonusG04B08::START_X, LaneY(i)}, {210.0f, 154.0f},
+                Sprite{});
+
     // Panels behind the displays: the prize display on the left, the tote board of the five places.
     constexpr float boardX = 240.0f, boardY = 430.0f, column = 240.0f;
     Node& panels = screen.AddChild("panels");
@@ -80,16 +91,6 @@ void TurfBonusScenes::BuildRace(Node& screen, SceneManager& manager) {
         label.color = i == 2 ? Color{0.1f, 0.1f, 0.1f, 1.0f} : Color{};  // dark on the yellow silks
     }
 
-    // The course: finish post, the marker, then the horses over it.
-    Node& track = screen.AddChild("track");
-    Picture(track, "post", {FINISH_LINE_X, -10.0f}, {70.0f, 640.0f}, sprites.One("g4RacePost"));
-    Node& marker =
-        Picture(track, "selection", {2000.0f, 1000.0f}, {180.0f, 44.0f}, sprites.One("g4RaceMarker"));
-    Node& horses = track.AddChild("horseHolder");
-    for (int32_t i = 0; i < 5; ++i)
-        Picture(horses, "horse" + std::to_string(i), {BonusG04B08::START_X, LaneY(i)}, {210.0f, 154.0f},
-                Sprite{});
-
     // The photo-finish flash over the line, with the whole course lit for a moment.
     Node& flash = screen.AddChild("flash");
     flash.size = {1920.0f, 1080.0f};
@@ -109,7 +110,19 @@ void TurfBonusScenes::BuildRace(Node& screen, SceneManager& manager) {
         "|CADA PUESTO PAGA SU PREMIO.\n1º, 2º O 3º: ¡OTRA CARRERA!\n4º O 5º TERMINA EL BONO.",
         38.0f, kCream);
 
+    // Before each later race: the pick again, in a word.
+    Node& nextPick =
+        Picture(screen, "nextPick", {-60.0f, 0.0f}, {1000.0f, 150.0f}, sprites.One("g4RacePanel"));
+    Text& prompt =
+        BonusSceneKit::Label(nextPick, "title", {0.0f, 0.0f}, {940.0f, 90.0f},
+                             "PICK YOUR HORSE FOR THE NEXT RACE!|ESCOLHA SEU CAVALO PARA A PRÓXIMA CORRIDA!"
+                             "|¡ELIGE TU CABALLO PARA LA PRÓXIMA CARRERA!",
+                             50.0f, kGold);
+    prompt.fit = TextFit::Shrink;
+    nextPick.SetActive(false);
+
     race.flash = &flash;
+    race.nextPick = &nextPick;
     race.selection = &marker;
     race.horseHolder = &horses;
     race.holder = &holder;

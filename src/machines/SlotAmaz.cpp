@@ -12,9 +12,10 @@ const std::vector<SlotConfig::Line>& SlotAmaz::PayLines() {
 
 SlotResult& SlotAmaz::CheckPrizes() {
     SlotResult& res = CheckPrizesDefault();
-    if (res.bonusId == 0 && res.jackpotPrizeId == 0 && res.slotPrize >= 25) {
-        const int32_t threshold = GetCredit() < GetConfig().creditForEasy ? 18 : 15;
-        if (Rand(300) < threshold) {
+    if (res.bonusId == 0 && res.jackpotPrizeId == 0 && res.slotPrize >= DICE_MIN_UNITS) {
+        const int32_t threshold =
+            GetCredit() < GetConfig().creditForEasy ? DICE_CHANCE_LOW_CREDIT : DICE_CHANCE;
+        if (Rand(DICE_DRAW) < threshold) {
             res.bonusId = 5;
             res.bonusMultiplier = 1;
         }

@@ -19,4 +19,12 @@ class SlotAmaz : public MachineDefinition {
     void Init(SlotCredit& sc, const std::string& gameID);
     // The standard evaluation, then a chance of bonus 5 for a plain hand worth 25 units or more.
     SlotResult& CheckPrizes() override;
+
+    // The dice rule: a hand of DICE_MIN_UNITS line units or more with no bonus or jackpot of its own
+    // starts bonus 5 when a draw below DICE_DRAW is under DICE_CHANCE (DICE_CHANCE_LOW_CREDIT below the
+    // machine's creditForEasy).
+    static constexpr uint32_t DICE_MIN_UNITS = 25;
+    static constexpr int32_t DICE_DRAW = 300;
+    static constexpr int32_t DICE_CHANCE = 15;
+    static constexpr int32_t DICE_CHANCE_LOW_CREDIT = 18;
 };

@@ -76,6 +76,7 @@ void BuildAddressMessage(Node& mm, MenuCtrl& ctrl, Sprite panel) {
 void BuildQuitDialog(Node& menu, MenuCtrl& ctrl, Sprite panel, Sprite button) {
     Node& dialog = layout::Solid(menu, "quitDialog", {}, {1920, 1080}, {0, 0, 0, 0.6f});
     ctrl.quitDialog = &dialog;
+    dialog.modal = true;  // over the banner and the sound buttons too
     Node& box = Picture(dialog, "box", {0, 40}, {820, 420}, panel);
     // Translated now rather than when first shown: the question must read right on its first frame.
     Label(box, "question", {0, 110}, {740, 100}, TextLang::TranslateText("Quit?|Sair?|¿Salir?"), 72.0f, kGold)
@@ -155,7 +156,7 @@ void MenuCtrl::Build(Node& root, SceneManager& manager) {
     back.onClick = [&ctrl](int32_t) { ctrl.OnMainMenuClick(true); };
     back.keys = {Key::Escape};
     ctrl.txtCreditMC = &CreditPanel(mc, {0, 310}, panel);
-    ctrl.lblFreeMessage = &Label(mc, "freeMessage", {0, 200}, {1860, 50}, "", 30.0f, kSoft);
+    ctrl.lblFreeMessage = &Label(mc, "freeMessage", {0, 196}, {1860, 96}, "", 30.0f, kSoft);
 
     Node& freeBox = Picture(mc, "freeBox", {-470, -110}, {900, 500}, panel);
     Translated(freeBox, "heading", {0, 170}, {840, 70}, "FREE CREDITS|CRÉDITOS GRÁTIS|CRÉDITOS GRATIS", 52.0f,
@@ -187,6 +188,12 @@ void MenuCtrl::Build(Node& root, SceneManager& manager) {
     debug.SetActive(false);
 
     BuildQuitDialog(menu, ctrl, panel, button);
+}
+
+std::string MenuCtrl::SentencesOnLines(std::string text) {
+    for (std::size_t i = 1; i + 1 < text.size(); ++i)
+        if (text[i] == '.' && text[i + 1] >= 'A' && text[i + 1] <= 'Z') text.insert(++i, 1, '\n');
+    return text;
 }
 
 std::string MenuCtrl::secsToTimeStr(int64_t time) {
@@ -235,6 +242,7 @@ void MenuCtrl::Update(float dt) {
     if (updateTimer > FREE_BOX_REFRESH) {
         updateTimer = 0.0f;
         UpdateFreeBox();
+        UpdateVideoBox();
     }
 }
 
@@ -307,11 +315,15 @@ void MenuCtrl::UpdateFreeBox() {
         message = "Please, wait " + t + "|Por favor, aguarde " + t + "|Por favor, espere " + t;
     }
     const int32_t id = Language::GetLanguageId();
-    lblFreeMessage->text = TextLang::TranslateText(
-        "You can get free credits each 12 hours.See how long to wait for more:"
-        "|Você pode solicitar crédito grátis a cada 12 horas.Veja quanto tempo você precisa esperar:"
-        "|Puedes solicitar crédito gratis cada 12 horas.Vea cuánto tiempo debe esperar:",
-        id);
+    // The two sentences run together and the second asks for the wait: each gets its own line, and
+    // the wait follows the colon.
+    lblFreeMessage->text =
+        SentencesOnLines(TextLang::TranslateText(
+            "You can get free credits each 12 hours.See how long to wait for more:"
+            "|Você pode solicitar crédito grátis a cada 12 horas.Veja quanto tempo você precisa esperar:"
+            "|Puedes solicitar crédito gratis cada 12 horas.Vea cuánto tiempo debe esperar:",
+            id)) +
+        " " + secsToTimeStr(wait);
     txtFreeCredit->text = TextLang::TranslateText(message, id);
     lblFreeCredit->text = TextLang::TranslateText(caption, id);
     SetEnabled(*lblFreeCredit, *btFreeCredit, open);

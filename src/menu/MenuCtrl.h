@@ -37,6 +37,8 @@ class MenuCtrl : public Behaviour {
 
     // Seconds as "MMmSSs", with "Hh" in front from one hour on: 59 -> 00m59s, 3600 -> 1h00m00s.
     static std::string secsToTimeStr(int64_t time);
+    // `text` with a line break after every full stop that a capital follows at once ("hours.See").
+    static std::string SentencesOnLines(std::string text);
 
     MenuCtrl();
     MenuCtrl(const MenuCtrl&) = delete;

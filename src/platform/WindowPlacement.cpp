@@ -1,5 +1,7 @@
 #include "platform/WindowPlacement.h"
 
+#include <algorithm>
+
 #include "platform/SettingsStore.h"
 
 namespace {
@@ -33,4 +35,37 @@ void WindowPlacement::Save(SettingsStore& s) const {
     s.SetInt(KEY_W, width);
     s.SetInt(KEY_H, height);
     s.SetInt(KEY_FULL, fullscreen ? 1 : 0);
+}
+
+bool ScreenArea::Contains(int32_t px, int32_t py) const {
+    return px >= x && px < x + width && py >= y && py < y + height;
+}
+
+WindowPlacement WindowPlacement::FittedTo(const std::vector<ScreenArea>& areas) const {
+    if (areas.empty()) return *this;
+    const int32_t centreX = x + width / 2;
+    const int32_t centreY = y + height / 2;
+    const auto under = std::find_if(areas.begin(), areas.end(),
+                                    [&](const ScreenArea& a) { return a.Contains(centreX, centreY); });
+    const ScreenArea& area = under != areas.end() ? *under : areas.front();
+    WindowPlacement fitted = *this;
+    fitted.width = std::min(width, area.width);
+    fitted.height = std::min(height, area.height);
+    fitted.x = std::clamp(x, area.x, area.x + area.width - fitted.width);
+    fitted.y = std::clamp(y, area.y, area.y + area.height - fitted.height);
+    return fitted;
+}
+
+void WindowedPlacement::Observe(const WindowPlacement& now, bool maximised) {
+    stored_.fullscreen = now.fullscreen;
+    if (now.fullscreen) {
+        fullscreenWidth_ = now.width;
+        fullscreenHeight_ = now.height;
+        return;
+    }
+    if (maximised || (now.width == fullscreenWidth_ && now.height == fullscreenHeight_)) return;
+    stored_.x = now.x;
+    stored_.y = now.y;
+    stored_.width = now.width;
+    stored_.height = now.height;
 }

@@ -41,4 +41,20 @@ inline Text& Label(Node& parent, const std::string& name, Vec2 at, Vec2 size, co
     return Placed(parent, name, at, size).AddComponent<Text>(text, fontSize, color);
 }
 
+// The two lines of a captioned display panel of `size` at `at`: the caption along the top, low enough
+// that an accent over a capital (CRÉDITO) stays off the panel's rim (about a seventh of its height),
+// and the value under it.
+struct PanelLines {
+    Vec2 captionAt;
+    Vec2 captionSize;
+    float captionFont;
+    Vec2 valueAt;
+    Vec2 valueSize;
+    float valueFont;
+};
+inline PanelLines DisplayPanelLines(Vec2 at, Vec2 size) {
+    return {{at.x, at.y + size.y * 0.22f}, {size.x - 40.0f, size.y * 0.30f}, size.y * 0.19f,
+            {at.x, at.y - size.y * 0.12f}, {size.x - 40.0f, size.y * 0.6f},  size.y * 0.44f};
+}
+
 }  // namespace layout

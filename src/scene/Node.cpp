@@ -124,6 +124,7 @@ std::unique_ptr<Node> Node::Clone() const {
     copy->localScale = localScale;
     copy->localRotation = localRotation;
     copy->size = size;
+    copy->modal = modal;
     for (const auto& slot : components_) {
         auto component = slot.clone(*slot.component);
         if (!component) {

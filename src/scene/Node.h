@@ -58,6 +58,9 @@ class Node {
     float localRotation = 0.0f;
     // Unscaled size of the node's rectangle (images fill it, texts align in it, buttons are hit in it).
     Vec2 size;
+    // A dialog: while it is active its subtree is drawn over everything else, the survivors of scene
+    // loads included (so its shade dims them too), and only its buttons take clicks and keys.
+    bool modal = false;
 
     // Placement in the work area (centre 0,0 is the middle of the screen), through all ancestors.
     Transform2D WorldTransform() const;

@@ -25,14 +25,41 @@ bool Contains(const Transform2D& world, Vec2 size, Vec2 point) {
     return std::fabs(local.x) <= size.x * 0.5f && std::fabs(local.y) <= size.y * 0.5f;
 }
 
-// Walks the active part of a tree in painting order with each node's world placement.
+// Active modal nodes met on a walk, with their parents' world placement, to be walked last.
+using Modals = std::vector<std::pair<const Node*, Transform2D>>;
+
+// Walks the active part of a tree in painting order with each node's world placement. With `modals`,
+// modal subtrees are left out and listed there instead.
 template <class Visit>
-void WalkActive(const Node& node, const Transform2D& parentWorld, Visit& visit) {
+void WalkActive(const Node& node, const Transform2D& parentWorld, Visit& visit, Modals* modals = nullptr) {
     if (!node.ActiveSelf()) return;
+    if (modals && node.modal) {
+        modals->emplace_back(&node, parentWorld);
+        return;
+    }
     const Transform2D world = parentWorld.Combine(node.localPosition, node.localScale, node.localRotation);
     visit(node, world);
     for (int32_t i = 0; i < node.ChildCount(); ++i)
-        WalkActive(node.Child(i), world, visit);
+        WalkActive(node.Child(i), world, visit, modals);
+}
+
+// The layers as they are drawn: the scene, the survivors, then the open dialogs over both. With
+// `onlyDialogs`, an open dialog hides the rest from `visit` (the input search: nothing under a dialog
+// takes a press).
+template <class Visit>
+void WalkLayers(const Node& scene, const Node& survivors, Visit& visit, bool onlyDialogs) {
+    Modals modals;
+    if (onlyDialogs) {
+        auto none = [](const Node&, const Transform2D&) {};
+        WalkActive(scene, Transform2D{}, none, &modals);
+        WalkActive(survivors, Transform2D{}, none, &modals);
+    }
+    if (modals.empty()) {
+        WalkActive(scene, Transform2D{}, visit, &modals);
+        WalkActive(survivors, Transform2D{}, visit, &modals);
+    }
+    for (const auto& [node, world] : modals)
+        WalkActive(*node, world, visit);
 }
 }  // namespace
 
@@ -256,8 +283,7 @@ Button* SceneManager::ButtonAt(Vec2 point) const {
             target = true;
         if (target && Contains(world, node.size, point)) hit = &node;
     };
-    WalkActive(*sceneRoot_, Transform2D{}, visit);
-    WalkActive(*persistentRoot_, Transform2D{}, visit);
+    WalkLayers(*sceneRoot_, *persistentRoot_, visit, true);
     for (const Node* at = hit; at; at = at->Parent())
         if (auto* button = at->GetComponent<Button>(); button && button->enabled) return button;
     return nullptr;
@@ -271,8 +297,7 @@ Button* SceneManager::ButtonForKey(Key key) const {
             std::find(button->keys.begin(), button->keys.end(), key) != button->keys.end())
             found = button;
     };
-    WalkActive(*sceneRoot_, Transform2D{}, visit);
-    WalkActive(*persistentRoot_, Transform2D{}, visit);
+    WalkLayers(*sceneRoot_, *persistentRoot_, visit, true);
     return found;
 }
 
@@ -314,8 +339,7 @@ void SceneManager::CollectDrawItems(std::vector<DrawItem>& out) const {
             }
         }
     };
-    WalkActive(*sceneRoot_, Transform2D{}, visit);
-    WalkActive(*persistentRoot_, Transform2D{}, visit);
+    WalkLayers(*sceneRoot_, *persistentRoot_, visit, false);
 }
 
 void SceneManager::CollectTextures(std::vector<int32_t>& out) const {

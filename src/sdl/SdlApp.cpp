@@ -108,6 +108,12 @@ SdlApp::SdlApp(Settings settings, const std::filesystem::path& assetDir,
                std::chrono::steady_clock::time_point started)
     : settings_(std::move(settings)), started_(started) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // The window's class (X11) and app id (Wayland), unless the player set them; SDL reads them when
+    // the window is made.
+    if (!settings_.windowClass.empty()) {
+        SDL_setenv("SDL_VIDEO_X11_WMCLASS", settings_.windowClass.c_str(), 0);
+        SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", settings_.windowClass.c_str(), 0);
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         Log::Write(std::string("No video: ") + SDL_GetError());
         return;
@@ -117,12 +123,14 @@ SdlApp::SdlApp(Settings settings, const std::filesystem::path& assetDir,
     SDL_EventState(SDL_FINGERMOTION, SDL_IGNORE);
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (settings_.fullscreen ? static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP) : 0u);
-    window_ = SDL_CreateWindow("Reelhouse", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings_.width,
-                               settings_.height, flags);
+    const WindowPlacement asked = AskedPlacement();
+    window_ = SDL_CreateWindow("Reelhouse", asked.x, asked.y, asked.width, asked.height, flags);
     if (!window_) {
         Log::Write(std::string("No window: ") + SDL_GetError());
         return;
     }
+    IMG_Init(IMG_INIT_PNG);
+    SetWindowIcon(assetDir / "icon.png");
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     vsync_ = renderer_ != nullptr;
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -135,7 +143,6 @@ SdlApp::SdlApp(Settings settings, const std::filesystem::path& assetDir,
     vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
     Log::Write(std::string("Renderer: ") + info.name + (vsync_ ? ", vsync" : ", no vsync"));
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    IMG_Init(IMG_INIT_PNG);
 
     std::filesystem::path regular;
     std::filesystem::path bold;
@@ -195,9 +202,56 @@ void SdlApp::UpdateScreenSize() {
     manager_->SetScreenSize(w, h);
 }
 
+void SdlApp::SetWindowIcon(const std::filesystem::path& file) {
+    SDL_Surface* icon = IMG_Load(file.c_str());
+    if (!icon) {
+        Log::Write("No window icon: " + file.string() + " (" + IMG_GetError() + ")");
+        return;
+    }
+    SDL_SetWindowIcon(window_, icon);
+    SDL_FreeSurface(icon);
+}
+
+std::vector<ScreenArea> SdlApp::UsableAreas() {
+    std::vector<ScreenArea> areas;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect r{};
+        if (SDL_GetDisplayUsableBounds(i, &r) == 0 && r.w > 0 && r.h > 0)
+            areas.push_back({r.x, r.y, r.w, r.h});
+    }
+    return areas;
+}
+
+WindowPlacement SdlApp::AskedPlacement() const {
+    WindowPlacement asked{static_cast<int32_t>(SDL_WINDOWPOS_CENTERED),
+                          static_cast<int32_t>(SDL_WINDOWPOS_CENTERED), settings_.width, settings_.height,
+                          false};
+    // Counted runs keep the asked size whatever the screen: their screenshots match on every machine.
+    const auto areas = UsableAreas();
+    if (settings_.frames > 0 || areas.empty()) return asked;
+    asked.x = areas.front().x + (areas.front().width - asked.width) / 2;
+    asked.y = areas.front().y + (areas.front().height - asked.height) / 2;
+    return asked.FittedTo(areas);
+}
+
+WindowPlacement SdlApp::CurrentPlacement() const {
+    WindowPlacement now;
+    SDL_GetWindowPosition(window_, &now.x, &now.y);
+    SDL_GetWindowSize(window_, &now.width, &now.height);
+    now.fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    return now;
+}
+
 void SdlApp::ToggleFullscreen() {
     const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (!full) SaveWindow();  // the windowed placement to come back to
     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    const WindowPlacement& windowed = windowed_.Stored();
+    if (full && windowed.Known()) {
+        // Back to the window's own size and place rather than whatever the window manager restores.
+        SDL_SetWindowSize(window_, windowed.width, windowed.height);
+        SDL_SetWindowPosition(window_, windowed.x, windowed.y);
+    }
     UpdateScreenSize();
     painted_.Invalidate();
     SaveWindow();
@@ -207,14 +261,17 @@ void SdlApp::RememberWindow(SettingsStore& store) {
     if (!window_ || settings_.frames > 0) return;
     windowStore_ = &store;
     savedWindow_ = WindowPlacement::Load(store);
+    const WindowPlacement fitted = savedWindow_.FittedTo(UsableAreas());
     // A size or fullscreen asked for wins over the last run's.
     const Settings defaults;
     const bool defaultSize =
         settings_.width == defaults.width && settings_.height == defaults.height && !settings_.fullscreen;
-    if (!defaultSize || !savedWindow_.Known()) return;
-    SDL_SetWindowSize(window_, savedWindow_.width, savedWindow_.height);
-    SDL_SetWindowPosition(window_, savedWindow_.x, savedWindow_.y);
-    if (savedWindow_.fullscreen) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    const bool restore = defaultSize && savedWindow_.Known();
+    windowed_ = WindowedPlacement(restore ? fitted : CurrentPlacement());
+    if (!restore) return;
+    SDL_SetWindowSize(window_, fitted.width, fitted.height);
+    SDL_SetWindowPosition(window_, fitted.x, fitted.y);
+    if (fitted.fullscreen) SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
     UpdateScreenSize();
 }
 
@@ -222,16 +279,11 @@ void SdlApp::SaveWindow() {
     if (!windowStore_ || !window_) return;
     const Uint32 flags = SDL_GetWindowFlags(window_);
     if ((flags & SDL_WINDOW_MINIMIZED) != 0) return;
-    WindowPlacement now = savedWindow_;
-    now.fullscreen = (flags & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    // Fullscreen and maximised keep the windowed placement to come back to.
-    if (!now.fullscreen && (flags & SDL_WINDOW_MAXIMIZED) == 0) {
-        SDL_GetWindowPosition(window_, &now.x, &now.y);
-        SDL_GetWindowSize(window_, &now.width, &now.height);
-    }
-    if (!now.Known() || now == savedWindow_) return;
-    now.Save(*windowStore_);
-    savedWindow_ = now;
+    windowed_.Observe(CurrentPlacement(), (flags & SDL_WINDOW_MAXIMIZED) != 0);
+    const WindowPlacement& keep = windowed_.Stored();
+    if (!keep.Known() || keep == savedWindow_) return;
+    keep.Save(*windowStore_);
+    savedWindow_ = keep;
 }
 
 void SdlApp::SetMinimised(bool minimised) {
@@ -320,17 +372,12 @@ bool SdlApp::WriteScreenshot(const std::filesystem::path& file) {
                                     shot->pitch) != 0) {
         problem = SDL_GetError();
     } else {
-        std::error_code ec;
-        if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+        // The folder must be there already: a screenshot never creates one.
         errno = 0;
         if (IMG_SavePNG(shot, file.c_str()) != 0) {
             const int saved = errno;
             problem = SDL_GetError();
-            if (ec) {
-                problem += ": " + ec.message();
-            } else if (saved != 0) {
-                problem += std::string(": ") + std::strerror(saved);
-            }
+            if (saved != 0) problem += std::string(": ") + std::strerror(saved);
         }
     }
     SDL_FreeSurface(shot);
@@ -348,6 +395,18 @@ void SdlApp::WaitUntil(std::chrono::steady_clock::time_point until) {
     SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count()));
 }
 
+void SdlApp::ReleasePicturesOfOtherScreens(std::vector<int32_t> pictures) {
+    // What the screen holds and what it drew stay; the screen left behind (a table with its bonus
+    // screens) lets its pictures go, to be made again when it is entered again.
+    for (const DrawItem& item : items_)
+        if (item.kind == DrawItem::Kind::Sprite && !item.sprite.Empty())
+            pictures.push_back(item.sprite.texture);
+    const int64_t freed = textures_->ReleaseAllBut(std::move(pictures));
+    if (freed > 0)
+        Log::Write("Pictures of the screen left released: " + std::to_string((freed + (1 << 19)) >> 20) +
+                   " MB");
+}
+
 int SdlApp::Run(const std::string& firstScene) {
     manager_->LoadScene(firstScene);
     int exitCode = 0;
@@ -360,6 +419,7 @@ int SdlApp::Run(const std::string& firstScene) {
     auto nextFrame = std::chrono::steady_clock::now();
     std::string preparedScene;
     int32_t prepareFrames = 0;
+    bool releaseAfterPrepare = false;
     for (int32_t frame = 1;; ++frame) {
         PollEvents();
         for (const auto& [at, key] : settings_.keys)
@@ -376,9 +436,11 @@ int SdlApp::Run(const std::string& firstScene) {
         manager_->Tick();
         manager_->CollectDrawItems(items_);
         if (frame > 1) sceneCpu += CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - sceneStart;
+        const bool leaving = !preparedScene.empty();
         if (manager_->CurrentScene() != preparedScene) {
             preparedScene = manager_->CurrentScene();
             prepareFrames = 2;  // a load at the end of a frame starts its components in the next one
+            releaseAfterPrepare = leaving;
         }
         if (prepareFrames > 0) {
             // A new screen: every picture it holds, shown now or later (spin strips, help pages), is
@@ -387,6 +449,7 @@ int SdlApp::Run(const std::string& firstScene) {
             std::vector<int32_t> pictures;
             manager_->CollectTextures(pictures);
             textures_->Prepare(pictures);
+            if (prepareFrames == 0 && releaseAfterPrepare) ReleasePicturesOfOtherScreens(std::move(pictures));
         }
         const bool last =
             closing_ || manager_->QuitRequested() || (settings_.frames > 0 && frame >= settings_.frames);

@@ -50,6 +50,9 @@ class SdlApp {
         std::vector<std::pair<int32_t, Key>> keys;
         // The log is mirrored on the terminal already (a failed screenshot is then not printed twice).
         bool logOnTerminal = false;
+        // The window's class on X11 and app id on Wayland: the desktop entry's id, so that docks and
+        // task switchers match the window to its entry and icon (empty: SDL's default).
+        std::string windowClass;
         // Made once the mixer is open and put in front of it: every sound of the scenes goes through it
         // (none: the scenes play straight into the mixer).
         std::function<std::unique_ptr<AudioOut>(AudioOut& mixer)> audioFront;
@@ -92,9 +95,17 @@ class SdlApp {
     void ToggleFullscreen();
     void UpdateScreenSize();
     void SaveWindow();
+    void SetWindowIcon(const std::filesystem::path& file);
+    // The usable areas of every display.
+    static std::vector<ScreenArea> UsableAreas();
+    // Where the window opens: the asked size centred on the first display and fitted to the displays.
+    WindowPlacement AskedPlacement() const;
+    WindowPlacement CurrentPlacement() const;
     // Minimised: sounds held, no frames (so no hand runs unseen) until the window comes back.
     void SetMinimised(bool minimised);
     bool WriteScreenshot(const std::filesystem::path& file);
+    // After a new screen has made its pictures: frees the textures of every other picture.
+    void ReleasePicturesOfOtherScreens(std::vector<int32_t> pictures);
     // Waits until `until` or the next event, whichever comes first.
     void WaitUntil(std::chrono::steady_clock::time_point until);
 
@@ -108,7 +119,8 @@ class SdlApp {
     DrawSnapshot painted_;
     bool minimised_ = false;
     SettingsStore* windowStore_ = nullptr;
-    WindowPlacement savedWindow_;
+    WindowPlacement savedWindow_;  // as last stored
+    WindowedPlacement windowed_{WindowPlacement{}};
     std::unique_ptr<SdlTextures> textures_;
     std::unique_ptr<TextCache> texts_;
     std::unique_ptr<SdlRenderer> painter_;

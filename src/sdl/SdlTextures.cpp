@@ -106,3 +106,19 @@ void SdlTextures::Prepare(const std::vector<int32_t>& ids) {
             Upload(entries_[todo[first + i]], surfaces[i], errors[i]);
     }
 }
+
+int64_t SdlTextures::ReleaseAllBut(std::vector<int32_t> keep) {
+    std::sort(keep.begin(), keep.end());
+    int64_t freed = 0;
+    for (std::size_t i = 0; i < entries_.size(); ++i) {
+        Entry& e = entries_[i];
+        if (!e.texture || std::binary_search(keep.begin(), keep.end(), static_cast<int32_t>(i))) continue;
+        SDL_DestroyTexture(e.texture);
+        e.texture = nullptr;
+        const int64_t bytes = int64_t{e.width} * e.height * 4;
+        --live_;
+        liveBytes_ -= bytes;
+        freed += bytes;
+    }
+    return freed;
+}

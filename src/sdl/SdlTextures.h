@@ -14,7 +14,8 @@ struct SDL_Texture;
 
 // Renderer textures of PNG files (SDL_image), owned for the renderer's life. Load reads only the file's
 // header; the picture is decoded and uploaded when it is first drawn, and its decoded pixels are freed
-// at once, so a loaded sprite that is never shown costs nothing but its name.
+// at once, so a loaded sprite that is never shown costs nothing but its name. Textures a screen no
+// longer holds can be let go (ReleaseAllBut) and are made again on demand.
 class SdlTextures : public TextureSource {
   public:
     explicit SdlTextures(SDL_Renderer* renderer);
@@ -32,6 +33,10 @@ class SdlTextures : public TextureSource {
     // Makes the textures of `ids` that are not ready, decoding the pictures on worker threads (SDL wants
     // the uploads on this thread). A screen's first frame calls it with every picture it shows.
     void Prepare(const std::vector<int32_t>& ids);
+
+    // Frees the textures of every picture but `keep` (what the screen now shown holds); a freed one is
+    // made again when it is next prepared or drawn. Returns the bytes of pixels freed.
+    int64_t ReleaseAllBut(std::vector<int32_t> keep);
 
     // Textures that exist now, and the bytes of their pixels.
     int32_t LiveCount() const { return live_; }

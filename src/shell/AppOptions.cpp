@@ -123,6 +123,8 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
             options.verbose = true;
         } else if (arg == "--help" || arg == "-h") {
             options.help = true;
+        } else if (arg == "--version") {
+            options.version = true;
         } else {
             error = "unknown option " + arg;
             return std::nullopt;
@@ -150,5 +152,6 @@ std::string AppOptions::Usage() {
            "  --fullscreen        start in fullscreen (F11 toggles)\n"
            "  --simulator         tables start in their simulator mode (plays millions of hands, prints the "
            "return)\n"
-           "  --verbose           log on stderr, with start-up and frame timings\n";
+           "  --verbose           log on stderr, with start-up and frame timings\n"
+           "  --version           print the version and quit\n";
 }

@@ -22,6 +22,7 @@
 //   --simulator         tables start in their hidden simulator mode
 //   --verbose           mirror the log on stderr, with start-up and frame timings at the end
 //   --help
+//   --version           print the version and quit
 // and two for reviewing screens, left out of --help:
 //   --force-bonus N     the first hand at a table enters bonus game N (1..9) when the machine can
 //   --keys F:K,...      press key K at frame F of a --frames run (space, enter, 1..5, escape, left,
@@ -41,6 +42,7 @@ struct AppOptions {
     bool simulator = false;
     bool verbose = false;
     bool help = false;
+    bool version = false;
     int32_t forceBonus = 0;
     // (frame, key) presses of a counted run, in the order given.
     std::vector<std::pair<int32_t, Key>> keys;

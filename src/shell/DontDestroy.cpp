@@ -77,6 +77,9 @@ void DontDestroy::Init() {
         resources->Load(manager->Sprites());
         StoreNoticeCtrl::Show(GetNode(), manager->Sprites(), storeTrouble);
         storeChanges_ = storeTrouble.changes;
+        // In the middle of the screen, which is bare without the pictures.
+        StoreNoticeCtrl::ShowNotice(GetNode(), manager->Sprites(),
+                                    {"assetNotice", assetNotice, {0, 0}, "Asset notice shown: "});
     } else {
         Log::Write("DontDestroy: no sprite store, the sprite sets stay empty");
     }

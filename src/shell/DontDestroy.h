@@ -27,6 +27,9 @@ class DontDestroy : public Behaviour {
     static inline SettingsStore* settingsStore = nullptr;
     // What the player is told once, at the first scene, about the settings store (see StoreNoticeCtrl).
     static inline StoreTrouble storeTrouble;
+    // What the player is told once, at the first scene, about a missing or empty asset folder
+    // ("EN|PT|ES", see AssetSearch::Notice); empty when the assets are there.
+    static inline std::string assetNotice;
     // The machines' generator; null: the process's shared one.
     static inline Random* random = nullptr;
 

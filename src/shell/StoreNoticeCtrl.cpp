@@ -14,17 +14,9 @@ namespace {
 
 using Texts = std::array<std::string, 3>;
 
-// A path as the notice shows it: "|" would cut the three-language text, so it is shown as "¦".
-std::string Shown(const std::filesystem::path& path) {
-    std::string out;
-    for (const char c : path.string())
-        out += c == '|' ? std::string("\u00a6") : std::string(1, c);
-    return out;
-}
-
 // Why nothing is saved, in each language.
 Texts Reason(const StoreTrouble& t) {
-    const std::string p = Shown(t.path);
+    const std::string p = StoreNoticeCtrl::ShownPath(t.path);
     const std::string d = t.detail.empty() ? "" : " (" + t.detail + ")";
     switch (t.kind) {
         case StoreTrouble::Kind::FolderNotWritable:
@@ -61,7 +53,7 @@ Texts Reason(const StoreTrouble& t) {
 
 // Where a damaged file (or a journal without its file) was kept.
 Texts SetAside(const StoreTrouble& t) {
-    const std::string at = Shown(t.setAside);
+    const std::string at = StoreNoticeCtrl::ShownPath(t.setAside);
     if (t.loneJournal) {
         return {"A journal of your saved credits was found without its file; it is kept at\n" + at + ".",
                 "Um diário dos seus créditos salvos foi encontrado sem o arquivo; ele está guardado em\n" +
@@ -79,9 +71,17 @@ std::string Joined(const Texts& lines) {
 
 }  // namespace
 
+// "|" would cut the three-language text, so it is shown as "¦".
+std::string StoreNoticeCtrl::ShownPath(const std::filesystem::path& path) {
+    std::string out;
+    for (const char c : path.string())
+        out += c == '|' ? std::string("\u00a6") : std::string(1, c);
+    return out;
+}
+
 std::string StoreNoticeCtrl::Message(const StoreTrouble& trouble) {
     if (trouble.kind == StoreTrouble::Kind::AlreadyOpen) {
-        const std::string p = Shown(trouble.path);
+        const std::string p = ShownPath(trouble.path);
         return Joined({"The game is already open with this wallet (" + p +
                            ").\nWhat you play in this window is not saved.",
                        "O jogo já está aberto com esta carteira (" + p +
@@ -121,11 +121,16 @@ std::string StoreNoticeCtrl::Message(const StoreTrouble& trouble) {
 }
 
 StoreNoticeCtrl* StoreNoticeCtrl::Show(Node& parent, SpriteStore& sprites, const StoreTrouble& trouble) {
-    const std::string message = Message(trouble);
-    if (message.empty()) return nullptr;
-    Node& notice = parent.AddChild("storeNotice");
     // Top left, clear of the credit read-out of the menu.
-    notice.localPosition = {-250, 425};
+    return ShowNotice(parent, sprites,
+                      {"storeNotice", Message(trouble), {-250, 425}, "Store notice shown: "});
+}
+
+StoreNoticeCtrl* StoreNoticeCtrl::ShowNotice(Node& parent, SpriteStore& sprites, const Notice& what) {
+    const std::string& message = what.message;
+    if (message.empty()) return nullptr;
+    Node& notice = parent.AddChild(what.name);
+    notice.localPosition = what.at;
     notice.size = {1280, 210};
     auto& border = notice.AddComponent<Image>();
     border.solid = true;
@@ -143,6 +148,7 @@ StoreNoticeCtrl* StoreNoticeCtrl::Show(Node& parent, SpriteStore& sprites, const
     text.size = {1060, 190};
     ctrl.txtMessage = &text.AddComponent<Text>(TextLang::TranslateText(message), 25.0f);
     ctrl.txtMessage->bold = false;
+    ctrl.txtMessage->fit = TextFit::Wrap;  // a long folder path breaks rather than leaving the panel
 
     Node& ok = panel.AddChild("ok");
     ok.localPosition = {530, 0};
@@ -161,7 +167,7 @@ StoreNoticeCtrl* StoreNoticeCtrl::Show(Node& parent, SpriteStore& sprites, const
 
     std::string english = TextLang::TranslateText(message, 0);
     std::replace(english.begin(), english.end(), '\n', ' ');
-    Log::Write("Store notice shown: " + english);
+    Log::Write(what.logLine + english);
     return &ctrl;
 }
 

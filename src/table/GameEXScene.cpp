@@ -17,6 +17,7 @@
 #include "table/DesignMachine.h"
 #include "table/Game02Ctrl.h"
 #include "table/Game02Ctrl_n.h"
+#include "table/HelpPages.h"
 #include "table/TableSceneKit.h"
 #include "text/Language.h"
 
@@ -67,6 +68,18 @@ std::string JackpotRule(const SlotConfig& config) {
            bet + " O MÁS EN LAS " + lines +
            " LÍNEAS (APUESTA MAXIMA);\nUN ACUMULADO APAGADO NO SE PUEDE GANAR CON LA APUESTA ACTUAL.\nCADA "
            "JUGADA LOS HACE CRECER; GANADO, VUELVE AL MÍNIMO.";
+}
+
+// The Amazon machine's own rule beside its prize table: a plain win may start the dice bonus.
+std::string DiceRule() {
+    const std::string units = std::to_string(SlotAmaz::DICE_MIN_UNITS);
+    const std::string oneIn = std::to_string(SlotAmaz::DICE_DRAW / SlotAmaz::DICE_CHANCE);
+    return "A WIN OF " + units + " OR MORE WITHOUT A BONUS OR JACKPOT STARTS THE DICE BONUS ONE TIME IN " +
+           oneIn + " (THE LINES PAY TOO)|UM PRÊMIO DE " + units +
+           " OU MAIS SEM BÔNUS NEM ACUMULADO INICIA O BÔNUS DOS DADOS UMA VEZ EM " + oneIn +
+           " (AS LINHAS TAMBÉM PAGAM)|UN PREMIO DE " + units +
+           " O MÁS SIN BONO NI ACUMULADO INICIA EL BONO DE DADOS UNA VEZ DE CADA " + oneIn +
+           " (LAS LÍNEAS TAMBIÉN PAGAN)";
 }
 
 std::string SenaRule(const SlotConfig& config) {
@@ -122,8 +135,11 @@ void Build(SceneManager& manager, Node& root, const char* gameID, bool offerDial
 
     std::vector<Sprite> icons = manager.Sprites().Sheet("g2Icons");
     std::reverse(icons.begin(), icons.end());
+    const std::vector<std::string> rules =
+        config.gameID == "G02" ? std::vector<std::string>{DiceRule()} : std::vector<std::string>{};
     ctrl.helpPagesObj =
-        &kit.HelpPagesFor(table, config, icons, JackpotRule(config), {{"SENA|SENA|SENA", SenaRule(config)}});
+        &kit.HelpPagesFor(table, config, icons, JackpotRule(config), {{"SENA|SENA|SENA", SenaRule(config)}},
+                          HelpPages::BonusNames(config.gameID), rules);
 
     ctrl.bonusHolder =
         &kit.BonusHolder(table, {BonusScreenId::G2B01, BonusScreenId::G2B02, BonusScreenId::G2B03,

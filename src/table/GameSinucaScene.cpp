@@ -10,6 +10,7 @@
 #include "scene/Text.h"
 #include "table/DesignMachine.h"
 #include "table/Game03Ctrl.h"
+#include "table/HelpPages.h"
 #include "table/TableSceneKit.h"
 
 namespace {
@@ -72,7 +73,8 @@ void GameSinucaScene::Build(SceneManager& manager, Node& root) {
     std::vector<Sprite> icons;
     for (int32_t i = 1; i <= 10; ++i)
         icons.push_back(kit.SpriteNamed((i < 10 ? "icon0" : "icon") + std::to_string(i)));
-    ctrl.helpPagesObj = &kit.HelpPagesFor(table, config, icons, JackpotRule(config));
+    ctrl.helpPagesObj = &kit.HelpPagesFor(table, config, icons, JackpotRule(config), {},
+                                          HelpPages::BonusNames(config.gameID));
 
     // Boxes, cauldrons, pumpkins, roulette and dice: bonus 1..5 on children 0..4.
     ctrl.bonusHolder =

@@ -5,6 +5,7 @@
 
 #include "machines/SlotTurfe.h"
 #include "reels/IconCtrlTurfe.h"
+#include "reels/SlotCtrl.h"
 #include "scene/Image.h"
 #include "scene/Node.h"
 #include "scene/SceneManager.h"
@@ -13,6 +14,7 @@
 #include "scene/TextFit.h"
 #include "table/DesignMachine.h"
 #include "table/Game04Ctrl.h"
+#include "table/HelpPages.h"
 #include "table/TableSceneKit.h"
 
 namespace {
@@ -21,6 +23,7 @@ constexpr Vec2 kReels{0.0f, 30.0f};
 constexpr Color kBrass{0.95f, 0.8f, 0.42f, 1.0f};
 constexpr Color kCream{1.0f, 0.96f, 0.82f, 1.0f};
 constexpr Color kGreen{0, 1, 0, 1};
+constexpr Color kWindow{0.05f, 0.16f, 0.09f, 1.0f};
 
 std::string JackpotRule(const SlotConfig& config) {
     const std::string lines = std::to_string(config.jackpotLines);
@@ -71,6 +74,11 @@ void GameTurfeScene::Build(SceneManager& manager, Node& root) {
             return cell.AddComponent<IconCtrlTurfe>();
         },
         false);
+    // The window is solid: the course behind the table (sky, crowd, rails) must not show between the
+    // cells.
+    auto& windowBack = ctrl.slotCtrl->GetNode().AddComponent<Image>(Sprite{}, kWindow);
+    windowBack.solid = true;
+    windowBack.raycastTarget = false;
 
     Node& jackpotWin = kit.JackpotWinPanel(table, kReels, "JACKPOT!|ACUMULADO!|ACUMULADO!");
     jackpotWin.Child(0).GetComponent<Text>()->color = kGreen;
@@ -82,7 +90,8 @@ void GameTurfeScene::Build(SceneManager& manager, Node& root) {
     std::vector<Sprite> icons;
     for (std::size_t i = 0; i < config.GetPrizeTable().size(); ++i)
         icons.push_back(i * 10 < sheet.size() ? sheet[i * 10] : Sprite{});
-    ctrl.helpPagesObj = &kit.HelpPagesFor(table, config, icons, JackpotRule(config));
+    ctrl.helpPagesObj = &kit.HelpPagesFor(table, config, icons, JackpotRule(config), {},
+                                          HelpPages::BonusNames(config.gameID));
 
     // The horse boxes (bonus 3) on child 1, the race (bonus 8) on child 6; the others stay empty.
     ctrl.bonusHolder =

@@ -1,8 +1,10 @@
 #include "table/HelpPages.h"
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/SlotConfig.h"
 #include "reels/ReelWindow.h"
@@ -39,45 +41,158 @@ Node& Page(Node& holder, const HelpPages::Style& style, int32_t number, int32_t 
     return page;
 }
 
-void PaytablePage(Node& holder, const SlotConfig& config, const HelpPages::Style& style, int32_t pages) {
-    Node& page = Page(holder, style, 0, pages, "PRIZES|PRÊMIOS|PREMIOS");
+// Where the rows of a prize page may go: under the page's note, above the disclosure line the first
+// page carries at its foot (TableComforts puts it at -318, two lines of 24).
+constexpr float kRowsTop = 265.0f;
+constexpr float kRowsBottom = -282.0f;
+
+// One icon's prizes of one kind: its picture and the lines of text beside it.
+struct Cell {
+    std::size_t icon;
+    std::string text;
+};
+
+// Cells in `columns` columns across `width`, filling rows from `top` down to `bottom` (rows at most
+// `maxRow` high): each cell a picture on the left and its prize lines beside it, fitted to the cell.
+void IconGrid(Node& page, const std::string& name, const HelpPages::Style& style,
+              const std::vector<Cell>& cells, std::size_t columns, float width, float top, float bottom,
+              float maxRow) {
+    if (cells.empty()) return;
+    const std::size_t rows = (cells.size() + columns - 1) / columns;
+    const float cellW = width / static_cast<float>(columns);
+    const float rowH = std::min(maxRow, (top - bottom) / static_cast<float>(rows));
+    for (std::size_t k = 0; k < cells.size(); ++k) {
+        const Cell& cell = cells[k];
+        const std::size_t column = k / rows;
+        const std::size_t rowIndex = k % rows;
+        Node& row = page.AddChild(name + std::to_string(k));
+        row.localPosition = {-width / 2.0f + cellW * (static_cast<float>(column) + 0.5f),
+                             top - rowH * (static_cast<float>(rowIndex) + 0.5f)};
+        row.size = {cellW, rowH};
+        const float pic = std::min(rowH - 14.0f, 130.0f);
+        const float picX = -cellW / 2.0f + 20.0f + pic / 2.0f;
+        if (cell.icon < style.icons.size())
+            TableSceneKit::Picture(row, "picture", {picX, 0}, {pic, pic}, style.icons[cell.icon]);
+        const float textLeft = picX + pic / 2.0f + 30.0f;
+        const float textWidth = cellW / 2.0f - 20.0f - textLeft;
+        const auto lines = static_cast<float>(std::count(cell.text.begin(), cell.text.end(), '\n') + 1);
+        Text& text = Label(row, "prizes", {textLeft + textWidth / 2.0f, 0}, {textWidth, rowH - 6.0f},
+                           cell.text, std::min(34.0f, (rowH - 6.0f) / (lines * 1.25f)), kWhite);
+        text.alignment = TextAlign::Left;
+    }
+}
+
+// The prize lines of `icon` for the run lengths of `counts` in prize table columns `first` + count - 1,
+// as "5x  200" lines (longest first); empty when none pays.
+std::string PrizeLines(const SlotConfig& config, const HelpPages::Style& style, std::size_t icon,
+                       std::size_t first, std::size_t maxCount) {
+    std::string lines;
+    for (std::size_t count = maxCount; count >= 1; --count) {
+        const std::string prize = HelpPages::PrizeText(config, icon, first + count - 1, style.bonusNames);
+        if (prize.empty()) continue;
+        if (!lines.empty()) lines += "\n";
+        lines += std::to_string(count) + "x  " + prize;
+    }
+    return lines;
+}
+
+void PaytablePage(Node& holder, const SlotConfig& config, const HelpPages::Style& style, int32_t number,
+                  int32_t pages) {
+    Node& page = Page(holder, style, number, pages, "PRIZES|PRÊMIOS|PREMIOS");
     Label(page, "note", {0, 290}, {1400, 40},
           "TIMES THE BET OF THE LINE, ICONS IN A ROW FROM THE LEFT OR FROM THE RIGHT|"
           "VEZES A APOSTA DA LINHA, FIGURAS SEGUIDAS DA ESQUERDA OU DA DIREITA|"
           "VECES LA APUESTA DE LA LÍNEA, FIGURAS SEGUIDAS DESDE LA IZQUIERDA O LA DERECHA",
           26.0f, kWhite);
-    const auto& table = config.GetPrizeTable();
-    const std::size_t icons = table.size();
     // Two columns of icons, each row: picture, then the 5, 4 and 3 (and less) of a kind.
-    const std::size_t perColumn = (icons + 1) / 2;
-    const float rowHeight =
-        std::min(160.0f, 560.0f / static_cast<float>(std::max<std::size_t>(perColumn, 1)));
-    for (std::size_t icon = 0; icon < icons; ++icon) {
-        const std::size_t column = icon / perColumn;
-        const std::size_t rowIndex = icon % perColumn;
-        const float x = column == 0 ? -390.0f : 390.0f;
-        const float y = 200.0f - rowHeight * static_cast<float>(rowIndex);
-        Node& row = page.AddChild("icon" + std::to_string(icon));
-        row.localPosition = {x, y};
-        row.size = {740, rowHeight};
-        const float pic = rowHeight - 14.0f;
-        if (icon < style.icons.size())
-            TableSceneKit::Picture(row, "picture", {-290, 0}, {pic, pic}, style.icons[icon]);
-        std::string lines;
-        for (std::size_t count = 5; count >= 1; --count) {
-            const std::string prize = HelpPages::PrizeText(config, icon, count);
-            if (prize.empty()) continue;
-            if (!lines.empty()) lines += "\n";
-            lines += std::to_string(count) + "x  " + prize;
-        }
-        Text& text =
-            Label(row, "prizes", {90, 0}, {500, rowHeight}, lines, std::min(34.0f, rowHeight / 4.0f), kWhite);
-        text.alignment = TextAlign::Left;
-    }
+    std::vector<Cell> cells;
+    for (std::size_t icon = 0; icon < config.GetPrizeTable().size(); ++icon)
+        cells.push_back({icon, PrizeLines(config, style, icon, 0, 5)});
+    IconGrid(page, "icon", style, cells, 2, 1480.0f, kRowsTop, kRowsBottom, 160.0f);
 }
 
-void LinesPage(Node& holder, const SlotConfig& config, const HelpPages::Style& style, int32_t pages) {
-    Node& page = Page(holder, style, 1, pages, "PAY LINES|LINHAS DE PRÊMIO|LÍNEAS DE PREMIO");
+// The prizes that are not runs from either end, each kind under its heading: icons anywhere on a played
+// line, three alike on the middle reels of a line, a full column (the vertical lines), and what the
+// machine's own rules pay.
+struct ExtraSection {
+    std::string title;  // "EN|PT|ES"
+    std::vector<Cell> cells;
+};
+
+std::vector<ExtraSection> ExtraSections(const SlotConfig& config, const HelpPages::Style& style) {
+    std::vector<ExtraSection> sections(3);
+    sections[0].title =
+        "ANYWHERE ON A PLAYED LINE, IN ANY ORDER|EM QUALQUER LUGAR DE UMA LINHA JOGADA, EM QUALQUER ORDEM|"
+        "EN CUALQUIER LUGAR DE UNA LÍNEA JUGADA, EN CUALQUIER ORDEN";
+    sections[1].title =
+        "THREE ALIKE ON THE THREE MIDDLE REELS OF A LINE|TRÊS IGUAIS NOS TRÊS ROLOS DO MEIO DE "
+        "UMA LINHA|TRES IGUALES EN LOS TRES RODILLOS DEL MEDIO DE UNA LÍNEA";
+    sections[2].title =
+        "A WHOLE COLUMN OF ONE ICON (LINES " + std::to_string(config.verticalLinesStart + 1) + "-" +
+        std::to_string(config.verticalLinesStart + 5) + ")|UMA COLUNA INTEIRA DE UMA FIGURA (LINHAS " +
+        std::to_string(config.verticalLinesStart + 1) + "-" + std::to_string(config.verticalLinesStart + 5) +
+        ")|UNA COLUMNA ENTERA DE UNA FIGURA (LÍNEAS " + std::to_string(config.verticalLinesStart + 1) + "-" +
+        std::to_string(config.verticalLinesStart + 5) + ")";
+    for (std::size_t icon = 0; icon < config.GetPrizeTable().size(); ++icon) {
+        if (config.GetHasAny()) {
+            const std::string any = PrizeLines(config, style, icon, SlotConfig::PRIZE_TABLE_ANY, 4);
+            if (!any.empty()) sections[0].cells.push_back({icon, any});
+        }
+        if (config.GetCenterThree()) {
+            const std::string centre =
+                HelpPages::PrizeText(config, icon, SlotConfig::CENTER_THREE, style.bonusNames);
+            if (!centre.empty()) sections[1].cells.push_back({icon, "3x  " + centre});
+        }
+        if (config.verticalLinesStart >= 0) {
+            const std::string column =
+                HelpPages::PrizeText(config, icon, SlotConfig::PRIZE_TABLE_DIM2 - 1, style.bonusNames);
+            if (!column.empty()) sections[2].cells.push_back({icon, column});
+        }
+    }
+    std::erase_if(sections, [](const ExtraSection& section) { return section.cells.empty(); });
+    return sections;
+}
+
+// One page of extra prize kinds: each section a heading and its grid, the sections sharing the page by
+// their number of rows; the machine's own rules below them.
+void ExtraPage(Node& holder, const HelpPages::Style& style, const std::vector<ExtraSection>& sections,
+               const std::vector<std::string>& rules, int32_t number, int32_t pages) {
+    Node& page = Page(holder, style, number, pages, "MORE PRIZES|MAIS PRÊMIOS|MÁS PREMIOS");
+    Label(page, "note", {0, 290}, {1400, 40},
+          "TIMES THE BET OF THE LINE|VEZES A APOSTA DA LINHA|VECES LA APUESTA DE LA LÍNEA", 26.0f, kWhite);
+    // Three cells across leave room for a bonus game's name beside each picture.
+    constexpr std::size_t kColumns = 3;
+    constexpr float kCellWidth = 1480.0f / kColumns;
+    constexpr float kHeading = 44.0f;
+    constexpr float kRuleHeight = 84.0f;  // two lines of 26 and room to spare
+    const float rulesHeight = rules.empty() ? 0.0f : 20.0f + kRuleHeight * static_cast<float>(rules.size());
+    float rowsWanted = 0.0f;
+    for (const ExtraSection& section : sections)
+        rowsWanted += static_cast<float>((section.cells.size() + kColumns - 1) / kColumns);
+    const float bottom = -300.0f + rulesHeight;
+    const float rowH =
+        std::min(130.0f, (kRowsTop - bottom - kHeading * static_cast<float>(sections.size())) / rowsWanted);
+    float y = kRowsTop;
+    for (std::size_t k = 0; k < sections.size(); ++k) {
+        const ExtraSection& section = sections[k];
+        Label(page, "kind" + std::to_string(k), {0, y - kHeading / 2.0f}, {1400, kHeading - 6.0f},
+              section.title, 28.0f, kGold);
+        y -= kHeading;
+        const auto rows = static_cast<float>((section.cells.size() + kColumns - 1) / kColumns);
+        const std::size_t across = std::min(kColumns, section.cells.size());
+        IconGrid(page, "kind" + std::to_string(k) + "icon", style, section.cells, across,
+                 kCellWidth * static_cast<float>(across), y, y - rows * rowH, rowH);
+        y -= rows * rowH;
+    }
+    for (std::size_t k = 0; k < rules.size(); ++k)
+        Label(page, "rule" + std::to_string(k),
+              {0, -300.0f + rulesHeight - 40.0f - 36.0f * static_cast<float>(k)}, {1400, 34}, rules[k], 26.0f,
+              kWhite);
+}
+
+void LinesPage(Node& holder, const SlotConfig& config, const HelpPages::Style& style, int32_t number,
+               int32_t pages) {
+    Node& page = Page(holder, style, number, pages, "PAY LINES|LINHAS DE PRÊMIO|LÍNEAS DE PREMIO");
     const std::size_t count = config.lines.size();
     // The rule text takes the bottom of the page (four lines where every line's bet is charged, one or
     // two otherwise); the diagrams share the band between it and the title, in as many columns as give
@@ -147,8 +262,9 @@ std::pair<std::size_t, std::size_t> JackpotRun(const SlotConfig& config, int32_t
     return {0, 0};
 }
 
-void JackpotPage(Node& holder, const SlotConfig& config, const HelpPages::Style& style, int32_t pages) {
-    Node& page = Page(holder, style, 2, pages, "JACKPOT|ACUMULADO|ACUMULADO");
+void JackpotPage(Node& holder, const SlotConfig& config, const HelpPages::Style& style, int32_t number,
+                 int32_t pages) {
+    Node& page = Page(holder, style, number, pages, "JACKPOT|ACUMULADO|ACUMULADO");
     // Per jackpot the run of icons whose prize carries its marker, as pictures: one big row for a
     // single jackpot, a row each (with its number) when the machine has more.
     const int32_t jackpots = std::clamp<int32_t>(config.jackpotCount, 1, 3);
@@ -209,28 +325,59 @@ std::string HelpPages::LinesRule(const SlotConfig& config) {
            " = TODAS. LAS LÍNEAS QUE NO PUEDEN GANAR QUEDAN TACHADAS. APUESTA SUBE LA APUESTA DE TODAS.";
 }
 
-std::string HelpPages::PrizeText(const SlotConfig& config, std::size_t icon, std::size_t count) {
+std::string HelpPages::PrizeText(const SlotConfig& config, std::size_t icon, std::size_t column,
+                                 const std::map<uint32_t, std::string>& bonusNames) {
     const auto& table = config.GetPrizeTable();
-    if (icon >= table.size() || count < 1 || count > 5) return {};
-    const uint32_t item = table[icon][count - 1];
+    if (icon >= table.size() || column >= static_cast<std::size_t>(SlotConfig::PRIZE_TABLE_DIM2)) return {};
+    const uint32_t item = table[icon][column];
     const uint32_t value = item & 0xFFFFu;
     const uint32_t id = item >> 24;
+    const uint32_t times = (item >> 16) & 0xFFu;
     std::string text = value != 0 ? std::to_string(value) : std::string();
     if (id >= 101 && id <= 110) {
         text += TextLang::TranslateText(text.empty() ? "JACKPOT|ACUMULADO|ACUMULADO"
                                                      : " + JACKPOT| + ACUMULADO| + ACUMULADO");
     } else if (id != 0) {
-        text += TextLang::TranslateText(text.empty() ? "BONUS|BÔNUS|BONO" : " + BONUS| + BÔNUS| + BONO");
+        const auto named = bonusNames.find(id);
+        std::string bonus =
+            TextLang::TranslateText(named != bonusNames.end() ? named->second : "BONUS|BÔNUS|BONO");
+        if (times > 1) bonus += " x" + std::to_string(times);
+        text += (text.empty() ? "" : " + ") + bonus;
     }
     return text;
 }
 
+std::map<uint32_t, std::string> HelpPages::BonusNames(const std::string& gameId) {
+    const std::string chests = "CHEST BONUS|BÔNUS DOS BAÚS|BONO DE LOS COFRES";
+    const std::string roulette = "ROULETTE BONUS|BÔNUS DA ROLETA|BONO DE RULETA";
+    const std::string dice = "DICE BONUS|BÔNUS DOS DADOS|BONO DE DADOS";
+    if (gameId == "G02")
+        return {{1, chests},
+                {2, "FROG BONUS|BÔNUS DOS SAPOS|BONO DE LAS RANAS"},
+                {4, roulette},
+                {5, dice},
+                {7, "TIGER BONUS|BÔNUS DO TIGRE|BONO DEL TIGRE"}};
+    if (gameId == "G03")
+        return {{1, chests},
+                {2, "CAULDRON BONUS|BÔNUS DO CALDEIRÃO|BONO DE LA CALDERA"},
+                {4, roulette},
+                {5, dice}};
+    if (gameId == "G04")
+        return {{3, "HORSE BOX BONUS|BÔNUS DAS BAIAS|BONO DE LOS CAJONES"},
+                {8, "HORSE RACE BONUS|BÔNUS DA CORRIDA|BONO DE LA CARRERA"}};
+    return {};
+}
+
 void HelpPages::Build(Node& holder, const SlotConfig& config, const Style& style) {
-    const int32_t first = config.jackpotCount > 0 ? 3 : 2;
-    const int32_t pages = first + static_cast<int32_t>(style.morePages.size());
-    PaytablePage(holder, config, style, pages);
-    LinesPage(holder, config, style, pages);
-    if (first == 3) JackpotPage(holder, config, style, pages);
+    const std::vector<ExtraSection> extras = ExtraSections(config, style);
+    const bool extraPage = !extras.empty() || !style.rules.empty();
+    const int32_t ruled = 2 + (extraPage ? 1 : 0) + (config.jackpotCount > 0 ? 1 : 0);
+    const int32_t pages = ruled + static_cast<int32_t>(style.morePages.size());
+    int32_t number = 0;
+    PaytablePage(holder, config, style, number++, pages);
+    if (extraPage) ExtraPage(holder, style, extras, style.rules, number++, pages);
+    LinesPage(holder, config, style, number++, pages);
+    if (config.jackpotCount > 0) JackpotPage(holder, config, style, number++, pages);
     for (std::size_t k = 0; k < style.morePages.size(); ++k)
-        RulePage(holder, style, style.morePages[k], first + static_cast<int32_t>(k), pages);
+        RulePage(holder, style, style.morePages[k], number++, pages);
 }

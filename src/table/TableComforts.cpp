@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "ads/AskIntersRewarded.h"
+#include "ads/MyAds.h"
 #include "bar/ButtonsCtrl.h"
 #include "comfort/Disclosure.h"
 #include "comfort/PanelKit.h"
@@ -27,6 +28,11 @@ constexpr Color kFace{0.08f, 0.06f, 0.14f, 0.88f};
 constexpr Color kLit{1.0f, 0.84f, 0.30f, 1.0f};
 constexpr Color kDark{0.10f, 0.07f, 0.02f, 1.0f};
 constexpr Color kSoft{0.88f, 0.88f, 0.96f, 1.0f};
+// Where the machine's figures come from: the simulator's runs of 10^9 hands, said as a player says it.
+constexpr const char* kMachineNote =
+    "measured by the simulator\nover a billion hands at the full bet"
+    "|medido pelo simulador\nem um bilhão de jogadas com a aposta máxima"
+    "|medido por el simulador\nen mil millones de jugadas con la apuesta máxima";
 
 std::string Tr(const char* text) {
     return TextLang::TranslateText(text);
@@ -62,7 +68,11 @@ TableComforts& TableComforts::Attach(GameTableCtrl& table) {
     ctrl.table_ = &table;
     ctrl.manager_ = table.GetNode().Manager();
     ctrl.quick_ = PlayerSettings::Current().quickSpin;
-    if (ctrl.manager_) ctrl.listener_ = ctrl.manager_->AddInputListener([&ctrl] { ctrl.inputSeen_ = true; });
+    // A key or click on an ad in front of the table (its CLOSE among them) is not the player's stop.
+    if (ctrl.manager_)
+        ctrl.listener_ = ctrl.manager_->AddInputListener([&ctrl] {
+            if (!MyAds::FullScreenAdOnScreen()) ctrl.inputSeen_ = true;
+        });
 
     // The three buttons stand in the left column, above the bet displays; they step aside while the
     // help, a bonus screen or an ad break is in front.
@@ -127,11 +137,7 @@ TableComforts& TableComforts::Attach(GameTableCtrl& table) {
     machineLabels.alignment = TextAlign::Left;
     ctrl.txtMachineValues = &Label(box, "machineValues", {500, 92}, {200, 110}, "", 30.0f);
     ctrl.txtMachineValues->alignment = TextAlign::Right;
-    Label(box, "machineNote", {325, -40}, {600, 120},
-          Tr("measured by the simulator\nover 10^9 hands at the full bet|medido pelo simulador\nem 10^9 "
-             "jogadas "
-             "com a aposta máxima|medido por el simulador\nen 10^9 jugadas con la apuesta máxima"),
-          26.0f, kSoft);
+    Label(box, "machineNote", {325, -40}, {600, 120}, Tr(kMachineNote), 26.0f, kSoft);
     Button& close = FlatButton(box, "close", {0, -255}, {300, 70}, Tr("CLOSE|FECHAR|CERRAR"), 32.0f);
     close.onClick = [&panel](int32_t) { panel.SetActive(false); };
     close.keys = {Key::Escape, Key::S};
@@ -146,7 +152,7 @@ TableComforts& TableComforts::Attach(GameTableCtrl& table) {
                                     " (simulated)|Retorno a longo prazo desta máquina: " + rtp +
                                     " (simulado)|Retorno a largo plazo de esta máquina: " + rtp +
                                     " (simulado)";
-        Label(*table.helpPages.front(), "disclosure", {0, -322}, {1500, 60},
+        Label(*table.helpPages.front(), "disclosure", {0, -318}, {1500, 60},
               Tr(Disclosure::PLAY_CREDITS) + "\n" + TextLang::TranslateText(longRun), 24.0f, kSoft);
     }
 
@@ -232,7 +238,8 @@ void TableComforts::PressPlay() {
         return;
     }
     // An ad break: its countdown, then the ad in front of the table; the hands go on after it.
-    if (t.interstitialObj && t.interstitialObj->ActiveInHierarchy()) return;
+    if ((t.interstitialObj && t.interstitialObj->ActiveInHierarchy()) || MyAds::FullScreenAdOnScreen())
+        return;
     Button* play =
         t.buttonsCtrl ? t.buttonsCtrl->btList[static_cast<std::size_t>(GameTableCtrl::ID_PLAY)] : nullptr;
     if (!play) {

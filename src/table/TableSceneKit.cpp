@@ -50,12 +50,11 @@ Text& TableSceneKit::Label(Node& parent, const std::string& name, Vec2 at, Vec2 
 Text& TableSceneKit::DisplayPanel(Node& panels, Node& texts, Node& captions, const std::string& name, Vec2 at,
                                   Vec2 size, const std::string& caption) const {
     Picture(panels, name + "Panel", at, size, Art("Panel"));
-    const bool titled = !caption.empty();
-    if (titled)
-        Label(captions, name + "Caption", {at.x, at.y + size.y * 0.27f}, {size.x - 40.0f, size.y * 0.42f},
-              caption, size.y * 0.2f, {1.0f, 0.86f, 0.45f, 1.0f});
-    return Label(texts, name, {at.x, at.y - (titled ? size.y * 0.12f : 0.0f)},
-                 {size.x - 40.0f, size.y * 0.6f}, "", size.y * (titled ? 0.44f : 0.4f));
+    if (caption.empty()) return Label(texts, name, at, {size.x - 40.0f, size.y * 0.6f}, "", size.y * 0.4f);
+    const layout::PanelLines lines = layout::DisplayPanelLines(at, size);
+    Label(captions, name + "Caption", lines.captionAt, lines.captionSize, caption, lines.captionFont,
+          {1.0f, 0.86f, 0.45f, 1.0f});
+    return Label(texts, name, lines.valueAt, lines.valueSize, "", lines.valueFont);
 }
 
 Node& TableSceneKit::InterstitialPanel(Node& parent) {
@@ -141,7 +140,9 @@ Node& TableSceneKit::JackpotWinPanel(Node& table, Vec2 at, const std::string& ti
 }
 
 Node& TableSceneKit::HelpPagesFor(Node& table, const SlotConfig& config, const std::vector<Sprite>& icons,
-                                  const std::string& jackpotRule, const std::vector<RulePage>& more) const {
+                                  const std::string& jackpotRule, const std::vector<RulePage>& more,
+                                  const std::map<uint32_t, std::string>& bonusNames,
+                                  const std::vector<std::string>& rules) const {
     Node& help = table.AddChild("helpPages");
     HelpPages::Style style;
     style.pageBack = Art("HelpBack");
@@ -150,6 +151,8 @@ Node& TableSceneKit::HelpPagesFor(Node& table, const SlotConfig& config, const s
     style.jackpotRule = jackpotRule;
     for (const RulePage& page : more)
         style.morePages.push_back({page.title, page.text});
+    style.bonusNames = bonusNames;
+    style.rules = rules;
     HelpPages::Build(help, config, style);
     return help;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -85,8 +86,11 @@ class TableSceneKit {
         std::string title;
         std::string text;
     };
+    // `bonusNames` and `rules`: see HelpPages::Style.
     Node& HelpPagesFor(Node& table, const SlotConfig& config, const std::vector<Sprite>& icons,
-                       const std::string& jackpotRule, const std::vector<RulePage>& more = {}) const;
+                       const std::string& jackpotRule, const std::vector<RulePage>& more = {},
+                       const std::map<uint32_t, std::string>& bonusNames = {},
+                       const std::vector<std::string>& rules = {}) const;
     // The bonus holder: one child per entry (in order), each built as that screen, or left empty
     // (nullopt: a child the table's hand-over does not read).
     Node& BonusHolder(Node& table, const std::vector<std::optional<BonusScreenId>>& screens) const;

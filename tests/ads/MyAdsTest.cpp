@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ads/GameVersion.h"
+#include "ads/LoadBackoff.h"
 #include "ads/MyAds.h"
 #include "ads/ScriptedAdsSdk.h"
 #include "platform/DeviceClock.h"
@@ -235,13 +236,46 @@ TEST_F(MyAdsTest, RewardVideoPaysOnlyWhenEarned) {
     EXPECT_EQ(rewards, std::vector<bool>{true});
 }
 
-TEST_F(MyAdsTest, AVideoThatFailsToShowIsGoneForTheRun) {
+// A video that fails to show is asked for again after the first back-off wait, not at once.
+TEST_F(MyAdsTest, AVideoThatFailsToShowIsAskedForAgainLater) {
     InitLoaded();
     MyAds::ShowVideoReward([this](bool r) { rewards.push_back(r); });
     ASSERT_TRUE(sdk.FailShow());
     EXPECT_FALSE(MyAds::HasVideoRewarded());
     EXPECT_EQ(sdk.LoadsOf(AdKind::Rewarded), 1);
     EXPECT_TRUE(rewards.empty());
+    DeviceClock::Pin(kStart + LoadBackoff::FIRST_WAIT);
+    EXPECT_FALSE(MyAds::HasVideoRewarded());
+    EXPECT_EQ(sdk.LoadsOf(AdKind::Rewarded), 2);
+    ASSERT_TRUE(sdk.CompleteLoad(AdKind::Rewarded));
+    EXPECT_TRUE(MyAds::HasVideoRewarded());
+}
+
+// Failed loads are tried again, each wait twice the one before up to five minutes; a load that
+// succeeds starts the waits over. Nothing is asked for before a wait is over, nor twice for one failure.
+TEST_F(MyAdsTest, AFailedVideoLoadIsTriedAgainWithABackOff) {
+    MyAds::Init();
+    int64_t now = kStart;
+    const auto failThenWait = [&](int64_t wait) {
+        SCOPED_TRACE(wait);
+        const int32_t loads = sdk.LoadsOf(AdKind::Rewarded);
+        ASSERT_TRUE(sdk.FailLoad(AdKind::Rewarded));
+        DeviceClock::Pin(now + wait - 1);
+        EXPECT_FALSE(MyAds::HasVideoRewarded());
+        EXPECT_EQ(sdk.LoadsOf(AdKind::Rewarded), loads) << "asked again too early";
+        now += wait;
+        DeviceClock::Pin(now);
+        EXPECT_FALSE(MyAds::HasVideoRewarded());
+        EXPECT_FALSE(MyAds::HasVideoRewarded());
+        EXPECT_EQ(sdk.LoadsOf(AdKind::Rewarded), loads + 1) << "one new load per failure";
+    };
+    for (const int64_t wait : {5, 10, 20, 40, 80, 160, 300, 300})
+        failThenWait(wait);
+    ASSERT_TRUE(sdk.CompleteLoad(AdKind::Rewarded));
+    EXPECT_TRUE(MyAds::HasVideoRewarded());
+    MyAds::ShowVideoReward([this](bool r) { rewards.push_back(r); });
+    ASSERT_TRUE(sdk.Close());  // the next one is asked for at once, as ever
+    failThenWait(LoadBackoff::FIRST_WAIT);
 }
 
 TEST_F(MyAdsTest, BannerIsRequestedOnceThenHiddenAndShown) {

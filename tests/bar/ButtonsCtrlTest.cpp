@@ -5,6 +5,7 @@
 #include "bar/ButtonBarScene.h"
 #include "bar/ButtonsCtrl.h"
 #include "scene/Button.h"
+#include "scene/Image.h"
 #include "scene/SceneDriver.h"
 #include "scene/Text.h"
 
@@ -63,8 +64,27 @@ TEST_F(ButtonsCtrlTest, ADisabledButtonKeepsItsLabelDimmedAndTakesNoPress) {
 
     bar->SetExitState(false);
     EXPECT_FALSE(driver.Press(*driver.Root().Find("buttons/exit")));
+    bar->SetExitState(true);
     bar->SetTextScale(1, 0.5f, 0.75f);
     EXPECT_FLOAT_EQ(bar->btLabels[1]->GetNode().localScale.y, 0.75f);
+}
+
+// A button that takes no press looks it: its picture is darkened too, so a blank bar button or the
+// home button of a bonus screen does not stay bright; enabled again, it is as before.
+TEST_F(ButtonsCtrlTest, ADisabledButtonsPictureIsDimmedToo) {
+    const auto face = [](Node& node) { return node.GetComponent<Image>()->color; };
+    Node& exit = *driver.Root().Find("buttons/exit");
+    for (int32_t id = 0; id < 5; ++id) {
+        SCOPED_TRACE(id);
+        bar->SetButtonState(id, "", false);
+        EXPECT_EQ(face(Button(id)), ButtonsCtrl::DIMMED_FACE);
+        bar->SetButtonState(id, "BET", true);
+        EXPECT_EQ(face(Button(id)), (Color{1, 1, 1, 1}));
+    }
+    bar->SetExitState(false);
+    EXPECT_EQ(face(exit), ButtonsCtrl::DIMMED_FACE);
+    bar->SetExitState(true);
+    EXPECT_EQ(face(exit), (Color{1, 1, 1, 1}));
 }
 
 TEST_F(ButtonsCtrlTest, ExitAsksTheExitCheckTellsTheTableAndLoadsTheMenu) {

@@ -201,6 +201,27 @@ TEST(RevealScreen, ACauldronRevealsOnePictureEarlyUnlessItHidesTheBonusMark) {
     }
 }
 
+// The hidden bonus mark and the token it leaves in the bonus display speak the player's language.
+TEST(RevealScreen, TheBonusTokenIsTranslated) {
+    const char* const tokens[] = {"BONUS", "BÔNUS", "BONO"};
+    const auto check = [&](BonusScreenId screen, auto machine) {
+        for (int32_t language = 0; language < 3; ++language) {
+            SCOPED_TRACE(std::to_string(static_cast<int>(screen)) + " " + tokens[language]);
+            RevealRig rig(screen, machine, 2);
+            Language::SetOverride(language);
+            ASSERT_TRUE(rig.EnterBonus2(kValues));
+            rig.Show();
+            ASSERT_TRUE(rig.PressBar(2));
+            ASSERT_GT(rig.StepUntilSound({2, 2}, kTickFrame), 0);
+            EXPECT_EQ(rig.Display(2), tokens[language]);
+            // And the word on the revealed mark itself.
+            EXPECT_EQ(rig.Mark(2).Find("word")->GetComponent<Text>()->text, tokens[language]);
+        }
+    };
+    check(BonusScreenId::G2B02, &DontDestroy::slotAmazon);   // the frogs
+    check(BonusScreenId::G3B02, &DontDestroy::slotHalloEX);  // the cauldrons
+}
+
 TEST(RevealScreen, NothingAnimatesBeforeThePickAndTheFrogsBlinkInTurn) {
     RevealRig rig(BonusScreenId::G2B03, &DontDestroy::slotAmazon, 3);
     ASSERT_TRUE(rig.EnterBonus3({150, 200, 250, 500, 1000}));

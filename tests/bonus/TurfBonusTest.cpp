@@ -103,6 +103,7 @@ TEST(TurfRace, AWonRaceShowsItsPrizeAndClearsForTheNextRace) {
     EXPECT_EQ(rig.BarLabel(3), "HORSE\n4");
     EXPECT_TRUE(rig.BarEnabled(3));
     EXPECT_TRUE(race.instructions->ActiveSelf());
+    EXPECT_FALSE(race.nextPick->ActiveSelf());
     EXPECT_FALSE(race.flash->ActiveSelf());
     EXPECT_TRUE(Near(race.selection->localPosition, {2000.0f, 1000.0f}));
     for (int32_t i = 0; i < 5; ++i) {
@@ -140,6 +141,7 @@ TEST(TurfRace, AWonRaceShowsItsPrizeAndClearsForTheNextRace) {
     EXPECT_EQ(race.PrizeText()->text, "50");
     EXPECT_EQ(rig.sounds, (std::vector<Pair>{{8, 4}}));
     EXPECT_FALSE(race.instructions->ActiveSelf());
+    EXPECT_TRUE(race.nextPick->ActiveSelf()) << "the player is asked to pick again";
     EXPECT_TRUE(rig.BarEnabled(0));
     for (int32_t p = 0; p < 5; ++p) {
         EXPECT_EQ(race.NameListText(p)->text, "");
@@ -150,6 +152,7 @@ TEST(TurfRace, AWonRaceShowsItsPrizeAndClearsForTheNextRace) {
     for (int32_t draw : PlaceDraws(1, 3))
         script.Push(draw);
     ASSERT_TRUE(rig.PressBar(0));
+    EXPECT_FALSE(race.nextPick->ActiveSelf());
     ASSERT_TRUE(rig.RunUntilFinished(0));
     EXPECT_EQ(race.PrizeText()->text, "50+10");
     EXPECT_EQ(race.NameListText(3)->text, "XOTE");

@@ -148,7 +148,7 @@ TEST_F(MenuCtrlTest, BothBoxesAtTheCreditLimit) {
         }
     }
     EXPECT_EQ(Menu().lblFreeMessage->text,
-              "You can get free credits each 12 hours.See how long to wait for more:");
+              "You can get free credits each 12 hours.\nSee how long to wait for more: 00m00s");
 }
 
 TEST_F(MenuCtrlTest, FreeCreditIsTakenOnceAndThenCountsDownTwelveHours) {
@@ -173,6 +173,8 @@ TEST_F(MenuCtrlTest, FreeCreditIsTakenOnceAndThenCountsDownTwelveHours) {
     driver.Press("menu/moreCredit/back");
     OpenMoreCredit(3000);
     EXPECT_EQ(FreeBox().message, "Please, wait 11h30m00s");
+    EXPECT_EQ(Menu().lblFreeMessage->text,
+              "You can get free credits each 12 hours.\nSee how long to wait for more: 11h30m00s");
     EXPECT_EQ(FreeBox().caption, "Wait");
     EXPECT_FALSE(FreeBox().enabled);
     driver.Press(take.GetNode());
@@ -192,18 +194,25 @@ TEST_F(MenuCtrlTest, FreeCreditIsTakenOnceAndThenCountsDownTwelveHours) {
 TEST_F(MenuCtrlTest, BoxesSpeakThePlayersLanguage) {
     struct Case {
         int32_t language;
-        std::string freeMessage, freeCaption, videoCaption;
+        std::string freeMessage, freeCaption, videoCaption, waitLine;
     };
     OpenMenu(false);  // no video loaded
-    for (const Case& c : {Case{1, "Pegue 4000 créditos grátis.", "Resgatar", "Tente mais tarde"},
-                          Case{2, "Tomar 4000 creditos gratis.", "Tomar", "Tente mais tarde"},
-                          Case{0, "Take 4000 free credits.", "Take", "Try Later"}}) {
+    for (const Case& c : {Case{1, "Pegue 4000 créditos grátis.", "Resgatar", "Tente mais tarde",
+                               "Você pode solicitar crédito grátis a cada 12 horas.\nVeja quanto tempo você "
+                               "precisa esperar: 00m00s"},
+                          Case{2, "Tomar 4000 creditos gratis.", "Tomar", "Tente mais tarde",
+                               "Puedes solicitar crédito gratis cada 12 horas.\nVea cuánto tiempo debe "
+                               "esperar: 00m00s"},
+                          Case{0, "Take 4000 free credits.", "Take", "Try Later",
+                               "You can get free credits each 12 hours.\nSee how long to wait for more: "
+                               "00m00s"}}) {
         Language::SetOverride(c.language);
         driver.Press("menu/moreCredit/back");
         OpenMoreCredit(100);
         EXPECT_EQ(FreeBox().message, c.freeMessage);
         EXPECT_EQ(FreeBox().caption, c.freeCaption);
         EXPECT_EQ(VideoBox().caption, c.videoCaption);
+        EXPECT_EQ(Menu().lblFreeMessage->text, c.waitLine);
     }
 }
 

@@ -325,3 +325,57 @@ TEST(SceneManagerActive, IsTheNewestLiveManagerInAnyDestructionOrder) {
     fourth.reset();
     EXPECT_EQ(SceneManager::Active(), &third->Manager());
 }
+
+// An open dialog is drawn over the survivors of scene loads (the banner, the sound buttons), so its
+// shade dims them too, and it alone takes clicks and keys until it closes.
+TEST_F(SceneManagerTest, AnOpenDialogIsDrawnOverTheSurvivorsAndAloneTakesInput) {
+    driver.Load("A");
+    int32_t survivorPresses = 0;
+    int32_t dialogPresses = 0;
+    const auto button = [](Node& parent, const std::string& name, Vec2 at, int32_t& presses) -> Node& {
+        Node& node = parent.AddChild(name);
+        node.localPosition = at;
+        node.size = {100, 100};
+        node.AddComponent<Image>(Sprite{}, Color{1, 1, 1, 1}).solid = true;
+        auto& b = node.AddComponent<Button>();
+        b.onClick = [&presses](int32_t) { ++presses; };
+        b.keys = {Key::M};
+        return node;
+    };
+    Node& speaker = button(driver.Manager().PersistentRoot(), "speaker", {800, -400}, survivorPresses);
+    Node& dialog = driver.Root().AddChild("dialog");
+    dialog.size = {1920, 1080};
+    dialog.modal = true;
+    dialog.AddComponent<Image>(Sprite{}, Color{0, 0, 0, 0.6f}).solid = true;  // the shade
+    button(dialog, "yes", {0, 0}, dialogPresses).GetComponent<Button>()->keys = {Key::Enter};
+    dialog.SetActive(false);
+    driver.Step();
+
+    const auto drawOrder = [&] {
+        std::vector<const Node*> order;
+        std::vector<DrawItem> items;
+        driver.Manager().CollectDrawItems(items);
+        for (const DrawItem& item : items)
+            for (const Node* n : {&speaker, &dialog})
+                if (item.transform.position.x == n->WorldPosition().x && item.size.x == n->size.x)
+                    order.push_back(n);
+        return order;
+    };
+    EXPECT_EQ(drawOrder(), (std::vector<const Node*>{&speaker}));
+    dialog.SetActive(true);
+    EXPECT_EQ(drawOrder(), (std::vector<const Node*>{&speaker, &dialog})) << "the shade over the speaker";
+
+    driver.Click(speaker.WorldPosition());
+    driver.PressKey(Key::M);
+    driver.Step();
+    EXPECT_EQ(survivorPresses, 0) << "nothing under the dialog takes a press";
+    driver.PressKey(Key::Enter);
+    driver.Step();
+    EXPECT_EQ(dialogPresses, 1);
+
+    dialog.SetActive(false);
+    driver.Click(speaker.WorldPosition());
+    driver.PressKey(Key::M);
+    driver.Step();
+    EXPECT_EQ(survivorPresses, 2);
+}

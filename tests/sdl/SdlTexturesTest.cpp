@@ -90,4 +90,31 @@ TEST_F(SdlTexturesTest, TexturesAreMadeWhenFirstDrawnAndOncePerPicture) {
     EXPECT_EQ(textures->LiveBytes(), (64 * 32 + 30 * 10 + 16 * 16) * 4);
 }
 
+// Leaving a screen lets go of the pictures the next one does not hold; they come back when drawn.
+TEST_F(SdlTexturesTest, PicturesNotKeptAreReleasedAndMadeAgainWhenNeeded) {
+    AssetFixture assets;
+    assets.Sprite("table", 64, 32);
+    assets.Sprite("bonus", 32, 32);
+    assets.Sprite("menu", 16, 16);
+    sprites->Index(AssetFolder::Scan(assets.Dir()));
+    const Sprite table = sprites->One("table");
+    const Sprite bonus = sprites->One("bonus");
+    const Sprite menu = sprites->One("menu");
+    textures->Prepare({table.texture, bonus.texture, menu.texture});
+    ASSERT_EQ(textures->LiveCount(), 3);
+
+    EXPECT_EQ(textures->ReleaseAllBut({menu.texture}), (64 * 32 + 32 * 32) * 4);
+    EXPECT_EQ(textures->LiveCount(), 1);
+    EXPECT_EQ(textures->LiveBytes(), 16 * 16 * 4);
+    EXPECT_TRUE(textures->Ready(menu.texture));
+    EXPECT_FALSE(textures->Ready(table.texture));
+    EXPECT_EQ(textures->ReleaseAllBut({menu.texture}), 0) << "nothing more to let go";
+
+    // Back at the table: prepared again before it is shown, and drawable.
+    textures->Prepare({table.texture});
+    EXPECT_TRUE(textures->Ready(table.texture));
+    EXPECT_NE(textures->Get(bonus.texture), nullptr) << "a released picture is made again when drawn";
+    EXPECT_EQ(textures->LiveCount(), 3);
+}
+
 }  // namespace

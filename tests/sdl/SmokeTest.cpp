@@ -66,6 +66,7 @@ TEST_F(SmokeTest, TheGalleryRuns120FramesAndWritesItsScreenshot) {
     assets.Sheet("strip", 96, 32, {{0, 0, 32, 32}, {32, 0, 32, 32}, {64, 0, 32, 32}});
     assets.Clip("sndPay");
     const fs::path shot = work / "shots" / "gallery.png";
+    fs::create_directories(shot.parent_path());
     ASSERT_EQ(RunGame("--scene Gallery --frames 120 --screenshot " + shot.string() + " --assets " +
                       assets.Dir().string() + " --lang pt --verbose"),
               0)
@@ -114,6 +115,32 @@ TEST_F(SmokeTest, AScreenshotThatCannotBeWrittenSaysWhy) {
     const std::string out = Read(work / "out.txt");
     EXPECT_NE(out.find("Screenshot could not be written: " + shot.string() + " ("), std::string::npos) << out;
     EXPECT_NE(out.find("Not a directory"), std::string::npos) << out;
+}
+
+// A screenshot into a folder that is not there is refused before the run, and no folder is made.
+TEST_F(SmokeTest, AScreenshotIntoAMissingFolderIsRefusedAndCreatesNothing) {
+    for (const fs::path& shot : {work / "missing" / "shot.png", work / "missing" / "deeper" / "shot.png"}) {
+        SCOPED_TRACE(shot);
+        EXPECT_EQ(RunGame("--scene Gallery --frames 2 --screenshot " + shot.string()), 1);
+        const std::string out = Read(work / "out.txt");
+        EXPECT_NE(out.find("Screenshot could not be written: " + shot.string() + " (" +
+                           shot.parent_path().string() + " does not exist)"),
+                  std::string::npos)
+            << out;
+        EXPECT_FALSE(fs::exists(work / "missing"));
+        EXPECT_FALSE(fs::exists(work / "state")) << "nothing is started for a refused run";
+    }
+}
+
+// --version prints the build's version, which the log's first line names too.
+TEST_F(SmokeTest, TheVersionIsPrintedAndOpensTheLog) {
+    ASSERT_EQ(RunGame("--version"), 0);
+    const std::string out = Read(work / "out.txt");
+    EXPECT_EQ(out, std::string("reelhouse ") + REELHOUSE_VERSION + "\n");
+    ASSERT_EQ(RunGame("--scene Gallery --frames 2"), 0) << Read(work / "out.txt");
+    const std::string log = Log();
+    const std::string first = log.substr(0, log.find('\n'));
+    EXPECT_NE(first.find(std::string("Reelhouse ") + REELHOUSE_VERSION), std::string::npos) << log;
 }
 
 // Only the pictures a screen shows are made into textures; the menu shows a few of the sets loaded.

@@ -12,6 +12,7 @@
 #include "platform/MemorySettingsStore.h"
 #include "scene/SceneDriver.h"
 #include "scene/Text.h"
+#include "shell/AssetSearch.h"
 #include "shell/StoreNoticeCtrl.h"
 #include "text/TextLang.h"
 
@@ -298,5 +299,23 @@ TEST_F(DontDestroyTest, NothingToTellShowsNoNotice) {
     driver.Load("MainMenu");
     driver.Step();
     ASSERT_NE(Controller().found, nullptr);
+    EXPECT_EQ(Controller().found->GetNode().Find("storeNotice"), nullptr);
+}
+
+// Without its pictures the game says on its first screen what is missing and where it looked.
+TEST_F(DontDestroyTest, TheFirstSceneTellsWhatAssetsAreMissing) {
+    AssetSearch search;
+    search.chosen = "/opt/nowhere/assets";
+    search.looked = {"/opt/nowhere/assets"};
+    DontDestroy::assetNotice = search.Notice(0, 0);
+    driver.Load("MainMenu");
+    driver.Step();
+    DontDestroy::assetNotice.clear();
+    ASSERT_NE(Controller().found, nullptr);
+    Node* notice = Controller().found->GetNode().Find("assetNotice");
+    ASSERT_NE(notice, nullptr);
+    EXPECT_TRUE(notice->ActiveInHierarchy());
+    const Text* message = notice->Find("panel/message")->GetComponent<Text>();
+    EXPECT_NE(message->text.find("/opt/nowhere/assets does not exist"), std::string::npos) << message->text;
     EXPECT_EQ(Controller().found->GetNode().Find("storeNotice"), nullptr);
 }

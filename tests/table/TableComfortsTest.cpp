@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "TableRig.h"
+#include "ads/HouseAds.h"
 #include "ads/MyAds.h"
 #include "ads/ScriptedAdsSdk.h"
 #include "bar/ButtonsCtrl.h"
@@ -18,12 +19,14 @@
 #include "reels/SlotCtrl.h"
 #include "scene/Button.h"
 #include "scene/Image.h"
+#include "scene/Node.h"
 #include "scene/Text.h"
 #include "support/EngineRig.h"
 #include "table/Game01Ctrl.h"
 #include "table/GameClassicScene.h"
 #include "table/GameEXScene.h"
 #include "table/TableComforts.h"
+#include "text/Language.h"
 
 namespace {
 
@@ -226,6 +229,37 @@ TEST_F(TableComfortsTest, AutoplayWaitsThroughAnInterstitialBreakAndGoesOn) {
     EXPECT_EQ(slot->GetData().hands, 10);
 }
 
+// The house ad itself takes the player's keys and the CLOSE click: neither stops autoplay, which goes on
+// once the ad has closed.
+TEST_F(TableComfortsTest, KeysAndTheCloseClickOnTheAdDoNotStopAutoplay) {
+    HouseAds house(rig.driver.Manager(), HouseAds::Mode::House);
+    MyAds::sdk = &house;
+    MyAds::Init();
+    rig.driver.StepSeconds(1.0f, kFrame);
+    ASSERT_TRUE(MyAds::HasInterstitial());
+    MyAds::handsPlayedSinceInterstitial = MyAds::GetHandsNeedToInterstitial() - 2;
+    Node& screen = house.Overlay().Child(1);
+    Node& close = *screen.Find("close");
+    bool keyed = false;
+    bool clicked = false;
+    StartAutoplay(10);
+    RunOut(120.0f, [&] {
+        if (!screen.ActiveSelf()) return;
+        if (!keyed) {
+            keyed = true;
+            rig.driver.PressKey(Key::Space);
+        } else if (close.ActiveInHierarchy() && !clicked) {
+            clicked = true;
+            rig.driver.Click(close.WorldPosition());
+        }
+    });
+    EXPECT_TRUE(keyed);
+    EXPECT_TRUE(clicked);
+    EXPECT_FALSE(screen.ActiveSelf());
+    EXPECT_EQ(slot->GetData().hands, 10);
+    MyAds::sdk = nullptr;
+}
+
 // A bonus game stops autoplay (the Amazon table, whose first hand is made to enter bonus 1).
 TEST(TableComfortsBonus, ABonusGameStopsAutoplay) {
     TableRig rig;
@@ -386,6 +420,23 @@ TEST_F(TableComfortsTest, SessionFiguresFollowTheMachineCountersAcrossVisits) {
     Key(Key::Space);
     RunOut();
     EXPECT_EQ(comforts->SessionFigures().hands, played + 1);
+}
+
+// The note under the machine's figures says how many hands the simulator played in words, in every
+// language ("10^9" is no way to tell a player).
+TEST_F(TableComfortsTest, TheMachineNoteSaysTheHandCountInWords) {
+    const char* const words[] = {"a billion hands", "um bilhão de jogadas", "mil millones de jugadas"};
+    for (int32_t language = 0; language < 3; ++language) {
+        SCOPED_TRACE(words[language]);
+        Language::SetOverride(language);
+        rig.driver.Load("GameClassic");
+        rig.driver.Step();
+        const Node* note = rig.driver.Root().Find("table/comforts/statsPanel/box/machineNote");
+        ASSERT_NE(note, nullptr);
+        const std::string& text = note->GetComponent<Text>()->text;
+        EXPECT_NE(text.find(words[language]), std::string::npos) << text;
+        EXPECT_EQ(text.find('^'), std::string::npos) << text;
+    }
 }
 
 // The first help page carries the disclosure and the machine's long-run return.

@@ -6,6 +6,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "TableRig.h"
 #include "ads/HouseAds.h"
 #include "ads/MyAds.h"
+#include "engine/SlotConfig.h"
+#include "engine/SlotMachine.h"
 #include "platform/DeviceClock.h"
 #include "scene/Node.h"
 #include "scene/Text.h"
@@ -139,12 +142,25 @@ std::vector<DrawItem> TextsUnder(SceneManager& manager, const Node& holder) {
 }
 
 constexpr const char* kLanguages[] = {"en", "pt", "es"};
+
+// Table `scene` on `rig`, in language `lang`.
+void LoadTable(TableRig& rig, const char* scene, int32_t lang) {
+    Language::SetOverride(lang);
+    GameClassicScene::Register(rig.driver.Manager());
+    GameEXScene::Register(rig.driver.Manager());
+    GameSinucaScene::Register(rig.driver.Manager());
+    GameTurfeScene::Register(rig.driver.Manager());
+    rig.driver.Load(scene);
+    rig.driver.Step();
+}
 // The help page art (1600 x 820): a gold rim 16 wide inside a 4-unit edge, corners of radius 164; the
 // texts keep a further 8 units off it.
 constexpr float kPageBorder = 24.0f;
 constexpr float kPageCorner = 164.0f - kPageBorder;
 // Anti-aliased edges may light a pixel just outside a box that the text fills exactly.
 constexpr float kSlack = 2.0f;
+// The least room between two texts of a page.
+constexpr float kTextGap = 6.0f;
 
 TEST(TextLayout, EveryHelpPageTextStaysInsideItsBoxAndThePageBorderInEveryLanguage) {
     InkMeter meter;
@@ -154,13 +170,7 @@ TEST(TextLayout, EveryHelpPageTextStaysInsideItsBoxAndThePageBorderInEveryLangua
                               GameSinucaScene::NAME, GameTurfeScene::NAME}) {
         for (int32_t lang = 0; lang < 3; ++lang) {
             TableRig rig;
-            Language::SetOverride(lang);
-            GameClassicScene::Register(rig.driver.Manager());
-            GameEXScene::Register(rig.driver.Manager());
-            GameSinucaScene::Register(rig.driver.Manager());
-            GameTurfeScene::Register(rig.driver.Manager());
-            rig.driver.Load(scene);
-            rig.driver.Step();
+            LoadTable(rig, scene, lang);
             auto* table = rig.driver.Root().GetComponentInChildren<GameTableCtrl>();
             ASSERT_NE(table, nullptr) << scene;
             ASSERT_GE(table->helpPages.size(), 2u) << scene;
@@ -179,11 +189,18 @@ TEST(TextLayout, EveryHelpPageTextStaysInsideItsBoxAndThePageBorderInEveryLangua
                 for (const Node* diagram : diagrams)
                     EXPECT_TRUE(InsideRounded(inner, kPageCorner, WorldBox(*diagram)))
                         << scene << " " << diagram->Name() << " " << Describe(WorldBox(*diagram));
+                std::vector<std::pair<const DrawItem*, Box>> inks;
                 for (const DrawItem& item : items) {
                     SCOPED_TRACE(std::string(scene) + " " + kLanguages[lang] + " page " +
                                  std::to_string(k + 1) + ": " + item.text->text);
                     Box ink;
                     ASSERT_TRUE(meter.Measure(item, ink));
+                    // No two texts of a page touch (the last prize row and the disclosure under it).
+                    for (const auto& [other, otherInk] : inks)
+                        EXPECT_FALSE(Overlap(ink.Inset(-kTextGap), otherInk))
+                            << "touches \"" << other->text->text << "\": " << Describe(ink) << " "
+                            << Describe(otherInk);
+                    inks.emplace_back(&item, ink);
                     EXPECT_TRUE(InsideRounded(inner, kPageCorner, ink))
                         << "ink " << Describe(ink) << " page " << Describe(inner);
                     EXPECT_TRUE(WorldBox(item.text->GetNode()).Inset(-kSlack).Holds(ink))
@@ -195,6 +212,109 @@ TEST(TextLayout, EveryHelpPageTextStaysInsideItsBoxAndThePageBorderInEveryLangua
                             << Describe(ink);
                     }
                 }
+            }
+        }
+    }
+}
+
+// A display panel's caption keeps off the panel's rim (the 420 x 110 panel art has 4 pixels of edge and
+// an 11-pixel bevel, 15/110 of its height), the accent of CRÉDITO included, on every table in every
+// language.
+TEST(TextLayout, DisplayCaptionsKeepOffThePanelRimInEveryLanguage) {
+    InkMeter meter;
+    if (!meter.HasFont()) GTEST_SKIP() << "no font installed";
+    for (const char* scene :
+         {GameClassicScene::NAME, GameEXScene::NAME, GameSinucaScene::NAME, GameTurfeScene::NAME}) {
+        for (int32_t lang = 0; lang < 3; ++lang) {
+            TableRig rig;
+            LoadTable(rig, scene, lang);
+            const Node& table = *rig.driver.Root().Find("table");
+            const Node& panels = *table.Find("panels");
+            int32_t captions = 0;
+            for (const DrawItem& item : TextsUnder(rig.driver.Manager(), table)) {
+                const std::string& name = item.text->GetNode().Name();
+                if (!name.ends_with("Caption")) continue;
+                const Node* panel = panels.Find(name.substr(0, name.size() - 7) + "Panel");
+                if (!panel) continue;
+                SCOPED_TRACE(std::string(scene) + " " + kLanguages[lang] + ": " + item.text->text);
+                ++captions;
+                const Box box = WorldBox(*panel);
+                const float rim = (box.top - box.bottom) * 15.0f / 110.0f;
+                Box ink;
+                ASSERT_TRUE(meter.Measure(item, ink));
+                EXPECT_LE(ink.top, box.top - rim) << "ink " << Describe(ink) << " panel " << Describe(box);
+            }
+            EXPECT_GE(captions, 4) << scene;
+        }
+    }
+}
+
+// The help pages tell every prize the machine pays: each paying entry of its prize table (runs from
+// either end, anywhere on a line, the centre three, whole columns) is one line of some icon's prizes, and
+// the kinds once missing (anywhere on a line, columns, centre three, the dice rule) are there with
+// their amounts; in every language.
+TEST(HelpPages, EveryPrizeOfTheTableIsOnAPageWithItsAmount) {
+    struct Case {
+        const char* scene;
+        std::vector<std::string> cells;  // prize texts that must appear (English)
+        std::string rule;                // a machine rule that must appear, or empty
+    };
+    const std::vector<Case> cases = {
+        {GameClassicScene::NAME, {"5x  1500 + JACKPOT\n4x  400\n3x  25"}, ""},
+        {GameEXScene::NAME,
+         {"4x  50\n3x  10", "300", "50", "ROULETTE BONUS", "5x  2000\n4x  500\n3x  CHEST BONUS",
+          "5x  2000\n4x  FROG BONUS x2\n3x  FROG BONUS"},
+         "DICE BONUS ONE TIME IN 20"},
+        {GameSinucaScene::NAME,
+         {"4x  1000\n3x  200", "4x  50\n3x  10", "3x  500", "3x  7", "3x  2", "3x  CHEST BONUS",
+          "ROULETTE BONUS", "DICE BONUS"},
+         ""},
+        {GameTurfeScene::NAME, {"5x  HORSE BOX BONUS\n4x  25\n3x  5"}, ""},
+    };
+    for (const Case& c : cases) {
+        for (int32_t lang = 0; lang < 3; ++lang) {
+            SCOPED_TRACE(std::string(c.scene) + " " + kLanguages[lang]);
+            TableRig rig;
+            LoadTable(rig, c.scene, lang);
+            auto* table = rig.driver.Root().GetComponentInChildren<GameTableCtrl>();
+            ASSERT_NE(table, nullptr);
+            const SlotConfig& config = table->slot->GetConfig();
+            std::size_t paying = 0;
+            for (const auto& row : config.GetPrizeTable()) {
+                for (std::size_t column = 0; column < row.size(); ++column) {
+                    const bool shown = column <= SlotConfig::CENTER_THREE ||
+                                       (column == row.size() - 1 && config.verticalLinesStart >= 0);
+                    if (shown && row[column] != 0) ++paying;
+                }
+            }
+            std::vector<std::string> cells;
+            std::string rules;
+            std::size_t lines = 0;
+            std::function<void(const Node&)> collect = [&](const Node& node) {
+                if (const auto* text = node.GetComponent<Text>()) {
+                    if (node.Name() == "prizes") {
+                        cells.push_back(text->text);
+                        lines +=
+                            static_cast<std::size_t>(std::count(text->text.begin(), text->text.end(), '\n')) +
+                            1;
+                    }
+                    if (node.Name().starts_with("rule")) rules += text->text + "\n";
+                }
+                for (int32_t k = 0; k < node.ChildCount(); ++k)
+                    collect(node.Child(k));
+            };
+            for (const Node* page : table->helpPages)
+                collect(*page);
+            EXPECT_EQ(lines, paying) << "one line per paying entry";
+            // The amounts and names, read in English.
+            if (lang == 0) {
+                for (const std::string& want : c.cells) {
+                    EXPECT_NE(std::find(cells.begin(), cells.end(), want), cells.end()) << want;
+                }
+                EXPECT_NE(rules.find(c.rule), std::string::npos) << rules;
+            }
+            if (!c.rule.empty()) {
+                EXPECT_FALSE(rules.empty());
             }
         }
     }

@@ -282,7 +282,8 @@ void PaintCursor(cairo_t* cr, int machine, double size) {
 void PaintBonusMark(cairo_t* cr, int machine, double w, double h) {
     const Theme& t = Theme::ForMachine(machine);
     const double cx = w / 2, cy = h * 0.44, r = h * 0.4;
-    Paint::Glow(cr, cx, cy, r * 1.5, t.accent.WithAlpha(0.5));
+    // The halo stays inside the picture: cut by its edges it would show as a square.
+    Paint::Glow(cr, cx, cy, std::min({r * 1.5, cy, w / 2}), t.accent.WithAlpha(0.5));
     cairo_arc(cr, cx, cy, r, 0, 2 * kPi);
     if (machine == 1) {
         Paint::FillRadial(cr, cx - r * 0.3, cy - r * 0.3, r * 1.4, Color::Hex(0xfff1a0),
@@ -292,12 +293,13 @@ void PaintBonusMark(cairo_t* cr, int machine, double w, double h) {
                           Color::Hex(0x2a0b45));
     }
     cairo_new_path(cr);
-    IconArt::DrawEmoji(cr, machine == 1 ? 0x1F438 : 0x1F987, cx, cy, r * 1.2, 1.0,
-                       machine == 1 ? "FROG" : "BAT");
+    // What the mark leads to: the golden frogs, or the pumpkins the cauldron's caption promises.
+    IconArt::DrawEmoji(cr, machine == 1 ? 0x1F438 : 0x1F383, cx, cy, r * 1.2, 1.0,
+                       machine == 1 ? "FROG" : "PUMPKIN");
     Paint::RoundRect(cr, w * 0.06, h * 0.7, w * 0.88, h * 0.26, h * 0.08);
     Paint::SetColor(cr, machine == 1 ? Color::Hex(0x1e3a10, 0.9) : Color::Hex(0x12061e, 0.9));
     cairo_fill(cr);
-    Paint::TextFit(cr, "BONUS", cx, h * 0.83, h * 0.2, w * 0.8, t.accent, Color::Hex(0x000000, 0.8), 2);
+    // The plate's word is the scene's label, in the player's language.
 }
 }  // namespace
 
