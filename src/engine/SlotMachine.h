@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/LineOutcomeTable.h"
@@ -21,7 +22,9 @@ class SlotMachine {
     // Grids NextHand draws for one hand before it gives up (Play then returns -1).
     static constexpr uint32_t DRAW_LIMIT = 500001;
     // Draws evaluated line by line before a machine builds its precomputed line table (so short-lived
-    // machines never pay for it); 0 builds it on the first draw. Both paths give the same results.
+    // machines never pay for it); 0 builds it on the first draw; UINT32_MAX never uses one. A table
+    // another machine built for the same prizes is used from the first draw. Both paths give the same
+    // results.
     static inline uint32_t lineTableAfter = 4096;
     // The lottery draws its balls from 1..SENA_BALLS.
     static constexpr uint32_t SENA_BALLS = 90;
@@ -99,6 +102,8 @@ class SlotMachine {
     // ---- Payout control --------------------------------------------------------------------
     // True to accept the hand, false to draw again; only the generator changes.
     bool CheckPrizeRemove(const SlotResult& res);
+    // 0 normal, 1 easy, 2 heavy: the payout-control table for the wallet's credit now.
+    std::size_t RemoveTableIndex() const;
 
     // ---- Sena lottery ----------------------------------------------------------------------
     bool IsSenaOpen() const;
@@ -166,8 +171,6 @@ class SlotMachine {
     SlotResult& DrawBuffer() { return results[1 - current]; }
     void AcceptDraw() { current = 1 - current; }
     enum class RowVerdict { NEXT, ACCEPT, CHANCE, VERTICAL };
-    // 0 normal, 1 easy, 2 heavy: the payout-control table for the wallet's credit now.
-    std::size_t RemoveTableIndex() const;
     const std::vector<SlotConfig::RemoveRow>& RemoveTable(std::size_t which) const;
     // Inlined into the payout-control loop of every draw (it has a second, cold caller).
     [[gnu::always_inline]] inline RowVerdict JudgeRow(const SlotConfig::RemoveRow& row,
@@ -214,7 +217,8 @@ class SlotMachine {
     uint16_t lineMax = 0;
     std::size_t payLines = 0;
     std::vector<LineCells> lineCells;
-    LineOutcomeTable lineTable;
+    // Built once per prize table in the process and shared read-only (LineOutcomeTable::For).
+    std::shared_ptr<const LineOutcomeTable> lineTable;
     // Per payout-control table: no row is about a hand that wins nothing.
     std::array<bool, 3> losingHandsPass{};
     uint32_t evaluations = 0;

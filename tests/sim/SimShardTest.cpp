@@ -318,14 +318,14 @@ TEST(SimShard, SweepPlaysDefinitionsTimesShardsAndSummarises) {
 }
 
 // A shard stopped by the scheduler (SIGTERM at its time limit) keeps what it played, marked stopped,
-// and tells the scheduler it did not finish.
+// and tells the scheduler it did not finish (128 + SIGTERM).
 TEST(SimShard, StoppedShardWritesItsStateAndExitsOne) {
     TempFolder dir("stopped");
     const std::string state = dir / "0.json";
     const Cli cli = RunCommand(std::string(REELHOUSE_SIM_BINARY) +
                                " --machine turf --hands 1e12 --threads 2 --seed 1 --shard 0/1 --state " +
                                state + " 2>&1 & pid=$!; sleep 1; kill -TERM $pid; wait $pid");
-    EXPECT_EQ(cli.status, 1) << cli.out;
+    EXPECT_EQ(cli.status, 143) << cli.out;
     const Cli merged = RunCli("merge --json " + state);
     ASSERT_EQ(merged.status, 0) << merged.out;
     EXPECT_NE(merged.out.find("\"stopped\":true"), std::string::npos) << merged.out;
