@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -296,6 +297,15 @@ TEST(SimShard, SweepPlaysDefinitionsTimesShardsAndSummarises) {
     EXPECT_LT(summary.out.find(classicFirst ? "\nclassic " : "\nturf "),
               summary.out.find(classicFirst ? "\nturf " : "\nclassic "))
         << summary.out;
+    // Every figure has its interval: the row reads name, hands, then three pairs of figure and +/-.
+    std::istringstream row(summary.out.substr(summary.out.find("\nturf ") + 1));
+    std::string name;
+    int64_t hands = 0;
+    std::array<double, 6> figures{};
+    row >> name >> hands >> figures[0] >> figures[1] >> figures[2] >> figures[3] >> figures[4] >> figures[5];
+    EXPECT_EQ(hands, 3001);
+    for (double figure : figures)
+        EXPECT_GT(figure, 0.0) << summary.out;
     const Cli single =
         RunCli("--config " + dir / "defs/turf.json" + " --hands 3001 --seed 9 --threads 2 --json");
     EXPECT_EQ(WithoutTimings(ReadAll(dir / "out/turf/report.json")), WithoutTimings(single.out));
