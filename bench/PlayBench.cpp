@@ -2,13 +2,15 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <atomic>
 #include <memory>
 #include <vector>
 
+#include "SimRunner.h"
+#include "engine/LineOutcomeTable.h"
 #include "engine/SlotCredit.h"
 #include "machines/MachineCatalog.h"
 #include "machines/MachineConfigFile.h"
-#include "machines/SimDistribution.h"
 #include "machines/SimulatorPlayer.h"
 #include "platform/MemorySettingsStore.h"
 
@@ -52,35 +54,27 @@ void BM_Play(benchmark::State& state, const char* key, bool fromFile) {
                              static_cast<double>(std::max<int64_t>(1, machine->GetData().creditIn));
 }
 
-// As reelhouse-sim plays: each finished hand's pay goes into the variance sums and, with
-// `distribution`, into the win distribution (buckets, winning lines, streaks, convergence).
-void BM_PlayWithStatistics(benchmark::State& state, const char* key, bool withDistribution) {
-    BenchMachine bench(key);
-    SlotMachine* machine = bench.machine.get();
-    SimulatorPlayer& player = bench.player;
-    SlotData& data = machine->GetData();
-    SimDistribution distribution(machine->GetPrice());
-    const std::size_t lines = data.lines;
-    int64_t sumPaid = 0;
-    double sumPaidSq = 0;
-    int64_t outAtStart = data.creditOut;
-    const int64_t start = data.hands;
+// reelhouse-sim's own loop on one thread: the same hands as BM_Play with every statistic the simulator
+// keeps per hand (the interval batches, the payout-control tables, the win distribution). The line
+// table is built once and shared, as the simulator's threads share it. The hands run on the run's
+// worker thread, so this one is timed by the wall clock (compare BM_Play's real time).
+void BM_Simulator(benchmark::State& state, const char* key) {
+    SimOptions options;
+    options.machineSpec = MachineCatalog::Find(key);
+    options.hands = 1000000;
+    options.threads = 1;
+    options.seed = 12345;
+    SlotConfig config = options.machineSpec->Config();
+    config.Init();
+    const auto sharedTable = LineOutcomeTable::For(config);
+    const std::atomic<bool> go{false};
+    int64_t hands = 0;
     for (auto _ : state) {
-        if (data.state == SlotState::BET) {
-            const int64_t paid = data.creditOut - outAtStart;
-            sumPaid += paid;
-            sumPaidSq += static_cast<double>(paid * paid);
-            if (withDistribution)
-                distribution.AddHand(paid, SimDistribution::WinningLines(machine->GetResult(), lines));
-            outAtStart = data.creditOut;
-        }
-        player.Pass();
+        const SimOutcome outcome = SimRunner::Run(options, go, nullptr);
+        hands += outcome.totals.hands;
+        benchmark::DoNotOptimize(outcome.totals.creditOut);
     }
-    benchmark::DoNotOptimize(sumPaid);
-    benchmark::DoNotOptimize(sumPaidSq);
-    benchmark::DoNotOptimize(distribution.BucketHands());
-    state.counters["hands/s"] =
-        benchmark::Counter(static_cast<double>(data.hands - start), benchmark::Counter::kIsRate);
+    state.counters["hands/s"] = benchmark::Counter(static_cast<double>(hands), benchmark::Counter::kIsRate);
 }
 
 // The two halves of a hand on their own: the fifteen-cell draw, and the evaluation of a drawn grid.
@@ -124,13 +118,9 @@ BENCHMARK_CAPTURE(BM_Play, classic_file, "classic", true)->MinTime(1.0);
 BENCHMARK_CAPTURE(BM_Play, amazon_file, "amazon", true)->MinTime(1.0);
 BENCHMARK_CAPTURE(BM_Play, halloween_file, "halloween", true)->MinTime(1.0);
 BENCHMARK_CAPTURE(BM_Play, turf_file, "turf", true)->MinTime(1.0);
-BENCHMARK_CAPTURE(BM_PlayWithStatistics, classic_sums, "classic", false)->MinTime(1.0);
-BENCHMARK_CAPTURE(BM_PlayWithStatistics, amazon_sums, "amazon", false)->MinTime(1.0);
-BENCHMARK_CAPTURE(BM_PlayWithStatistics, halloween_sums, "halloween", false)->MinTime(1.0);
-BENCHMARK_CAPTURE(BM_PlayWithStatistics, turf_sums, "turf", false)->MinTime(1.0);
-BENCHMARK_CAPTURE(BM_PlayWithStatistics, classic, "classic", true)->MinTime(1.0);
-BENCHMARK_CAPTURE(BM_PlayWithStatistics, amazon, "amazon", true)->MinTime(1.0);
-BENCHMARK_CAPTURE(BM_PlayWithStatistics, halloween, "halloween", true)->MinTime(1.0);
-BENCHMARK_CAPTURE(BM_PlayWithStatistics, turf, "turf", true)->MinTime(1.0);
+BENCHMARK_CAPTURE(BM_Simulator, classic, "classic")->MinTime(1.0)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Simulator, amazon, "amazon")->MinTime(1.0)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Simulator, halloween, "halloween")->MinTime(1.0)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Simulator, turf, "turf")->MinTime(1.0)->UseRealTime();
 
 BENCHMARK_MAIN();

@@ -81,7 +81,9 @@ int SimCommands::Merge() const {
         return Refused("--plot '" + mergeArgs_.plot + "': allowed a file name ending in .png or .svg");
     const SimMerged merged = SimMerge::MergeFiles(mergeArgs_.files, mergeArgs_.allowMissing);
     if (!merged.Ok()) return Refused(merged.error);
-    if (mergeArgs_.report) std::cout << SimMerge::TableReport(merged) << "\n";
+    // Beside --json the table's text goes to standard error, as in a run, so standard output stays JSON.
+    if (mergeArgs_.report)
+        std::fprintf(mergeArgs_.json ? stderr : stdout, "%s\n", SimMerge::TableReport(merged).c_str());
     if (mergeArgs_.json) std::cout << SimMerge::Json(merged) << "\n";
     if (!mergeArgs_.report && !mergeArgs_.json) std::cout << SimMerge::Summary(merged);
     if (Flushed() != 0) return 1;

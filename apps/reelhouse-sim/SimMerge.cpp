@@ -116,6 +116,7 @@ SimMerged SimMerge::Merge(std::vector<File> files, bool allowMissing) {
     options.hands = base.hands;
     options.bet = base.betOption;
     options.seed = base.seed;
+    options.definition = base.definitionHash;
     options.threads = base.threads * static_cast<int>(files.size());
 
     SimOutcome& outcome = merged.outcome;

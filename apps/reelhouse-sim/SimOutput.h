@@ -18,6 +18,9 @@ class SimOutput {
         int64_t paid = 0;
     };
     static std::vector<Source> Sources(const SimOutcome& outcome);
+    // The definition's fingerprint: 16 hex digits of a hash of its machine file, so that two runs
+    // (or a report and a file) can be told to be of the same numbers.
+    static std::string Definition(const MachineSpec& machineSpec, const SlotConfig& config);
 
     // One JSON object (one line) with the run's counters, statistics and distributions.
     static std::string Json(const SimOptions& options, const SimOutcome& outcome);
@@ -28,8 +31,12 @@ class SimOutput {
     // The table's own report text of a run of several threads: its header, one line of the totals and
     // its end line.
     static std::string TableReport(const SimOptions& options, const SimOutcome& outcome);
-    // The differences of `other` against `base` (played on the same seeds): return, hit rate and bonus
-    // rates, each with its 95% interval.
+    // The differences of `other` against `base` (played paired, on the same seeds): return, hit rate and
+    // volatility with their paired 95% intervals, the return of each source, each bonus rate with its
+    // (independent) interval.
     static std::string Compare(const SimOptions& base, const SimOutcome& a, const SimOptions& other,
                                const SimOutcome& b);
+    // The same as one JSON object: {"base", "other", ..., "comparison": {figure: {...}}}.
+    static std::string CompareJson(const SimOptions& base, const SimOutcome& a, const SimOptions& other,
+                                   const SimOutcome& b);
 };

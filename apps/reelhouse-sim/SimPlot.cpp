@@ -17,6 +17,7 @@
 #include <system_error>
 #include <vector>
 
+#include "ReelhouseVersion.h"
 #include "SimOutput.h"
 
 namespace {
@@ -35,6 +36,16 @@ constexpr Colour kBand{0.80, 0.87, 0.97};
 constexpr Colour kMain{0.10, 0.33, 0.70};
 constexpr std::array<Colour, 3> kSeeds{{{0.85, 0.45, 0.10}, {0.20, 0.60, 0.30}, {0.65, 0.25, 0.60}}};
 constexpr Colour kBar{0.25, 0.50, 0.80};
+constexpr Colour kOther{0.80, 0.12, 0.15};
+
+// The colour of a curve: -1 the run's threads together, -2 the compared machine's, else a seed's.
+const Colour& CurveColour(int colour) {
+    return colour == -1 ? kMain : colour == -2 ? kOther : kSeeds[static_cast<std::size_t>(colour)];
+}
+
+std::string NameOf(const SimOptions& options) {
+    return options.name.empty() ? std::string(options.machineSpec->key) : options.name;
+}
 
 bool EndsWith(const std::string& text, const std::string& end) {
     if (text.size() < end.size()) return false;
@@ -90,24 +101,40 @@ class Page {
     cairo_t* cr_;
 };
 
-void Title(Page& page, const SimOptions& options, const SimOutcome& outcome) {
-    const std::string name = options.name.empty() ? std::string(options.machineSpec->key) : options.name;
+void Title(Page& page, const SimOptions& options, const SimOutcome& outcome, const SimPlot::Other* other) {
+    const std::string name = NameOf(options);
     page.Colour(kInk);
     page.Text(name + " (" + std::string(options.machineSpec->gameID) + ")  seed " +
                   std::to_string(options.seed) + ", " + Plain(outcome.totals.hands) + " hands",
               kLeft - 60, 48, 28, 0, true);
     page.Text("RTP " + Format("%.3f", 100 * outcome.Rtp()) + "% +/- " +
-                  Format("%.3f", 100 * outcome.RtpCi95()) + " (95%)   hit rate " +
+                  Format("%.3f", 100 * outcome.RtpCi95BatchMeans()) + " (95%, batch means)   hit rate " +
                   Format("%.2f", 100 * outcome.HitRate()) + "%   bet " + std::to_string(outcome.bet) + " x " +
                   std::to_string(outcome.lines) + " lines, price " + Plain(outcome.distribution.Price()) +
                   "   " + std::to_string(options.threads) + " threads",
               kLeft - 60, 82, 17);
+    if (!other) return;
+    page.Colour(kOther);
+    page.Text("compared with " + NameOf(*other->options) + ": RTP " +
+                  Format("%.3f", 100 * other->outcome->Rtp()) + "%, difference " +
+                  Format("%+.3f", 100 * (other->outcome->Rtp() - outcome.Rtp())) +
+                  " points (paired, the same seeds; see the text output for its interval)",
+              kLeft - 60, 108, 15);
+}
+
+// The version and the definitions the page shows, at the foot of the page.
+void Footer(Page& page, const SimOptions& options, const SimPlot::Other* other) {
+    std::string text =
+        "reelhouse-sim " + std::string(kReelhouseVersion) + "   definition " + options.definition;
+    if (other) text += "   compared definition " + other->options->definition;
+    page.Colour({0.45, 0.45, 0.5});
+    page.Text(text, kLeft - 60, kHeight - 12, 13);
 }
 
 // The running return of all threads and of the first seeds against the hands played, with the 95%
 // band of the final return for that many hands.
-void Convergence(Page& page, const SimOptions& options, const SimOutcome& outcome, double top,
-                 double bottom) {
+void Convergence(Page& page, const SimOptions& options, const SimOutcome& outcome,
+                 const SimPlot::Other* other, double top, double bottom) {
     const SimDistribution& all = outcome.distribution;
     const double price = static_cast<double>(all.Price());
     const double rtp = 100 * outcome.Rtp();
@@ -123,6 +150,7 @@ void Convergence(Page& page, const SimOptions& options, const SimOutcome& outcom
         if (outcome.batches.size() > 1 || s > 0)
             series.push_back({&outcome.batches[s].distribution, static_cast<int>(s)});
     }
+    if (other) series.push_back({&other->outcome->distribution, -2});
     double maxHands = 1000;
     double low = rtp, high = rtp;
     for (const auto& [dist, colour] : series) {
@@ -196,11 +224,7 @@ void Convergence(Page& page, const SimOptions& options, const SimOutcome& outcom
     cairo_clip(cr);
     for (auto it = series.rbegin(); it != series.rend(); ++it) {
         const auto& [dist, colour] = *it;
-        if (colour < 0) {
-            page.Colour(kMain);
-        } else {
-            page.Colour(kSeeds[static_cast<std::size_t>(colour)]);
-        }
+        page.Colour(CurveColour(colour));
         cairo_set_line_width(cr, colour < 0 ? 3 : 1.6);
         bool first = true;
         for (const auto& c : dist->Checkpoints()) {
@@ -222,17 +246,15 @@ void Convergence(Page& page, const SimOptions& options, const SimOutcome& outcom
     cairo_stroke(cr);
 
     // Legend.
-    double lx = kLeft + 400;
+    double lx = kLeft + (other ? 300 : 400);
     const double ly = top - 10;
     for (const auto& [dist, colour] : series) {
         const std::string label =
-            colour < 0 ? (outcome.batches.size() > 1 ? "all threads" : "seed " + std::to_string(options.seed))
-                       : "seed " + std::to_string(options.seed + static_cast<uint64_t>(colour));
-        if (colour < 0) {
-            page.Colour(kMain);
-        } else {
-            page.Colour(kSeeds[static_cast<std::size_t>(colour)]);
-        }
+            colour == -2 ? "compared: " + NameOf(*other->options)
+            : colour < 0
+                ? (outcome.batches.size() > 1 ? "all threads" : "seed " + std::to_string(options.seed))
+                : "seed " + std::to_string(options.seed + static_cast<uint64_t>(colour));
+        page.Colour(CurveColour(colour));
         page.Line(lx, ly - 5, lx + 28, ly - 5, colour < 0 ? 3 : 2);
         page.Colour(kInk);
         page.Text(label, lx + 34, ly, 14);
@@ -316,12 +338,14 @@ void Sources(Page& page, const SimOutcome& outcome, double top, double bottom) {
     }
 }
 
-void DrawPage(cairo_t* cr, const SimOptions& options, const SimOutcome& outcome) {
+void DrawPage(cairo_t* cr, const SimOptions& options, const SimOutcome& outcome,
+              const SimPlot::Other* other) {
     Page page(cr);
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);
-    Title(page, options, outcome);
-    Convergence(page, options, outcome, 165, 610);
+    Title(page, options, outcome, other);
+    Footer(page, options, other);
+    Convergence(page, options, outcome, other, 165, 610);
     Histogram(page, outcome, 720, 1090);
     const double rows = static_cast<double>(SimOutput::Sources(outcome).size());
     Sources(page, outcome, 1200, std::min(kHeight - 30, 1200 + rows * 40));
@@ -333,7 +357,8 @@ bool SimPlot::Supported(const std::string& path) {
     return EndsWith(path, ".png") || EndsWith(path, ".svg");
 }
 
-std::string SimPlot::Draw(const SimOptions& options, const SimOutcome& outcome, const std::string& path) {
+std::string SimPlot::Draw(const SimOptions& options, const SimOutcome& outcome, const std::string& path,
+                          const Other* other) {
     // Drawn under a name of its own in the same folder and renamed over `path` only when whole: runs
     // writing the same plot, or a full disk, never leave a spliced or cut picture behind.
     const std::filesystem::path target(path);
@@ -344,7 +369,7 @@ std::string SimPlot::Draw(const SimOptions& options, const SimOutcome& outcome, 
     ::umask(mask);
     ::fchmod(fd, 0666 & ~mask);  // as an ordinary new file, not mkstemp's owner-only one
     ::close(fd);
-    std::string error = DrawTo(options, outcome, temp, EndsWith(path, ".svg"));
+    std::string error = DrawTo(options, outcome, temp, EndsWith(path, ".svg"), other);
     std::error_code ec;
     if (error.empty()) std::filesystem::rename(temp, target, ec);
     if (error.empty() && ec) error = ec.message();
@@ -354,7 +379,7 @@ std::string SimPlot::Draw(const SimOptions& options, const SimOutcome& outcome, 
 }
 
 std::string SimPlot::DrawTo(const SimOptions& options, const SimOutcome& outcome, const std::string& path,
-                            bool svg) {
+                            bool svg, const Other* other) {
     std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
         svg ? cairo_svg_surface_create(path.c_str(), kWidth, kHeight)
             : cairo_image_surface_create(CAIRO_FORMAT_RGB24, static_cast<int>(kWidth),
@@ -364,7 +389,7 @@ std::string SimPlot::DrawTo(const SimOptions& options, const SimOutcome& outcome
         return cairo_status_to_string(cairo_surface_status(surface.get()));
     {
         std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cr(cairo_create(surface.get()), &cairo_destroy);
-        DrawPage(cr.get(), options, outcome);
+        DrawPage(cr.get(), options, outcome, other);
     }
     cairo_status_t status = CAIRO_STATUS_SUCCESS;
     if (svg) {

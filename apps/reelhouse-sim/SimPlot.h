@@ -9,12 +9,19 @@
 // hands in the title. PNG or SVG by the file's extension.
 class SimPlot {
   public:
+    // The machine a run was compared with (--compare), drawn on the same page.
+    struct Other {
+        const SimOptions* options;
+        const SimOutcome* outcome;
+    };
     static bool Supported(const std::string& path);
-    // Draws the page into `path`; an empty string, or what went wrong.
-    static std::string Draw(const SimOptions& options, const SimOutcome& outcome, const std::string& path);
+    // Draws the page into `path` (with `other`'s return beside the run's); an empty string, or what
+    // went wrong. The footer names the version and the definitions.
+    static std::string Draw(const SimOptions& options, const SimOutcome& outcome, const std::string& path,
+                            const Other* other = nullptr);
 
   private:
     // Draws the page into the file `path` as it is named; an empty string, or cairo's reason.
     static std::string DrawTo(const SimOptions& options, const SimOutcome& outcome, const std::string& path,
-                              bool svg);
+                              bool svg, const Other* other);
 };

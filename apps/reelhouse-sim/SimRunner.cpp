@@ -18,6 +18,40 @@ namespace {
 constexpr int64_t kReportEvery = 100000;
 constexpr int64_t kCheckEvery = 4096;
 
+// Seeds the generator of hand `index` of a paired run.
+uint64_t HandSeed(uint64_t seed, int64_t index) {
+    return seed + 0x9E3779B97F4A7C15ull * static_cast<uint64_t>(index + 1);
+}
+
+// Where a thread's hands go: the interval batch of each hand by its index in the whole run.
+class BatchCursor {
+  public:
+    BatchCursor(int64_t runHands, int64_t start) : runHands_(std::max<int64_t>(1, runHands)), index_(start) {
+        batch_ = static_cast<std::size_t>(index_ * static_cast<int64_t>(SimCells::BATCHES) / runHands_);
+        NextEdge();
+    }
+    // The batch of the next hand; then moves on by one hand.
+    std::size_t Next() {
+        if (index_ >= edge_ && batch_ + 1 < SimCells::BATCHES) {
+            ++batch_;
+            NextEdge();
+        }
+        ++index_;
+        return batch_;
+    }
+
+  private:
+    // First index of batch + 1: the smallest g with g * BATCHES / hands >= batch + 1.
+    void NextEdge() {
+        const auto batches = static_cast<int64_t>(SimCells::BATCHES);
+        edge_ = ((static_cast<int64_t>(batch_) + 1) * runHands_ + batches - 1) / batches;
+    }
+    int64_t runHands_;
+    int64_t index_;
+    std::size_t batch_ = 0;
+    int64_t edge_ = 0;
+};
+
 // One thread's machine on a wallet and generator of its own, at the run's bet.
 struct ThreadMachine {
     ThreadMachine(const SimOptions& options, int index)
@@ -47,6 +81,8 @@ struct ThreadMachine {
 // machine paid from its Play to the next, bonus games included) is added to the batch.
 SimBatch RunThread(const SimOptions& options, int index, int64_t target, const std::atomic<bool>& stop,
                    std::atomic<int64_t>* progress, SimOutcome* shape) {
+    // `index` counts the threads of the whole run, of which this run may be one shard.
+    const int64_t start = SimRunner::StartOf(options.hands, options.threads * options.shards, index);
     ThreadMachine made(options, index);
     if (!made.machine) return SimBatch{};
     SlotMachine* machine = made.machine.get();
@@ -69,22 +105,47 @@ SimBatch RunThread(const SimOptions& options, int index, int64_t target, const s
     batch.price = machine->GetPrice();
     batch.distribution = SimDistribution(machine->GetPrice());
     const std::size_t lines = std::min<std::size_t>(data.lines, SlotConfig::LINE_MAX);
+    BatchCursor cursor(options.hands, start);
+    // Hands go into a local cell first, moved into the batch's cells when the next hand belongs to
+    // another cell (a new batch or payout-control table: rarely). The local sums stay out of the
+    // machine's memory, so the compiler need not reload the machine after every sum.
+    SimCell cell;
+    std::size_t cellBatch = 0, cellTable = 0;
+    // Adds the hand that has just ended to its cell and to the distribution.
+    auto finishHand = [&](int64_t paid) {
+        const SlotResult& res = machine->GetResult();
+        const bool feature = res.bonusId != 0 || res.jackpotPrize != 0 || res.senaPrize != 0;
+        const std::size_t b = cursor.Next(), t = player.LastTable();
+        if (b != cellBatch || t != cellTable) {
+            batch.cells.cells[cellBatch][cellTable].Add(cell);
+            cell = SimCell{};
+            cellBatch = b;
+            cellTable = t;
+        }
+        cell.AddHand(paid, res.GetSlotPrize(), feature);
+        batch.distribution.AddHand(paid, SimDistribution::WinningLines(res, lines));
+    };
     bool open = false;
+    bool stopping = false;
     int64_t outAtStart = 0;
     int64_t lastHand = 0;
     int64_t published = 0;
-    for (int64_t pass = 1; data.hands < target; ++pass) {
-        if (data.state == SlotState::BET) {
-            if (open) {
-                batch.AddHand(data.creditOut - outAtStart,
-                              SimDistribution::WinningLines(machine->GetResult(), lines));
-            }
+    // One place where a hand ends, so that its statistics are inlined into the loop. The last hand
+    // ends with the run (its target, a stop or a failure): what it paid before then (an unfinished
+    // bonus game stays unplayed, as in the tables' simulator).
+    for (int64_t pass = 1;; ++pass) {
+        const bool ending = stopping || data.hands >= target;
+        if (data.state == SlotState::BET || ending) {
+            if (open) finishHand(data.creditOut - outAtStart);
+            if (ending) break;
             outAtStart = data.creditOut;
             open = true;
+            if (options.paired) made.random.Seed(HandSeed(options.seed, start + data.hands));
         }
         if (!player.Pass()) {
             batch.failure = player.Failure();
-            break;
+            stopping = true;
+            continue;
         }
         if (reporting && data.hands != lastHand) {
             lastHand = data.hands;
@@ -94,18 +155,13 @@ SimBatch RunThread(const SimOptions& options, int index, int64_t target, const s
             }
         }
         // Read on every pass: one pass can take many redraws, and the read costs next to nothing.
-        if (stop.load(std::memory_order_relaxed)) break;
+        stopping = stop.load(std::memory_order_relaxed);
         if (pass % kCheckEvery == 0) {
             if (progress) progress->fetch_add(data.hands - published, std::memory_order_relaxed);
             published = data.hands;
         }
     }
-    if (open) {
-        // The last hand: what it paid before the run ended (an unfinished bonus game stays unplayed,
-        // as in the tables' simulator).
-        batch.AddHand(data.creditOut - outAtStart,
-                      SimDistribution::WinningLines(machine->GetResult(), lines));
-    }
+    batch.cells.cells[cellBatch][cellTable].Add(cell);
     if (progress) progress->fetch_add(data.hands - published, std::memory_order_relaxed);
     if (reporting) {
         report.End(stop.load());
@@ -132,6 +188,10 @@ std::string SimRunner::Unplayable(const SimOptions& options) {
 
 int64_t SimRunner::ShareOf(int64_t hands, int threads, int index) {
     return hands / threads + (index < hands % threads ? 1 : 0);
+}
+
+int64_t SimRunner::StartOf(int64_t hands, int threads, int index) {
+    return hands / threads * index + std::min<int64_t>(index, hands % threads);
 }
 
 SimOutcome SimRunner::Run(const SimOptions& options, const std::atomic<bool>& stop,
@@ -172,10 +232,12 @@ SimOutcome SimRunner::Run(const SimOptions& options, const std::atomic<bool>& st
 void SimOutcome::AddUpBatches() {
     totals = SimTotals{};
     debugCredit = 0;
+    cells = SimCells{};
     for (std::size_t t = 0; t < batches.size(); ++t) {
         const SimBatch& batch = batches[t];
         totals.Add(batch.totals);
         debugCredit += batch.debugCredit;
+        cells.Add(batch.cells);
         if (failure.empty()) failure = batch.failure;
         if (t == 0) {
             distribution = batch.distribution;
@@ -191,52 +253,95 @@ double SimOutcome::Rtp() const {
                : static_cast<double>(totals.creditOut) / static_cast<double>(totals.creditIn);
 }
 
-double SimOutcome::Volatility() const {
-    double sum = 0, sumSq = 0;
-    int64_t n = 0;
-    for (const SimBatch& b : batches) {
-        sum += b.SumReturn();
-        sumSq += b.SumReturnSq();
-        n += b.returnHands;
-    }
-    if (n < 2) return 0.0;
-    const double mean = sum / static_cast<double>(n);
-    const double variance = (sumSq - static_cast<double>(n) * mean * mean) / static_cast<double>(n - 1);
+namespace {
+
+double Ratio(double part, double whole) {
+    return whole == 0 ? 0.0 : part / whole;
+}
+
+// Standard deviation of a hand's return in prices, from a cell's sums.
+double SdOf(const SimCell& c, double price) {
+    if (c.hands < 2) return 0.0;
+    const auto n = static_cast<double>(c.hands);
+    const double mean = static_cast<double>(c.paid) / price / n;
+    const double variance = (c.paidSq / (price * price) - n * mean * mean) / (n - 1);
     return variance > 0 ? std::sqrt(variance) : 0.0;
 }
 
+// One value per interval batch that has hands.
+template <class Value>
+std::vector<double> PerBatch(const SimCells& cells, Value&& value) {
+    std::vector<double> values;
+    for (std::size_t b = 0; b < SimCells::BATCHES; ++b) {
+        const SimCell c = cells.Batch(b);
+        if (c.hands > 0) values.push_back(value(c));
+    }
+    return values;
+}
+
+}  // namespace
+
+double SimOutcome::Price() const {
+    return batches.empty() ? 1.0 : batches.front().price;
+}
+
+double SimOutcome::Volatility() const {
+    return SdOf(cells.All(), Price());
+}
+
+double SimOutcome::VolatilityCi95() const {
+    return BatchMean::Of(PerBatch(cells, [&](const SimCell& c) { return SdOf(c, Price()); })).halfWidth;
+}
+
 double SimOutcome::RtpCi95() const {
-    int64_t n = 0;
-    for (const SimBatch& b : batches)
-        n += b.returnHands;
+    const int64_t n = cells.All().hands;
     return n < 2 ? 0.0 : 1.96 * Volatility() / std::sqrt(static_cast<double>(n));
 }
 
 double SimOutcome::RtpCi95BatchMeans() const {
-    if (batches.size() < 2) return 0.0;
-    double sum = 0, sumSq = 0;
-    for (const SimBatch& b : batches) {
-        const double rtp = b.totals.creditIn == 0 ? 0.0
-                                                  : static_cast<double>(b.totals.creditOut) /
-                                                        static_cast<double>(b.totals.creditIn);
-        sum += rtp;
-        sumSq += rtp * rtp;
-    }
-    const auto k = static_cast<double>(batches.size());
-    const double mean = sum / k;
-    const double variance = (sumSq - k * mean * mean) / (k - 1);
-    return variance > 0 ? 1.96 * std::sqrt(variance / k) : 0.0;
+    return BatchMean::Of(BatchRtps()).halfWidth;
+}
+
+std::vector<double> SimOutcome::BatchRtps() const {
+    return PerBatch(cells, [&](const SimCell& c) {
+        return Ratio(static_cast<double>(c.paid), static_cast<double>(c.hands) * Price());
+    });
+}
+
+std::vector<double> SimOutcome::BatchHitRates() const {
+    return PerBatch(cells, [](const SimCell& c) {
+        return Ratio(static_cast<double>(c.paidHands), static_cast<double>(c.hands));
+    });
+}
+
+std::vector<double> SimOutcome::BatchSds() const {
+    return PerBatch(cells, [&](const SimCell& c) { return SdOf(c, Price()); });
+}
+
+SimOutcome::Part SimOutcome::PartOf(const SimCell& c) const {
+    Part part;
+    part.hands = c.hands;
+    const double staked = static_cast<double>(c.hands) * Price();
+    part.rtp = Ratio(static_cast<double>(c.paid), staked);
+    part.hitRate = Ratio(static_cast<double>(c.paidHands), static_cast<double>(c.hands));
+    part.sd = SdOf(c, Price());
+    part.lineRtp = Ratio(static_cast<double>(c.linePaid), staked);
+    part.lineHitRate = Ratio(static_cast<double>(c.linePaidHands), static_cast<double>(c.hands));
+    part.featureRtp = Ratio(static_cast<double>(c.paid - c.linePaid), staked);
+    part.featureRate = Ratio(static_cast<double>(c.featureHands), static_cast<double>(c.hands));
+    return part;
 }
 
 double SimOutcome::HitRate() const {
-    return totals.hands == 0 ? 0.0
-                             : static_cast<double>(totals.handsWithPrize) / static_cast<double>(totals.hands);
+    const SimCell all = cells.All();
+    return Ratio(static_cast<double>(all.paidHands), static_cast<double>(all.hands));
 }
 
 double SimOutcome::HitRateCi95() const {
-    if (totals.hands < 2) return 0.0;
+    const int64_t n = cells.All().hands;
+    if (n < 2) return 0.0;
     const double p = HitRate();
-    return 1.96 * std::sqrt(p * (1 - p) / static_cast<double>(totals.hands));
+    return 1.96 * std::sqrt(p * (1 - p) / static_cast<double>(n));
 }
 
 double SimOutcome::BonusRate(std::size_t k) const {
@@ -249,4 +354,69 @@ double SimOutcome::BonusRateCi95(std::size_t k) const {
     if (totals.hands < 2) return 0.0;
     const double p = BonusRate(k);
     return 1.96 * std::sqrt(p * (1 - p) / static_cast<double>(totals.hands));
+}
+
+void SimCell::Add(const SimCell& o) {
+    hands += o.hands;
+    paid += o.paid;
+    paidSq += o.paidSq;
+    paidHands += o.paidHands;
+    linePaid += o.linePaid;
+    linePaidHands += o.linePaidHands;
+    featureHands += o.featureHands;
+}
+
+void SimCells::Add(const SimCells& o) {
+    for (std::size_t b = 0; b < BATCHES; ++b) {
+        for (std::size_t t = 0; t < TABLES; ++t)
+            cells[b][t].Add(o.cells[b][t]);
+    }
+}
+
+SimCell SimCells::Batch(std::size_t b) const {
+    SimCell sum;
+    for (const SimCell& c : cells[b])
+        sum.Add(c);
+    return sum;
+}
+
+SimCell SimCells::Table(std::size_t t) const {
+    SimCell sum;
+    for (const auto& batch : cells)
+        sum.Add(batch[t]);
+    return sum;
+}
+
+SimCell SimCells::All() const {
+    SimCell sum;
+    for (const auto& batch : cells) {
+        for (const SimCell& c : batch)
+            sum.Add(c);
+    }
+    return sum;
+}
+
+double BatchMean::T975(std::size_t df) {
+    static constexpr std::array<double, 31> kTable = {12.706, 4.303, 3.182, 2.776, 2.571, 2.447, 2.365, 2.306,
+                                                      2.262,  2.228, 2.201, 2.179, 2.160, 2.145, 2.131, 2.120,
+                                                      2.110,  2.101, 2.093, 2.086, 2.080, 2.074, 2.069, 2.064,
+                                                      2.060,  2.056, 2.052, 2.048, 2.045, 2.042, 2.040};
+    if (df == 0) return 0.0;
+    return df <= kTable.size() ? kTable[df - 1] : 1.96 + 2.4 / static_cast<double>(df);
+}
+
+BatchMean BatchMean::Of(const std::vector<double>& values) {
+    BatchMean result;
+    if (values.empty()) return result;
+    const auto k = static_cast<double>(values.size());
+    double sum = 0;
+    for (double v : values)
+        sum += v;
+    result.mean = sum / k;
+    if (values.size() < 2) return result;
+    double squares = 0;
+    for (double v : values)
+        squares += (v - result.mean) * (v - result.mean);
+    result.halfWidth = T975(values.size() - 1) * std::sqrt(squares / (k - 1) / k);
+    return result;
 }

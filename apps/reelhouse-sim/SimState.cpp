@@ -10,8 +10,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "ReelhouseVersion.h"
 #include "SimFields.h"
-#include "machines/MachineConfigFile.h"
+#include "SimOutput.h"
 
 namespace {
 
@@ -19,12 +20,6 @@ using SimFields::Json;
 
 constexpr const char* kFormat = "reelhouse-sim state";
 constexpr int kFormatVersion = 1;
-
-// The definition a run played: its file's numbers or the built-in ones, as --dump-config writes them.
-std::string DefinitionHash(const SimOptions& options) {
-    return SimHash(MachineConfigFile::Write(
-        *options.machineSpec, options.config ? *options.config : options.machineSpec->Config()));
-}
 
 // The document without its checksum, in the exact text the checksum covers.
 std::string Body(const Json& document) {
@@ -75,10 +70,14 @@ std::string SimHash(std::string_view text) {
 
 SimState SimState::Of(const SimOptions& options, const SimOutcome& outcome) {
     SimState state;
-    state.version = REELHOUSE_SIM_VERSION;
+    state.version = std::string(kReelhouseVersion);
     state.machine = options.name.empty() ? std::string(options.machineSpec->key) : options.name;
     state.machineKey = std::string(options.machineSpec->key);
-    state.definitionHash = DefinitionHash(options);
+    state.definitionHash =
+        options.definition.empty()
+            ? SimOutput::Definition(*options.machineSpec,
+                                    options.config ? *options.config : options.machineSpec->Config())
+            : options.definition;
     state.seed = options.seed;
     state.hands = options.hands;
     state.betOption = options.bet;
@@ -139,8 +138,8 @@ std::optional<SimState> SimState::FromText(std::string_view text, std::string& e
                                    : "'" + wrong + "' is missing or out of range";
         return std::nullopt;
     }
-    if (state.version != REELHOUSE_SIM_VERSION) {
-        error = "written by version " + state.version + ", this is " + REELHOUSE_SIM_VERSION;
+    if (state.version != kReelhouseVersion) {
+        error = "written by version " + state.version + ", this is " + std::string(kReelhouseVersion);
         return std::nullopt;
     }
     if (state.shards < 1 || state.shard < 0 || state.shard >= state.shards || state.threads < 1 ||

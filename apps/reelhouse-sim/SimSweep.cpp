@@ -42,28 +42,11 @@ struct Row {
     bool partial = false;
 };
 
-// The 95% half-width of the volatility from the spread of the threads' own volatilities (batch means).
-double VolatilityCi95(const SimOutcome& outcome) {
-    const std::size_t k = outcome.batches.size();
-    if (k < 2) return 0.0;
-    double sum = 0, sumSq = 0;
-    for (const SimBatch& batch : outcome.batches) {
-        SimOutcome one;
-        one.batches = {batch};
-        const double v = one.Volatility();
-        sum += v;
-        sumSq += v * v;
-    }
-    const double n = static_cast<double>(k);
-    const double variance = (sumSq - sum * sum / n) / (n - 1);
-    return variance > 0 ? 1.96 * std::sqrt(variance / n) : 0.0;
-}
-
 Row RowOf(const std::string& name, const SimMerged& merged) {
     const SimOutcome& o = merged.outcome;
-    return {name,           o.totals.hands,    o.Rtp(),
-            o.RtpCi95(),    o.HitRate(),       o.HitRateCi95(),
-            o.Volatility(), VolatilityCi95(o), !merged.missing.empty()};
+    return {name,           o.totals.hands,     o.Rtp(),
+            o.RtpCi95(),    o.HitRate(),        o.HitRateCi95(),
+            o.Volatility(), o.VolatilityCi95(), !merged.missing.empty()};
 }
 
 std::string Table(std::vector<Row> rows) {

@@ -21,29 +21,42 @@
 #include <system_error>
 #include <thread>
 
+#include "ReelhouseVersion.h"
 #include "SimCommands.h"
+#include "SimExact.h"
 #include "SimOutput.h"
 #include "SimPlot.h"
 #include "SimRunner.h"
 #include "SimState.h"
 #include "machines/MachineConfigFile.h"
+#include "machines/ParSheet.h"
 #include "platform/Log.h"
 
 namespace {
 
 std::atomic<bool> g_stop{false};
+std::atomic<int> g_signal{0};
 
 constexpr uint64_t kHandsMax = 1000000000000000ull;
 
-extern "C" void OnInterrupt(int) {
+extern "C" void OnInterrupt(int signal) {
+    g_signal.store(signal);
     g_stop.store(true);
+}
+
+// The exit status of a run: 0, or 128 + the signal that stopped it (130 for Ctrl-C, 143 for SIGTERM).
+int RunStatus() {
+    const int signal = g_signal.load();
+    return signal == 0 ? 0 : 128 + signal;
 }
 
 // Prints the report text as the table builds it: appended pieces as they come; for the Turf format,
 // whose text is its list of short lines followed by a detail block, the lines as they come and the
-// block at the end. What stdout holds at the end is the table's text exactly.
+// block at the end. What the stream holds at the end is the table's text exactly (standard output, or
+// standard error beside --json, so that standard output stays JSON).
 class ReportPrinter {
   public:
+    explicit ReportPrinter(FILE* to) : to_(to) {}
     void operator()(const SimReport& report) {
         const std::string& text = report.Output();
         if (report.GetKind() != SimReport::Kind::TURF) {
@@ -63,20 +76,21 @@ class ReportPrinter {
     // Whatever the last report left unprinted.
     void Finish() {
         if (printed_ == 0) {
-            std::fputs(header_.c_str(), stdout);
+            std::fputs(header_.c_str(), to_);
         } else {
-            std::fputs(tail_.c_str(), stdout);
+            std::fputs(tail_.c_str(), to_);
         }
-        std::fputs("\n", stdout);
-        std::fflush(stdout);
+        std::fputs("\n", to_);
+        std::fflush(to_);
     }
 
   private:
-    static void Write(const std::string& text, std::size_t from) {
-        if (from < text.size()) std::fputs(text.c_str() + from, stdout);
+    void Write(const std::string& text, std::size_t from) {
+        if (from < text.size()) std::fputs(text.c_str() + from, to_);
         // Nobody reads any more (a closed pipe, a full disk): no use playing on.
-        if (std::fflush(stdout) != 0 || std::ferror(stdout)) g_stop.store(true);
+        if (std::fflush(to_) != 0 || std::ferror(to_)) g_stop.store(true);
     }
+    FILE* to_;
     std::size_t printed_ = 0;
     std::string header_;
     std::string tail_;
@@ -139,6 +153,8 @@ struct Arguments {
     std::string shard, state;
     bool report = false;
     bool json = false;
+    bool exact = false;
+    bool version = false;
 };
 
 // A command line CLI11 could not read: one line, the usage hint, status 2.
@@ -311,7 +327,10 @@ int main(int argc, char** argv) {
                    "seed of the first thread, 0..18446744073709551615 (default: random)");
     app.add_option("--threads", args.threads, "worker threads, 1..1024 (default: all cores)");
     app.add_flag("--report", args.report, "print the table's own report text");
-    app.add_flag("--json", args.json, "print one JSON object per machine");
+    app.add_flag("--json", args.json, "print one JSON object per machine (JSON Lines: one line each)");
+    app.add_flag("--exact", args.exact,
+                 "print the base game's par sheet worked out by enumeration (nothing is played) and stop");
+    app.add_flag("--version", args.version, "print the version and stop");
     app.add_option("--shard", args.shard,
                    "play part K of N (0 <= K < N) of the run of N x --threads threads; needs --seed, "
                    "--threads and --state");
@@ -335,6 +354,11 @@ int main(int argc, char** argv) {
         args.config = task->config;
         args.shard = std::to_string(task->shard) + "/" + std::to_string(commands.SweepShards());
         args.state = task->state;
+    }
+
+    if (args.version) {
+        std::cout << "reelhouse-sim " << kReelhouseVersion << "\n";
+        return OutputFailed() ? 1 : 0;
     }
 
     // The machines to play.
@@ -450,6 +474,18 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    if (args.exact) {
+        for (const MachineChoice& choice : machines) {
+            const SlotConfig& config = choice.config ? *choice.config : choice.machineSpec->Config();
+            const std::string definition = SimOutput::Definition(*choice.machineSpec, config);
+            const ParSheet::Figures figures = ParSheet::Compute(config);
+            std::cout << (args.json ? SimExact::Json(choice.name, *choice.machineSpec, definition, figures)
+                                    : SimExact::Text(choice.name, *choice.machineSpec, definition, figures))
+                      << "\n";
+        }
+        return OutputFailed() ? 1 : 0;
+    }
+
     if (!args.plot.empty()) {
         // Found out before hours of play, not after.
         std::ofstream probe(args.plot, std::ios::binary | std::ios::app);
@@ -475,6 +511,9 @@ int main(int argc, char** argv) {
         options.threads = static_cast<int>(std::min<int64_t>(threads, options.hands));
         options.shard = shard;
         options.shards = shards;
+        options.paired = other.machineSpec != nullptr;
+        options.definition = SimOutput::Definition(
+            *choice.machineSpec, choice.config ? *choice.config : choice.machineSpec->Config());
         return options;
     };
     for (const MachineChoice& choice : machines) {
@@ -485,7 +524,7 @@ int main(int argc, char** argv) {
             return Refuse("--shard " + args.shard + ": " + std::to_string(options.hands) +
                           " hands are fewer than the run's " + std::to_string(shards) + " x " +
                           std::to_string(threads) + " threads");
-        ReportPrinter printer;
+        ReportPrinter printer(args.json ? stderr : stdout);
         if (args.report && options.threads == 1) options.onReport = std::ref(printer);
         if (args.report)
             std::fprintf(stderr, "%s: seed %llu\n", options.name.c_str(),
@@ -498,45 +537,51 @@ int main(int argc, char** argv) {
                 std::fprintf(stderr, "reelhouse-sim: %s\n", error.c_str());
                 return 1;
             }
-            if (!args.shard.empty()) return outcome.stopped ? 1 : 0;
+            if (!args.shard.empty()) return RunStatus();
         }
         if (args.report) {
             if (options.threads == 1) {
                 printer.Finish();
             } else {
-                std::cout << SimOutput::TableReport(options, outcome) << "\n";
+                std::fprintf(args.json ? stderr : stdout, "%s\n",
+                             SimOutput::TableReport(options, outcome).c_str());
             }
         }
         if (args.json) std::cout << SimOutput::Json(options, outcome) << "\n";
         if (!args.report && !args.json) std::cout << SimOutput::Summary(options, outcome);
         if (OutputFailed()) return 1;
 
-        if (!args.plot.empty()) {
-            const std::string error = SimPlot::Draw(options, outcome, args.plot);
-            if (!error.empty()) {
-                std::fprintf(stderr, "reelhouse-sim: %s\n", error.c_str());
-                return 1;
-            }
-        }
-        if (other.machineSpec && !outcome.stopped) {
-            SimOptions otherOptions = optionsFor(other);
+        SimOptions otherOptions;
+        SimOutcome otherOutcome;
+        const bool compared = other.machineSpec && !outcome.stopped;
+        if (compared) {
+            otherOptions = optionsFor(other);
             otherOptions.hands = options.hands;
             otherOptions.threads = options.threads;
             if (std::string why = SimRunner::Unplayable(otherOptions); !why.empty())
                 return Refuse(otherOptions.name + ": " + why);
-            const SimOutcome otherOutcome = RunWithProgress(otherOptions);
+            otherOutcome = RunWithProgress(otherOptions);
             if (const int code = Failed(otherOptions, otherOutcome)) return code;
             if (args.json) {
-                std::cout << SimOutput::Json(otherOptions, otherOutcome) << "\n";
+                std::cout << SimOutput::Json(otherOptions, otherOutcome) << "\n"
+                          << SimOutput::CompareJson(options, outcome, otherOptions, otherOutcome) << "\n";
             } else {
                 std::cout << "\n"
                           << SimOutput::Summary(otherOptions, otherOutcome) << "\n"
                           << SimOutput::Compare(options, outcome, otherOptions, otherOutcome);
             }
             if (OutputFailed()) return 1;
-            if (otherOutcome.stopped) break;
         }
+        if (!args.plot.empty()) {
+            const SimPlot::Other drawn{&otherOptions, &otherOutcome};
+            const std::string error = SimPlot::Draw(options, outcome, args.plot, compared ? &drawn : nullptr);
+            if (!error.empty()) {
+                std::fprintf(stderr, "reelhouse-sim: %s\n", error.c_str());
+                return 1;
+            }
+        }
+        if (compared && otherOutcome.stopped) break;
         if (outcome.stopped) break;
     }
-    return 0;
+    return RunStatus();
 }

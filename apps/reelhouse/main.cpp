@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -34,6 +35,7 @@
 #include "shell/AssetSearch.h"
 #include "shell/DontDestroy.h"
 #include "shell/GalleryCtrl.h"
+#include "shell/TestMachine.h"
 #include "table/GameClassicScene.h"
 #include "table/GameEXScene.h"
 #include "table/GameSinucaScene.h"
@@ -126,6 +128,17 @@ int main(int argc, char** argv) {
         }
     }
     if (!options->dataDir.empty()) DataPaths::OverrideDataDir(options->dataDir);
+    // A tuned machine file: its own wallet and store beside the file, never the player's.
+    std::optional<TestMachine> testMachine;
+    if (!options->config.empty()) {
+        testMachine = TestMachine::Read(options->config, error);
+        if (!testMachine) {
+            std::cerr << "reelhouse: " << error << "\n";
+            return 2;
+        }
+        DataPaths::OverrideDataDir(TestMachine::DataDirFor(options->config));
+        TestMachine::active = &*testMachine;
+    }
     Log::SetVerbose(options->verbose);
     Log::OpenFile(DataPaths::LogFile());
     Log::Write(std::string("Reelhouse ") + kReelhouseVersion);
@@ -167,6 +180,10 @@ int main(int argc, char** argv) {
         app.Manager(), HouseAds::ModeFromName(options->ads).value_or(HouseAds::Mode::House));
     MyAds::sdk = &houseAds;
     std::string scene = options->scene;
+    if (scene.empty() && testMachine) {
+        scene = MenuCtrl::GAME_SCENES[static_cast<std::size_t>(testMachine->machineSpec -
+                                                               MachineCatalog::All().data())];
+    }
     if (scene.empty()) scene = app.Manager().HasScene("MainMenu") ? "MainMenu" : "Gallery";
     if (!app.Manager().HasScene(scene)) {
         std::cerr << "reelhouse: no scene named " << scene << "\n";
@@ -179,5 +196,6 @@ int main(int argc, char** argv) {
     const int code = app.Run(scene);
     MyAds::sdk = nullptr;
     PlayerSettings::store = nullptr;
+    TestMachine::active = nullptr;
     return code;
 }

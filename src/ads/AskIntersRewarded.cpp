@@ -13,17 +13,12 @@
 #include "scene/SpriteStore.h"
 #include "scene/Text.h"
 #include "text/TextLang.h"
+#include "theme/Palette.h"
 
 namespace {
 using layout::Label;
 using layout::Solid;
 constexpr uint32_t CREDIT_TO_ASK_AGAIN = 10000;
-constexpr Color kShield{0.0f, 0.0f, 0.0f, 0.62f};
-constexpr Color kPanel{0.10f, 0.12f, 0.24f, 0.97f};
-constexpr Color kFrame{0.95f, 0.76f, 0.20f, 1.0f};
-constexpr Color kYes{0.16f, 0.62f, 0.30f, 1.0f};
-constexpr Color kNo{0.70f, 0.20f, 0.22f, 1.0f};
-constexpr Color kTimer{1.0f, 0.86f, 0.35f, 1.0f};
 
 constexpr float kMessageWidth = 1060.0f;
 constexpr float kMessageFont = 46.0f;
@@ -74,22 +69,22 @@ AskIntersRewarded& AskIntersRewarded::Build(Node& parent) {
         image->color = tint;
     };
 
-    Node& root = Solid(parent, "askIntersRewarded", {}, {1920, 1080}, kShield);
+    Node& root = Solid(parent, "askIntersRewarded", {}, {1920, 1080}, palette::ads::offerShield);
     root.modal = true;  // its shade covers the banner and the sound buttons too, and they wait
     auto& ctrl = root.AddComponent<AskIntersRewarded>();
-    Node& frame = Solid(root, "frame", {0, 20}, {1180, 600}, kFrame);
-    Node& panel = Solid(frame, "panel", {}, {1164, 584}, kPanel);
+    Node& frame = Solid(root, "frame", {0, 20}, {1180, 600}, palette::ads::badge);
+    Node& panel = Solid(frame, "panel", {}, {1164, 584}, palette::ads::offerPanel);
     if (!panelArt.Empty()) {
         frame.GetComponent<Image>()->color.a = 0.0f;
         decorate(panel, panelArt, {});
     }
     ctrl.textMessage = &Label(panel, "message", {0, 120}, {kMessageWidth, 240}, "", kMessageFont);
-    ctrl.buttonTimer = &Label(panel, "timer", {0, -40}, {1060, 70}, "", 44.0f, kTimer);
-    Node& yes = Solid(panel, "yes", {-230, -190}, {360, 120}, kYes);
+    ctrl.buttonTimer = &Label(panel, "timer", {0, -40}, {1060, 70}, "", 44.0f, palette::ads::timer);
+    Node& yes = Solid(panel, "yes", {-230, -190}, {360, 120}, palette::ads::yes);
     decorate(yes, buttonArt, {});
     Label(yes, "label", {0, 4}, {360, 120}, "YES|SIM|SÍ", 50.0f).GetNode().AddComponent<TextLang>();
     yes.AddComponent<Button>().Bind(ctrl, &AskIntersRewarded::OnYesClick);
-    Node& no = Solid(panel, "no", {230, -190}, {360, 120}, kNo);
+    Node& no = Solid(panel, "no", {230, -190}, {360, 120}, palette::ads::no);
     decorate(no, buttonArt, {1.0f, 0.42f, 0.40f, 1.0f});
     Label(no, "label", {0, 4}, {360, 120}, "NO|NÃO|NO", 50.0f).GetNode().AddComponent<TextLang>();
     no.AddComponent<Button>().Bind(ctrl, &AskIntersRewarded::OnNoClick);

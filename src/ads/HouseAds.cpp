@@ -15,16 +15,10 @@
 #include "scene/SpriteStore.h"
 #include "scene/Text.h"
 #include "text/TextLang.h"
+#include "theme/Palette.h"
 
 namespace {
 using layout::Solid;
-constexpr Color kShield{0.03f, 0.02f, 0.08f, 0.97f};
-constexpr Color kStrip{0.11f, 0.06f, 0.22f, 1.0f};
-constexpr Color kGold{1.0f, 0.82f, 0.28f, 1.0f};
-constexpr Color kSoft{0.86f, 0.86f, 0.95f, 1.0f};
-constexpr Color kClose{0.24f, 0.22f, 0.34f, 1.0f};
-constexpr Color kBadge{0.95f, 0.76f, 0.20f, 1.0f};
-constexpr Color kBadgeText{0.1f, 0.06f, 0.2f, 1.0f};
 
 struct Promotion {
     const char* title;
@@ -149,8 +143,9 @@ void HouseAds::BuildOverlay() {
     auto& view = *overlay_->GetComponent<HouseAdsView>();
 
     // Child 0: the banner strip along the bottom edge.
-    banner_ = &Solid(*overlay_, "banner", {0, -540.0f + BANNER_HEIGHT / 2}, {1920, BANNER_HEIGHT}, kStrip);
-    Solid(*banner_, "edge", {0, BANNER_HEIGHT / 2 - 2}, {1920, 4}, kGold);
+    banner_ = &Solid(*overlay_, "banner", {0, -540.0f + BANNER_HEIGHT / 2}, {1920, BANNER_HEIGHT},
+                     palette::ads::strip);
+    Solid(*banner_, "edge", {0, BANNER_HEIGHT / 2 - 2}, {1920, 4}, palette::ads::gold);
     for (int32_t m = 0; m < 4; ++m) {
         Node& tile = banner_->AddChild("tile" + std::to_string(m));
         tile.localPosition = {-890.0f + 64.0f * static_cast<float>(m), -2};
@@ -159,13 +154,14 @@ void HouseAds::BuildOverlay() {
     }
     // Between the machine tiles (right edge -668) and the badge (left edge 868), with room on both sides;
     // a translation too long for it is scaled down rather than run into them.
-    Label(*banner_, "text", {100, 0}, {1460, BANNER_HEIGHT - 16}, 34.0f, kSoft).fit = TextFit::Shrink;
-    Node& badge = Solid(*banner_, "badge", {900, 24}, {64, 32}, kBadge);
-    Label(badge, "label", {}, {64, 32}, 22.0f, kBadgeText).text = "AD";
+    Label(*banner_, "text", {100, 0}, {1460, BANNER_HEIGHT - 16}, 34.0f, palette::ads::soft).fit =
+        TextFit::Shrink;
+    Node& badge = Solid(*banner_, "badge", {900, 24}, {64, 32}, palette::ads::badge);
+    Label(badge, "label", {}, {64, 32}, 22.0f, palette::ads::badgeText).text = "AD";
     banner_->SetActive(false);
 
     // Child 1: the full-screen ad.
-    screen_ = &Solid(*overlay_, "screen", {}, {1920, 1080}, kShield);
+    screen_ = &Solid(*overlay_, "screen", {}, {1920, 1080}, palette::ads::shield);
     Node& keys = screen_->AddChild("keys");
     auto& keyButton = keys.AddComponent<Button>();
     keyButton.Bind(view, &HouseAdsView::OnClose);
@@ -176,12 +172,12 @@ void HouseAds::BuildOverlay() {
     artNode.localPosition = {-470, -10};
     artNode.size = {525, 700};
     art_ = &artNode.AddComponent<Image>();
-    headline_ = &Label(*screen_, "headline", {330, 230}, {1100, 130}, 92.0f, kGold);
-    body_ = &Label(*screen_, "body", {330, 60}, {1100, 160}, 46.0f, kSoft);
+    headline_ = &Label(*screen_, "headline", {330, 230}, {1100, 130}, 92.0f, palette::ads::gold);
+    body_ = &Label(*screen_, "body", {330, 60}, {1100, 160}, 46.0f, palette::ads::soft);
     countdown_ = &Label(*screen_, "countdown", {330, -150}, {1100, 90}, 60.0f);
-    Node& adBadge = Solid(*screen_, "badge", {-860, 500}, {150, 50}, kBadge);
-    Label(adBadge, "label", {}, {150, 50}, 30.0f, kBadgeText).text = "AD";
-    close_ = &Solid(*screen_, "close", {700, 450}, {380, 110}, kClose);
+    Node& adBadge = Solid(*screen_, "badge", {-860, 500}, {150, 50}, palette::ads::badge);
+    Label(adBadge, "label", {}, {150, 50}, 30.0f, palette::ads::badgeText).text = "AD";
+    close_ = &Solid(*screen_, "close", {700, 450}, {380, 110}, palette::ads::close);
     closeLabel_ = &Label(*close_, "label", {}, {380, 110}, 48.0f);
     close_->AddComponent<Button>().Bind(view, &HouseAdsView::OnClose);
     screen_->SetActive(false);
@@ -319,7 +315,7 @@ bool HouseAds::CanClose() const {
 void HouseAds::UpdateScreen() {
     if (Rewarded()) {
         if (showing_->earned) {
-            countdown_->color = kGold;
+            countdown_->color = palette::ads::gold;
             countdown_->text = Tr("REWARD EARNED!|PRÊMIO GANHO!|¡PREMIO GANADO!");
         } else {
             const auto left = static_cast<int32_t>(std::ceil(REWARD_SECONDS - showing_->elapsed));

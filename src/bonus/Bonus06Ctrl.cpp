@@ -27,40 +27,6 @@ void Show(Image* image, const std::vector<Sprite>& pictures, int32_t index) {
 }
 }  // namespace
 
-Bonus06Ctrl& Bonus06Ctrl::Build(Node& screen, SceneManager& manager) {
-    auto& ctrl = screen.AddComponent<Bonus06Ctrl>();
-    const std::string art = "g2";
-    BonusSceneKit::Backdrop(screen, manager, art);
-    const Color caption = BonusSceneKit::CaptionColor(art);
-    BonusSceneKit::Label(screen, "title", {0, 455}, {1100, 90}, "POOL BONUS|BÔNUS DA SINUCA|BONO DEL BILLAR",
-                         68.0f, caption);
-
-    // The four loops around the table: player, cue, triangle, table.
-    ctrl.gifsHolder = &screen.AddChild("gifsHolder");
-    const Vec2 at[4] = {{-700, 60}, {-700, -190}, {700, -190}, {700, 60}};
-    const char* names[4] = {"dude", "club", "triangle", "table"};
-    for (int32_t k = 0; k < 4; ++k)
-        layout::Picture(*ctrl.gifsHolder, names[k], at[k], {330, 264}, Sprite{});
-
-    // The felt with the three balls: hundreds, tens, units, each with its spin overlay as child 0.
-    layout::Solid(screen, "rail", {0, 40}, {860, 360}, {0.36f, 0.20f, 0.08f, 1.0f});
-    layout::Solid(screen, "felt", {0, 40}, {800, 300}, {0.05f, 0.42f, 0.18f, 1.0f});
-    ctrl.slotHolder = &layout::Placed(screen, "slotHolder", {0, 40}, {720, 240});
-    for (int32_t i = 0; i < 3; ++i) {
-        Node& ball = layout::Picture(*ctrl.slotHolder, "ball" + std::to_string(i),
-                                     {230.0f * static_cast<float>(i - 1), 0.0f}, {200, 200}, Sprite{});
-        layout::Picture(ball, "spin", {}, {200, 200}, Sprite{});
-    }
-
-    Node& panels = screen.AddChild("panels");
-    ctrl.displayHolder = &screen.AddChild("displayHolder");
-    BonusSceneKit::DisplayPanel(panels, *ctrl.displayHolder, manager, art, "txtBonus", {250, -240},
-                                {460, 130}, "BONUS|BÔNUS|BONO");
-    BonusSceneKit::DisplayPanel(panels, *ctrl.displayHolder, manager, art, "txtBet", {-250, -240}, {360, 130},
-                                "BET|APOSTA|APUESTA");
-    return ctrl;
-}
-
 void Bonus06Ctrl::GetObjects() {
     if (slotHolder)
         for (int32_t i = 0; i < 3 && i < slotHolder->ChildCount(); ++i) {
@@ -98,8 +64,6 @@ void Bonus06Ctrl::Clear() {
     }
     SetButtons(true);
     gifsAnimeFrame = 0;
-    bonusEnd = false;
-    bonusEndTimer = 0.0f;
     animating = true;
 }
 

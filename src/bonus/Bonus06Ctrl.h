@@ -22,9 +22,7 @@ class Bonus06Ctrl : public BonusCtrl {
     // Ball i stops after 15 + 21 i steps.
     static constexpr int32_t FirstStop(int32_t ball) { return 15 + 21 * ball; }
 
-    // Design time: balls, displays and decorations on `screen`, in the child order GetObjects reads.
-    static Bonus06Ctrl& Build(Node& screen, SceneManager& manager);
-
+    // Built by PoolScene.
     void OnClickPick(int32_t pos) override;
     void Clear() override;
     void OnButtonClick(int32_t id) override { PassPickIds(id); }

@@ -24,8 +24,15 @@ void BonusCtrl::ShowScreen() {
     originalCallBack = buttonsCtrl->GetCallback();
     buttonsCtrl->SetCallBack([this](int32_t id) { OnButtonClick(id); });
     buttonsCtrl->SetExitState(false);
-    Clear();
+    Restart();
     GetNode().SetActive(true);
+}
+
+void BonusCtrl::Restart() {
+    spinning = true;
+    bonusEnd = false;
+    bonusEndTimer = 0.0f;
+    Clear();
 }
 
 void BonusCtrl::HideScreen() {

@@ -37,8 +37,11 @@ class BonusCtrl : public Behaviour {
     // the screen's node afterwards.
     void Init(ResourcesCtrl& res, SlotMachine& machine, ButtonsCtrl& bc, EndCallBack endCb,
               BonusSoundCallBack sndCallback);
-    // Takes the bar (the exit is disabled), Clear(), shows the node. Nothing when already shown.
+    // Takes the bar (the exit is disabled), Restart(), shows the node. Nothing when already shown.
     void ShowScreen();
+    // A new game on this screen: running, no end pending, then the screen's own Clear(). Every start
+    // goes through here (a showing, the next race, a second chance).
+    void Restart();
     // Gives the bar back, hides the node, then calls the table's end handler (which may show this
     // screen again at once).
     void HideScreen();
@@ -48,7 +51,8 @@ class BonusCtrl : public Behaviour {
     // ---- What every screen defines -------------------------------------------------------------
     // The player's choice: a position 0..4 (or a box 0..11, or 100 for the box under the cursor).
     virtual void OnClickPick(int32_t pos) = 0;
-    // Resets the screen for a new bonus game; called each time the screen is shown.
+    // Resets the screen's own fields and displays for a new game (Restart has reset the running flag
+    // and the end timer).
     virtual void Clear() = 0;
     // A bar press while the screen owns the bar.
     virtual void OnButtonClick(int32_t id) = 0;
@@ -91,7 +95,7 @@ class BonusCtrl : public Behaviour {
     EndCallBack endCallBack;
     ButtonsCtrl* buttonsCtrl = nullptr;
 
-    // The running flag: set by Clear, cleared by the end operation; nothing moves while clear.
+    // The running flag: set by Restart, cleared by the end operation; nothing moves while clear.
     bool spinning = false;
     float frameTimer = 0.0f;
     bool bonusEnd = false;

@@ -11,11 +11,9 @@
 #include "scene/Text.h"
 #include "shell/ResourcesCtrl.h"
 #include "text/TextLang.h"
+#include "theme/Palette.h"
 
 namespace {
-constexpr Color kNameColor{1.0f, 0.92156863f, 0.015686275f, 1.0f};
-constexpr Color kWonColor{0.0f, 1.0f, 0.0f, 1.0f};
-constexpr Color kLostColor{1.0f, 0.0f, 0.0f, 1.0f};
 
 void Write(Text* label, std::string text) {
     if (label) label->text = std::move(text);
@@ -24,10 +22,6 @@ void Write(Text* label, std::string text) {
 Text* TextOf(Node* parent, int32_t child) {
     if (!parent || child >= parent->ChildCount()) return nullptr;
     return parent->Child(child).GetComponent<Text>();
-}
-
-bool InBonusState(SlotState state) {
-    return state >= SlotState::BONUS1 && state <= SlotState::BONUS9;
 }
 }  // namespace
 
@@ -50,12 +44,10 @@ void BonusG04B08::GetObjects() {
 
 void BonusG04B08::Clear() {
     ReposHourses();
-    bonusEnd = false;
-    bonusEndTimer = 0.0f;
     for (std::size_t i = 0; i < 5; ++i) {
         Write(txtPrizeList[i], std::to_string(data->bonusValuesRand[i]));
         Write(txtNameList[i], "");
-        if (txtNameList[i]) txtNameList[i]->color = kNameColor;
+        if (txtNameList[i]) txtNameList[i]->color = palette::turf::horseName;
         Write(txtHorseLabel[i], TextLang::TranslateText("HORSE |CAVALO |CABALLO ") + std::to_string(i + 1));
         already_finished[i] = false;
     }
@@ -190,10 +182,10 @@ void BonusG04B08::onSelHorseEnd() {
     const int32_t won = data->bonusValues[1];
     Text* row = place >= 0 && place < 5 ? txtNameList[static_cast<std::size_t>(place)] : nullptr;
     if (place < 3) {
-        if (row) row->color = kWonColor;
+        if (row) row->color = palette::turf::won;
         BonusSound(8, 2);
     } else {
-        if (row) row->color = kLostColor;
+        if (row) row->color = palette::turf::lost;
         BonusSound(8, 3);
     }
     const int64_t total = slot->GetResult().bonusPrize;
@@ -205,8 +197,8 @@ void BonusG04B08::onSelHorseEnd() {
 }
 
 void BonusG04B08::AtEnd() {
-    if (InBonusState(data->state)) {
-        Clear();
+    if (IsBonus(data->state)) {
+        Restart();
     } else {
         HideScreen();
     }

@@ -18,9 +18,7 @@ class BonusG2B07Ctrl : public BonusCtrl {
     static constexpr float RUN_STEP = 22.0f;
     static constexpr float RUN_WAIT = 0.09f;
 
-    // Design time: digit places, tiger and displays on `screen`, in the child order GetObjects reads.
-    static BonusG2B07Ctrl& Build(Node& screen, SceneManager& manager);
-
+    // Built by TigerScene.
     void OnClickPick(int32_t pos) override;
     void Clear() override;
     void OnButtonClick(int32_t id) override { PassPickIds(id); }

@@ -49,8 +49,6 @@ void BonusG4B02Ctrl::Clear() {
     }
     frame = 0;
     animeFrame = -1;
-    bonusEnd = false;
-    bonusEndTimer = 0.0f;
     SetButtons(true);
 }
 

@@ -7,19 +7,13 @@
 #include "scene/SpriteStore.h"
 #include "scene/Text.h"
 #include "text/TextLang.h"
+#include "theme/Palette.h"
 
 BonusSceneKit::Style BonusSceneKit::Style::For(const std::string& art) {
-    if (art == "g3")
-        return {art,
-                {1.0f, 0.6f, 0.16f, 1.0f},
-                {1.0f, 0.62f, 0.18f, 1.0f},
-                {0.96f, 0.90f, 1.0f, 1.0f},
-                {1.0f, 0.72f, 0.2f, 1.0f}};
-    return {art,
-            {0.96f, 0.86f, 0.36f, 1.0f},
-            {1.0f, 0.86f, 0.45f, 1.0f},
-            {1.0f, 1.0f, 1.0f, 1.0f},
-            {1.0f, 0.9f, 0.3f, 1.0f}};
+    namespace h = palette::halloween;
+    namespace a = palette::amazon;
+    if (art == "g3") return {art, h::bonusTitle, h::bonusCaption, h::bonusValue, h::figureValue};
+    return {art, a::bonusTitle, a::bonusCaption, a::bonusValue, a::figureValue};
 }
 
 void BonusSceneKit::Backdrop(Node& screen, SceneManager& manager, const std::string& art) {

@@ -26,6 +26,11 @@ enum class BonusScreenId {
 // Design time of the bonus screens: builds screen `id` on `screen` (a child of a table's bonus
 // holder, 1920 x 1080 over the table) in the child order its controller reads, with its component.
 // The table scenes call it for each child of their holder, in the order of their hand-over rows.
+//
+// This is the one place where a screen's component is added; each family's builder then lays out
+// the screen, with one signature: Build(controller, screen node, manager), followed for the box pick
+// and the reveal by their look. The builders live in the *Scene files (BoxPickScene, RevealScene,
+// RouletteScene, DiceScene, TigerScene, PoolScene, TurfBonusScenes).
 class BonusScenes {
   public:
     static void Build(BonusScreenId id, Node& screen, SceneManager& manager);

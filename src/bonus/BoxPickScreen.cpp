@@ -58,11 +58,8 @@ void BoxPickScreen::Clear() {
     SetBoxButtons(true);
 
     slotFrame.fill(0);
-    bonusEnd = false;
-    spinning = true;
     spinFrame = 0;
     position = 0;
-    bonusEndTimer = 0.0f;
     frameTimer = 0.0f;
 
     ShowBoxesOpenedBefore();

@@ -22,53 +22,12 @@ const SecondChanceCtrl::Offer kOffer{
     "|¡OH! TENÍAS 1 EN TU DADO. ¿QUIERES VER UN VIDEO Y VOLVER A RODARLO?"};
 const BonusCtrl::ChoiceWords kWords{"DICE\n", "|DADO\n", "|DADO\n"};
 const std::vector<Sprite> kNoPictures;
-
-constexpr float kDieSize = 190.0f;
-// Over the five bar buttons.
-constexpr std::array<float, 5> kDiceX = {-560.0f, -270.0f, 20.0f, 310.0f, 650.0f};
-constexpr float kDiceHolderY = -20.0f;
-constexpr float kDiceStartY = 230.0f;
-
-void SetText(Text* label, const std::string& text) {
-    if (label) label->text = text;
-}
 }  // namespace
 
 DiceScreen::DiceScreen(Variant variant) : SecondChanceCtrl(kOffer), variant_(std::move(variant)) {}
 
 int32_t DiceScreen::FacePicture(int32_t v) {
     return v >= 1 && v <= 6 ? FACE_PICTURES[static_cast<std::size_t>(v - 1)] : FACE_PICTURES[0];
-}
-
-void DiceScreen::Build(Node& screen, SceneManager& manager, DiceScreen& ctrl) {
-    const std::string& art = ctrl.variant_.art;
-    BonusSceneKit::Backdrop(screen, manager, art);
-    const Color caption = BonusSceneKit::CaptionColor(art);
-
-    Node& panels = screen.AddChild("panels");
-    ctrl.displayHolder = &screen.AddChild("displayHolder");
-    BonusSceneKit::Label(screen, "title", {0, 455}, {900, 90}, "DICE BONUS|BÔNUS DOS DADOS|BONO DE DADOS",
-                         68.0f, caption);
-    if (ctrl.variant_.amazonDisplays) {
-        BonusSceneKit::DisplayPanel(panels, *ctrl.displayHolder, manager, art, "txtCredit", {-640, 420},
-                                    {460, 130}, "CREDIT|CRÉDITO|CRÉDITO");
-        ctrl.labelMultiply = &layout::Label(screen, "labelMultiply", {0, 345}, {1700, 60}, "", 44.0f);
-    } else {
-        BonusSceneKit::Label(screen, "hint", {0, 345}, {1700, 60},
-                             "CHOOSE A DICE|ESCOLHA UM DADO|ELIGE UN DADO", 44.0f);
-    }
-    BonusSceneKit::DisplayPanel(panels, *ctrl.displayHolder, manager, art, "txtBonus", {640, 420}, {460, 130},
-                                "BONUS|BÔNUS|BONO");
-
-    // Die i is the picture on child 0 of child i, straight above bar button i; the picture's own
-    // height is where it tumbles.
-    ctrl.slotHolder = &layout::Placed(screen, "slotHolder", {0, kDiceHolderY}, {1700, 400});
-    for (int32_t i = 0; i < 5; ++i) {
-        Node& place = layout::Placed(*ctrl.slotHolder, "dice" + std::to_string(i),
-                                     {kDiceX[static_cast<std::size_t>(i)], 0.0f}, {kDieSize, kDieSize});
-        layout::Picture(place, "die", {0, kDiceStartY}, {kDieSize, kDieSize}, Sprite{});
-    }
-    ctrl.askIntersRewarded = &AskIntersRewarded::Build(screen);
 }
 
 void DiceScreen::GetObjects() {
@@ -80,16 +39,11 @@ void DiceScreen::GetObjects() {
             if (i == 0) diceY = place.Child(0).localPosition.y;
         }
     }
-    if (!displayHolder) return;
-    auto text = [this](int32_t child) -> Text* {
-        return child < displayHolder->ChildCount() ? displayHolder->Child(child).GetComponent<Text>()
-                                                   : nullptr;
-    };
     if (variant_.amazonDisplays) {
-        txtCredit = text(0);
-        txtBonus = text(1);
+        txtCredit = DisplayText(0);
+        txtBonus = DisplayText(1);
     } else {
-        txtBonus = text(0);
+        txtBonus = DisplayText(0);
     }
 }
 
@@ -122,12 +76,9 @@ void DiceScreen::Clear() {
     for (Image* die : slots)
         if (die) die->GetNode().localPosition = {0.0f, diceY};
     SetButtons(true);
-    bonusEnd = false;
-    spinning = true;
     animeFrame = -1;
     spinFrame = 0;
     position = 0;
-    bonusEndTimer = 0.0f;
     for (int32_t i = 0; i < 5; ++i)
         ShowPicture(i, 17 * i);
     if (!variant_.amazonDisplays) return;
@@ -154,19 +105,15 @@ void DiceScreen::AnimationStep() {
     ++spinFrame;
 }
 
-void DiceScreen::OnClickPick(int32_t pos) {
-    if (static_cast<uint32_t>(pos) > 4u || !slot) return;
-    if (slot->Bonus05Pick() == 0) {
-        animeFrame = 0;
-        position = pos;
-        BonusSound(5, 0);
-        StartRoutine(DiceFallRoutine());
-    }
-    SetButtons(false);
-    StartActionEndTimer();
+int32_t DiceScreen::DrawResult() {
+    return slot->Bonus05Pick();
 }
 
-Routine DiceScreen::DiceFallRoutine() {
+void DiceScreen::OnResultDrawn(int32_t pos) {
+    position = pos;
+}
+
+Routine DiceScreen::ShowResult() {
     const int32_t d = FacePicture(data->bonusValues[0]);
     Image* die = slots[static_cast<std::size_t>(position)];
     for (int32_t i = 0; i < FALL_STEPS; ++i) {

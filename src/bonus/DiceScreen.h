@@ -26,49 +26,40 @@ class DiceScreen : public SecondChanceCtrl {
         bool amazonDisplays = false;
     };
 
-    static constexpr float TICK = 0.025f;
     static constexpr int32_t FALL_STEPS = 20;
     static constexpr float FALL_STEP = 19.0f;
     // The pictures of the sheet that show the faces 1..6.
     static constexpr std::array<int32_t, 6> FACE_PICTURES = {35, 8, 17, 53, 26, 71};
 
-    // Design time: the five dice, displays and offer dialog on `screen`, in the child order GetObjects
-    // reads; `ctrl` is the screen's component, already on `screen`.
-    static void Build(Node& screen, SceneManager& manager, DiceScreen& ctrl);
     // The picture of face v (35 for anything outside 1..6).
     static int32_t FacePicture(int32_t v);
 
-    void OnClickPick(int32_t pos) override;
     void Clear() override;
-    void OnButtonClick(int32_t id) override { PassPickIds(id); }
     void GetObjects() override;
-    void SetButtons(bool on);
+    void SetButtons(bool on) override;
 
     const Variant& GetVariant() const { return variant_; }
 
     // Set at design time.
     Node* slotHolder = nullptr;
-    Node* displayHolder = nullptr;
     Text* labelMultiply = nullptr;
 
   protected:
     explicit DiceScreen(Variant variant);
 
-    float TickLength() const override { return TICK; }
     void AnimationStep() override;
+    int32_t DrawResult() override;
+    void OnResultDrawn(int32_t pos) override;
+    Routine ShowResult() override;
     bool IsWeakResult() const override;
     void RepeatBonus() override;
 
   private:
-    Routine DiceFallRoutine();
     const std::vector<Sprite>& Dices() const;
     void ShowPicture(int32_t die, int32_t picture);
 
     Variant variant_;
     std::array<Image*, 5> slots{};
-    Text* txtBonus = nullptr;
-    Text* txtCredit = nullptr;
-    int32_t animeFrame = -1;
     int32_t spinFrame = 0;
     int32_t position = 0;
     float diceY = 0.0f;

@@ -64,12 +64,9 @@ void RevealScreen::Clear() {
 
     SetButtons(true);
 
-    bonusEnd = false;
-    spinning = true;
     animeFrame = -1;
     spinFrame = 0;
     position = 0;
-    bonusEndTimer = 0.0f;
     frameTimer = 0.0f;
     // The figures idle from their first picture, not from wherever the last game left them.
     for (int32_t i = 0; i < FIGURES; ++i)

@@ -23,65 +23,17 @@ const SecondChanceCtrl::Offer kOffer{
     "OH! YOU GOT A LOW NUMBER. DO YOU WANNA WATCH A VIDEO AND SPIN IT AGAIN?"
     "|OH! VOCÊ TIROU UM NÚMERO BAIXO. QUER ASSISTIR UM VÍDEO E GIRAR DE NOVO?"
     "|¡OH! TIENES UN NÚMERO BAJO. ¿QUIERES VER UN VIDEO Y GIRARLO DE NUEVO?"};
-
-void SetText(Text* label, const std::string& text) {
-    if (label) label->text = text;
-}
 }  // namespace
 
 RouletteScreen::RouletteScreen(Variant variant) : SecondChanceCtrl(kOffer), variant_(std::move(variant)) {}
 
-void RouletteScreen::Build(Node& screen, SceneManager& manager, RouletteScreen& ctrl) {
-    const std::string& art = ctrl.variant_.art;
-    BonusSceneKit::Backdrop(screen, manager, art);
-    SpriteStore& sprites = manager.Sprites();
-
-    // The wheel on the left, the pointer at twelve o'clock over its rim.
-    constexpr Vec2 kWheelAt{-330.0f, 40.0f};
-    constexpr float kWheel = 760.0f;
-    ctrl.rouletteImage =
-        &layout::Picture(screen, "roulette", kWheelAt, {kWheel, kWheel}, sprites.One(art + "Roulette"));
-    layout::Picture(screen, "pointer", {kWheelAt.x, kWheelAt.y + kWheel * 0.5f - 8.0f}, {92, 126},
-                    sprites.One(art + "RoulettePointer"));
-
-    Node& panels = screen.AddChild("panels");
-    ctrl.displayHolder = &screen.AddChild("displayHolder");
-    const Color caption = BonusSceneKit::CaptionColor(art);
-    BonusSceneKit::Label(screen, "title", {470, 440}, {820, 90},
-                         "ROULETTE BONUS|BÔNUS DA ROLETA|BONO DE RULETA", 68.0f, caption);
-    if (ctrl.variant_.amazonDisplays) {
-        BonusSceneKit::Label(screen, "factorCaption", {470, 345}, {600, 40},
-                             "EACH NUMBER PAYS|CADA NÚMERO PAGA|CADA NÚMERO PAGA", 32.0f);
-        ctrl.Multiply = &layout::Label(screen, "Multiply", {470, 275}, {600, 100}, "", 96.0f, caption);
-        BonusSceneKit::DisplayPanel(panels, *ctrl.displayHolder, manager, art, "txtCredit", {470, 130},
-                                    {520, 130}, "CREDIT|CRÉDITO|CRÉDITO");
-        BonusSceneKit::DisplayPanel(panels, *ctrl.displayHolder, manager, art, "txtBonus", {470, -20},
-                                    {520, 130}, "BONUS|BÔNUS|BONO");
-        BonusSceneKit::DisplayPanel(panels, *ctrl.displayHolder, manager, art, "txtPrize", {470, -170},
-                                    {520, 130}, "PRIZE|PRÊMIO|PREMIO");
-    } else {
-        BonusSceneKit::Label(screen, "hint", {470, 300}, {800, 100},
-                             "STOP THE WHEEL\nON A HIGH NUMBER|PARE A ROLETA\nNUM NÚMERO ALTO|PARA LA "
-                             "RULETA\nEN UN NÚMERO ALTO",
-                             40.0f);
-        BonusSceneKit::DisplayPanel(panels, *ctrl.displayHolder, manager, art, "txtBonus", {470, 60},
-                                    {560, 150}, "BONUS|BÔNUS|BONO");
-    }
-    ctrl.askIntersRewarded = &AskIntersRewarded::Build(screen);
-}
-
 void RouletteScreen::GetObjects() {
-    if (!displayHolder) return;
-    auto text = [this](int32_t child) -> Text* {
-        return child < displayHolder->ChildCount() ? displayHolder->Child(child).GetComponent<Text>()
-                                                   : nullptr;
-    };
     if (variant_.amazonDisplays) {
-        txtCredit = text(0);
-        txtBonus = text(1);
-        txtPrize = text(2);
+        txtCredit = DisplayText(0);
+        txtBonus = DisplayText(1);
+        txtPrize = DisplayText(2);
     } else {
-        txtBonus = text(0);
+        txtBonus = DisplayText(0);
     }
 }
 
@@ -92,10 +44,7 @@ void RouletteScreen::SetButtons(bool on) {
 void RouletteScreen::Clear() {
     SetText(txtBonus, "");
     SetButtons(true);
-    bonusEnd = false;
     stopping = false;
-    bonusEndTimer = 0.0f;
-    spinning = true;
     animeFrame = -1;
     rouletteAngle = 0;
     SetWheel(rouletteAngle);
@@ -114,16 +63,12 @@ void RouletteScreen::AnimationStep() {
     SetWheel(rouletteAngle);
 }
 
-void RouletteScreen::OnClickPick(int32_t pos) {
-    if (static_cast<uint32_t>(pos) > 4u || !slot) return;
-    if (slot->Bonus04Pick() == 0) {
-        animeFrame = 0;
-        stopping = true;
-        BonusSound(4, 0);
-        StartRoutine(RouletteStopRoutine());
-    }
-    SetButtons(false);
-    StartActionEndTimer();
+int32_t RouletteScreen::DrawResult() {
+    return slot->Bonus04Pick();
+}
+
+void RouletteScreen::OnResultDrawn(int32_t /*pos*/) {
+    stopping = true;
 }
 
 int32_t RouletteScreen::TargetAngle(int32_t v) const {
@@ -136,7 +81,7 @@ int32_t RouletteScreen::RestAngle(int32_t v) const {
     return ((TargetAngle(v) % 360) + 360) % 360;
 }
 
-Routine RouletteScreen::RouletteStopRoutine() {
+Routine RouletteScreen::ShowResult() {
     int32_t e = TargetAngle(data->bonusValues[0]);
     if (e < rouletteAngle) e += 360;
     const int32_t count = (e - rouletteAngle) / STOP_STEP;

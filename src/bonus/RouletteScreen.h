@@ -26,48 +26,38 @@ class RouletteScreen : public SecondChanceCtrl {
         bool amazonDisplays = false;
     };
 
-    static constexpr float TICK = 0.025f;
     static constexpr int32_t FREE_STEP = 26;
     static constexpr int32_t STOP_STEP = 15;
-
-    // Design time: the wheel, pointer, displays and offer dialog on `screen`, in the child order
-    // GetObjects reads; `ctrl` is the screen's component, already on `screen`.
-    static void Build(Node& screen, SceneManager& manager, RouletteScreen& ctrl);
 
     // The angle at which the wheel comes to rest for number v (0..359).
     int32_t RestAngle(int32_t v) const;
 
-    void OnClickPick(int32_t pos) override;
     void Clear() override;
-    void OnButtonClick(int32_t id) override { PassPickIds(id); }
     void GetObjects() override;
-    void SetButtons(bool on);
+    void SetButtons(bool on) override;
 
     const Variant& GetVariant() const { return variant_; }
 
     // Set at design time.
     Node* rouletteImage = nullptr;
-    Node* displayHolder = nullptr;
     Text* Multiply = nullptr;
 
   protected:
     explicit RouletteScreen(Variant variant);
 
-    float TickLength() const override { return TICK; }
     void AnimationStep() override;
+    int32_t DrawResult() override;
+    void OnResultDrawn(int32_t pos) override;
+    Routine ShowResult() override;
     bool IsWeakResult() const override;
     void RepeatBonus() override;
 
   private:
-    Routine RouletteStopRoutine();
     int32_t TargetAngle(int32_t v) const;
     void SetWheel(int32_t degrees);
 
     Variant variant_;
-    Text* txtCredit = nullptr;
-    Text* txtBonus = nullptr;
     Text* txtPrize = nullptr;
-    int32_t animeFrame = -1;
     int32_t rouletteAngle = 0;
     bool stopping = false;
 };

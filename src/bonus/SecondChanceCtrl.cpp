@@ -5,6 +5,8 @@
 #include "ads/AskIntersRewarded.h"
 #include "ads/MyAds.h"
 #include "engine/SlotMachine.h"
+#include "scene/Node.h"
+#include "scene/Text.h"
 #include "text/TextLang.h"
 
 namespace {
@@ -15,6 +17,27 @@ constexpr int32_t SOUND_REPEAT = 100;
 }  // namespace
 
 SecondChanceCtrl::SecondChanceCtrl(Offer offer) : offer_(std::move(offer)) {}
+
+void SecondChanceCtrl::OnClickPick(int32_t pos) {
+    if (static_cast<uint32_t>(pos) > 4u || !slot) return;
+    if (DrawResult() == 0) {
+        animeFrame = 0;
+        OnResultDrawn(pos);
+        BonusSound(offer_.bonusId, 0);
+        StartRoutine(ShowResult());
+    }
+    SetButtons(false);
+    StartActionEndTimer();
+}
+
+Text* SecondChanceCtrl::DisplayText(int32_t child) const {
+    if (!displayHolder || child >= displayHolder->ChildCount()) return nullptr;
+    return displayHolder->Child(child).GetComponent<Text>();
+}
+
+void SecondChanceCtrl::SetText(Text* label, const std::string& text) {
+    if (label) label->text = text;
+}
 
 bool SecondChanceCtrl::CanAskAgain() const {
     if (!data || lastRepeatHand == data->hands || !IsWeakResult()) return false;
@@ -58,7 +81,7 @@ void SecondChanceCtrl::OnIRResult(bool gain) {
         return;
     }
     BonusSound(offer_.bonusId, SOUND_REPEAT);
-    Clear();
+    Restart();
 }
 
 void SecondChanceCtrl::EndBonus2() {

@@ -7,6 +7,8 @@
 #include "bonus/BonusCtrl.h"
 
 class AskIntersRewarded;
+class Node;
+class Text;
 
 // The second chance of the roulette and the dice, written once for both games: after a weak result,
 // once per hand and only with a rewarded interstitial ready, the end timer opens the offer dialog
@@ -14,8 +16,13 @@ class AskIntersRewarded;
 // again) and shows the ad; an earned reward restarts the screen where it stands, anything else closes
 // it and the table, finding the machine still in the bonus state, opens it again. So every answer of
 // the dialog and every end of the ad leads back to a screen with an enabled button or to the table.
+//
+// What the two games share is here too: the 25 ms tick, the bar (picks 0..4), the pick that asks the
+// engine for the result and starts its animation, and the display texts.
 class SecondChanceCtrl : public BonusCtrl {
   public:
+    static constexpr float TICK = 0.025f;
+
     // What a game gives the second chance: its bonus id (the sound pair (id, 100) restarts its music)
     // and the offer's "EN|PT|ES" text.
     struct Offer {
@@ -23,8 +30,17 @@ class SecondChanceCtrl : public BonusCtrl {
         std::string text;
     };
 
-    // The offer dialog on this screen (set at design time); without one no offer is made.
+    // Set at design time: the offer dialog on this screen (without one no offer is made) and the
+    // holder of the display texts.
     AskIntersRewarded* askIntersRewarded = nullptr;
+    Node* displayHolder = nullptr;
+
+    // The pick (0..4, others ignored): the engine draws the result; when it did, its sound (bonus id,
+    // 0) and its animation start. Either way the buttons are dimmed and the end timer armed.
+    void OnClickPick(int32_t pos) final;
+    void OnButtonClick(int32_t id) override { PassPickIds(id); }
+    // The game's bar buttons, enabled or dimmed.
+    virtual void SetButtons(bool on) = 0;
 
     // A second chance may be offered: a weak result, not yet taken on this hand, an ad ready.
     bool CanAskAgain() const;
@@ -44,10 +60,22 @@ class SecondChanceCtrl : public BonusCtrl {
     SecondChanceCtrl(const SecondChanceCtrl&) = delete;
 
   protected:
+    // The engine's draw for a pick (Bonus04Pick / Bonus05Pick): 0 when it drew.
+    virtual int32_t DrawResult() = 0;
+    // The result was drawn for pick `pos`: what the game marks before the sound.
+    virtual void OnResultDrawn(int32_t pos) { (void)pos; }
+    // The animation that shows the drawn result.
+    virtual Routine ShowResult() = 0;
     // Whether the engine's result is weak enough for a second chance.
     virtual bool IsWeakResult() const = 0;
     // Takes the result back in the engine (RepeatBonus4 / RepeatBonus5).
     virtual void RepeatBonus() = 0;
+
+    float TickLength() const override { return TICK; }
+    // Display text `child` of the display holder (null when there is none).
+    Text* DisplayText(int32_t child) const;
+    // Writes a display text that may be missing.
+    static void SetText(Text* label, const std::string& text);
 
     // The end timer after the player's action: 2.5 s when a second chance may be offered, else 3.9 s.
     void StartActionEndTimer();
@@ -55,6 +83,10 @@ class SecondChanceCtrl : public BonusCtrl {
 
     // SlotData.hands when the second chance was last taken; -1 before.
     int64_t lastRepeatHand = -1;
+    // -1 until the engine has drawn a result on this showing, then 0.
+    int32_t animeFrame = -1;
+    Text* txtCredit = nullptr;
+    Text* txtBonus = nullptr;
 
   private:
     Offer offer_;

@@ -7,17 +7,17 @@
 #include "scene/Layout.h"
 #include "scene/Node.h"
 #include "scene/Vec2.h"
+#include "theme/Palette.h"
 
 // The pieces the comfort panels (sound settings, autoplay choice, session figures) are built from.
 namespace panel_kit {
 
 // The gold of the panels' edges.
-inline constexpr Color kEdge{1.0f, 0.84f, 0.30f, 1.0f};
 
 // A flat button: a gold edge around a box painted `face` (child 0), with a caption (child 1).
 inline Button& FlatButton(Node& parent, const std::string& name, Vec2 at, Vec2 size,
                           const std::string& caption, float fontSize, Color face) {
-    Node& edge = layout::Solid(parent, name, at, size, kEdge);
+    Node& edge = layout::Solid(parent, name, at, size, palette::overlay::gold);
     layout::Solid(edge, "face", {}, {size.x - 6, size.y - 6}, face);
     layout::Label(edge, "label", {0, 2}, size, caption, fontSize);
     return edge.AddComponent<Button>();

@@ -9,13 +9,11 @@
 #include "scene/SceneManager.h"
 #include "scene/SoundLevels.h"
 #include "text/TextLang.h"
+#include "theme/Palette.h"
 
 namespace {
 using layout::Label;
 using layout::Solid;
-using panel_kit::kEdge;
-constexpr Color kFace{0.08f, 0.06f, 0.14f, 0.82f};
-constexpr Color kGold{1.0f, 0.84f, 0.30f, 1.0f};
 constexpr float kCorner = 56.0f;
 
 std::string Tr(const char* text) {
@@ -25,7 +23,7 @@ std::string Tr(const char* text) {
 // A flat button on the sound controls' dark face.
 Button& FlatButton(Node& parent, const std::string& name, Vec2 at, Vec2 size, const std::string& caption,
                    float fontSize) {
-    return panel_kit::FlatButton(parent, name, at, size, caption, fontSize, kFace);
+    return panel_kit::FlatButton(parent, name, at, size, caption, fontSize, palette::overlay::soundFace);
 }
 }  // namespace
 
@@ -38,8 +36,8 @@ SoundPanelCtrl& SoundPanelCtrl::Install(SceneManager& manager, SoundLevels* soun
     const Vec2 speakerAt{960.0f - kCorner * 0.5f - 12.0f, -400.0f};
 
     // The speaker: a box and a cone, with waves when the sound is on and a red cross when muted.
-    Node& speaker = Solid(overlay, "speaker", speakerAt, {kCorner, kCorner}, kEdge);
-    Solid(speaker, "face", {}, {kCorner - 4, kCorner - 4}, kFace);
+    Node& speaker = Solid(overlay, "speaker", speakerAt, {kCorner, kCorner}, palette::overlay::gold);
+    Solid(speaker, "face", {}, {kCorner - 4, kCorner - 4}, palette::overlay::soundFace);
     Solid(speaker, "box", {-13, 0}, {10, 16}, {1, 1, 1, 1});
     Label(speaker, "cone", {-4, 1}, {30, 40}, "◀", 34.0f);
     ctrl.speakerWaves = &Label(speaker, "waves", {14, 2}, {26, 40}, ")", 30.0f).GetNode();
@@ -49,9 +47,9 @@ SoundPanelCtrl& SoundPanelCtrl::Install(SceneManager& manager, SoundLevels* soun
     mute.Bind(ctrl, &SoundPanelCtrl::OnSpeakerClick);
     mute.keys = {Key::M};
 
-    Node& gear =
-        Solid(overlay, "gear", {speakerAt.x, speakerAt.y + kCorner + 8.0f}, {kCorner, kCorner}, kEdge);
-    Solid(gear, "face", {}, {kCorner - 4, kCorner - 4}, kFace);
+    Node& gear = Solid(overlay, "gear", {speakerAt.x, speakerAt.y + kCorner + 8.0f}, {kCorner, kCorner},
+                       palette::overlay::gold);
+    Solid(gear, "face", {}, {kCorner - 4, kCorner - 4}, palette::overlay::soundFace);
     Label(gear, "wheel", {0, 2}, {kCorner, kCorner}, "⚙", 40.0f);
     Button& openPanel = gear.AddComponent<Button>();
     openPanel.Bind(ctrl, &SoundPanelCtrl::OnGearClick);
@@ -61,16 +59,16 @@ SoundPanelCtrl& SoundPanelCtrl::Install(SceneManager& manager, SoundLevels* soun
     // the mute switch and a close button (Esc and F2 close it too).
     Node& panel = panel_kit::Shield(overlay, "panel");
     ctrl.panel = &panel;
-    Node& box = Solid(panel, "box", {}, {780, 500}, kEdge);
+    Node& box = Solid(panel, "box", {}, {780, 500}, palette::overlay::gold);
     Solid(box, "face", {}, {772, 492}, {0.10f, 0.07f, 0.18f, 1.0f});
-    Label(box, "title", {0, 190}, {700, 70}, Tr("SOUND|SOM|SONIDO"), 52.0f, kGold);
+    Label(box, "title", {0, 190}, {700, 70}, Tr("SOUND|SOM|SONIDO"), 52.0f, palette::overlay::gold);
     auto row = [&](const std::string& name, float y, const char* caption, int32_t down, int32_t up) {
         Label(box, name, {-180, y}, {360, 60}, Tr(caption), 38.0f).alignment = TextAlign::Left;
         FlatButton(box, name + "Down", {70, y}, {80, 70}, "-", 48.0f)
             .Bind(ctrl, &SoundPanelCtrl::OnPanelClick, down);
         FlatButton(box, name + "Up", {310, y}, {80, 70}, "+", 48.0f)
             .Bind(ctrl, &SoundPanelCtrl::OnPanelClick, up);
-        return &Label(box, name + "Value", {190, y}, {160, 60}, "", 38.0f, kGold);
+        return &Label(box, name + "Value", {190, y}, {160, 60}, "", 38.0f, palette::overlay::gold);
     };
     ctrl.txtMusic = row("music", 90, "MUSIC|MÚSICA|MÚSICA", MUSIC_DOWN, MUSIC_UP);
     ctrl.txtEffects = row("effects", 0, "EFFECTS|EFEITOS|EFECTOS", EFFECTS_DOWN, EFFECTS_UP);

@@ -1,7 +1,10 @@
 #include "engine/LineOutcomeTable.h"
 
 #include <algorithm>
+#include <map>
+#include <mutex>
 #include <string>
+#include <tuple>
 
 #include "engine/SlotResult.h"
 #include "platform/Log.h"
@@ -77,4 +80,28 @@ uint8_t LineOutcomeTable::IdOf(const std::vector<Call>& calls, bool error) {
     outcomes_.push_back({static_cast<uint32_t>(calls_.size()), static_cast<uint8_t>(calls.size()), error});
     calls_.insert(calls_.end(), calls.begin(), calls.end());
     return static_cast<uint8_t>(outcomes_.size() - 1);
+}
+
+std::shared_ptr<const LineOutcomeTable> LineOutcomeTable::For(const SlotConfig& config) {
+    return Shared(config, true);
+}
+
+std::shared_ptr<const LineOutcomeTable> LineOutcomeTable::Built(const SlotConfig& config) {
+    return Shared(config, false);
+}
+
+std::shared_ptr<const LineOutcomeTable> LineOutcomeTable::Shared(const SlotConfig& config, bool build) {
+    // What a table is built from: the prize table and the two rule switches.
+    using Key = std::tuple<std::vector<SlotConfig::PrizeRow>, bool, bool>;
+    static std::mutex mutex;
+    static std::map<Key, std::weak_ptr<const LineOutcomeTable>> built;
+    Key key{config.GetPrizeTable(), config.GetCenterThree(), config.GetHasAny()};
+    std::lock_guard lock(mutex);
+    std::erase_if(built, [](const auto& entry) { return entry.second.expired(); });
+    if (auto known = built[key].lock()) return known;
+    if (!build) return nullptr;
+    auto table = std::make_shared<LineOutcomeTable>();
+    if (!table->Build(config)) return nullptr;
+    built[key] = table;
+    return table;
 }

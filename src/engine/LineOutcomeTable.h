@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -40,6 +41,12 @@ class LineOutcomeTable {
     // Builds the table for `config` (validated); false, leaving it empty, when there are too many icons
     // or too many different outcomes (the rule then evaluates every line).
     bool Build(const SlotConfig& config);
+    // The table of `config` (validated), built once per process for each prize table and shared
+    // read-only by every machine that plays it (the simulator's threads); null when it cannot be built.
+    // Thread-safe.
+    static std::shared_ptr<const LineOutcomeTable> For(const SlotConfig& config);
+    // The shared table of `config` when one is built already, else null (nothing is built).
+    static std::shared_ptr<const LineOutcomeTable> Built(const SlotConfig& config);
     bool Ready() const { return !ids_.empty(); }
     uint32_t IconCount() const { return icons_; }
     // code = c0 + N c1 + N^2 c2 + N^3 c3 + N^4 c4 for the icons c0..c4 on reels 0..4.
@@ -50,6 +57,7 @@ class LineOutcomeTable {
     }
 
   private:
+    static std::shared_ptr<const LineOutcomeTable> Shared(const SlotConfig& config, bool build);
     void Clear();
     // The id of the outcome made of `calls` (and `error`), stored on first sight; NOTHING when the
     // table holds no more outcomes.

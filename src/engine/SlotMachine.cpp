@@ -31,6 +31,9 @@ int32_t SlotMachine::Load(SlotCredit& cred, SlotConfig conf) {
     if (conf.Init() != 0) return -1;
     config = std::move(conf);
     loaded = true;
+    // A table another machine built for these prizes is used from the first draw (unless the line
+    // table is never to be used: UINT32_MAX).
+    if (lineTableAfter != UINT32_MAX) lineTable = LineOutcomeTable::Built(config);
     PrepareKeys();
     PrepareLosingHandShortcut();
 
@@ -394,8 +397,8 @@ SlotResult& SlotMachine::CheckPrizesDefault() {
         return res;
     }
     // Long runs of draws switch to the precomputed line table; it gives the same wins as the rule.
-    if (!lineTable.Ready() && evaluations++ == lineTableAfter) lineTable.Build(config);
-    if (!lineTable.Ready() || !EvaluateLinesFromTable(res)) {
+    if (!lineTable && evaluations++ == lineTableAfter) lineTable = LineOutcomeTable::For(config);
+    if (!lineTable || !EvaluateLinesFromTable(res)) {
         PrepareResult(res);
         EvaluateLines(res);
     }
@@ -448,7 +451,8 @@ void SlotMachine::EvaluateLines(SlotResult& res) {
 
 bool SlotMachine::EvaluateLinesFromTable(SlotResult& res) {
     // Each cell's share of a line code: icon times N to the power of its reel.
-    const uint32_t n = lineTable.IconCount();
+    const LineOutcomeTable& table = *lineTable;
+    const uint32_t n = table.IconCount();
     std::array<std::array<uint32_t, 3>, 5> share;
     uint32_t scale = 1;
     for (std::size_t r = 0; r < 5; ++r, scale *= n) {
@@ -464,18 +468,18 @@ bool SlotMachine::EvaluateLinesFromTable(SlotResult& res) {
         const uint32_t code = share[0][lc.row[0]] + share[1][lc.row[1]] + share[2][lc.row[2]] +
                               share[3][lc.row[3]] + share[4][lc.row[4]];
         const bool played = !config.usePerLineBet || data.lineBet[l] != 0;
-        ids[l] = played ? lineTable.At(code) : LineOutcomeTable::NOTHING;
+        ids[l] = played ? table.At(code) : LineOutcomeTable::NOTHING;
         any |= ids[l];
     }
     if (any == LineOutcomeTable::NOTHING) return true;
     for (std::size_t l = 0; l < lineCount; ++l) {
         if (ids[l] == LineOutcomeTable::NOTHING) continue;
-        const LineOutcomeTable::Outcome& outcome = lineTable.OutcomeOf(ids[l]);
+        const LineOutcomeTable::Outcome& outcome = table.OutcomeOf(ids[l]);
         // A contradiction anywhere is left to the rule, so even a rejected draw reads exactly as the
         // rule would have written it.
         if (outcome.error) return false;
         const LineCells& lc = lineCells[l];
-        for (const LineOutcomeTable::Call& call : lineTable.Calls(outcome)) {
+        for (const LineOutcomeTable::Call& call : table.Calls(outcome)) {
             res.AddPrize(static_cast<int32_t>(l), call.type, call.icon, call.count, call.prize,
                          lc.reelMask[call.reels]);
         }

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "engine/LineOutcomeTable.h"
@@ -21,7 +22,9 @@ class SlotMachine {
     // Grids NextHand draws for one hand before it gives up (Play then returns -1).
     static constexpr uint32_t DRAW_LIMIT = 500001;
     // Draws evaluated line by line before a machine builds its precomputed line table (so short-lived
-    // machines never pay for it); 0 builds it on the first draw. Both paths give the same results.
+    // machines never pay for it); 0 builds it on the first draw; UINT32_MAX never uses one. A table
+    // another machine built for the same prizes is used from the first draw. Both paths give the same
+    // results.
     static inline uint32_t lineTableAfter = 4096;
     // The lottery draws its balls from 1..SENA_BALLS.
     static constexpr uint32_t SENA_BALLS = 90;
@@ -99,16 +102,42 @@ class SlotMachine {
     // ---- Payout control --------------------------------------------------------------------
     // True to accept the hand, false to draw again; only the generator changes.
     bool CheckPrizeRemove(const SlotResult& res);
+    // 0 normal, 1 easy, 2 heavy: the payout-control table for the wallet's credit now.
+    std::size_t RemoveTableIndex() const;
 
     // ---- Sena lottery ----------------------------------------------------------------------
+    // Six numbers (senaNumber, distinct, 1..SENA_BALLS) with one plate each (bit i of senaMask set: number
+    // i was hit). Every hand of a machine with a lottery draws one ball (NextSena); the sixth plate pays
+    // the pot.
+    // The lottery plays with this hand: the machine has one, the bet reaches senaBet and every line is on.
     bool IsSenaOpen() const;
+    // Six new distinct numbers, every plate open again.
     void ShuffleSena();
+    // The index (0..5) of the last ball (lastSena; the argument is not read) among the numbers, -1 when
+    // it is none of them.
     int32_t GetSenaPos(uint16_t sena) const;
+    // Draws the next ball into lastSena (1..SENA_BALLS).
     void NextSenaNumber();
+    // Draws this hand's ball: a number still open is hit (senaChanged = its index, else -1) unless the
+    // difficulty (senaDifficult + senaDifficultBet * bet percent) redraws it to a number that misses.
+    // When all six plates are hit, the pot (senaValue / 100) is paid into senaPrize and the wallet, the
+    // pot restarts at senaMin and the numbers are shuffled. Saved with the hand.
     void NextSena(int32_t bet);
 
     // ---- Bonus outcomes --------------------------------------------------------------------
+    // Bonus ids are 1..9 (state BONUSn, see SlotState.h). The bonus stake is basePrice * bet *
+    // bonusMultiplier of the hand that entered the bonus; every prize below accumulates in the hand's
+    // bonusPrize. A pick answers -1 (nothing changed) when the machine is not in its bonus state or
+    // `pos` is out of range. The pick that ends a game pays the whole bonus prize into the wallet
+    // (bonus 8: each race as it is run), counts it in creditOutBonus, goes back to BET and saves the
+    // machine; a pick that does not end it saves too, so a quit loses nothing.
+    // Clears the picks (bonusValues) and prepares bonus `bonusId` (1..9; others: nothing happens).
     void SetStateBonus(uint32_t bonusId);
+    // Enter bonus n (state, bonusCount) and lay out its hidden values in bonusValuesRand:
+    // 1: twelve boxes, eleven prizes of 2..100 stakes and one end (-1), shuffled; 2: five frogs, 50..150
+    // stakes and one bonus frog (-1, which leads to bonus 3); 3: five prizes (the configuration's
+    // bonus3Prize, or 150..1000), in stakes, shuffled; 8: the first race's five prizes (credits) and the
+    // race count 0 in [5]; 4, 5, 6, 7, 9 draw at the pick.
     void InitBonus01();
     void InitBonus02();
     void InitBonus03();
@@ -118,19 +147,46 @@ class SlotMachine {
     void InitBonus07();
     void InitBonus08();
     void InitBonus09();
+    // Opens box `pos` (0..11, not yet opened; -1 otherwise) and shows its value in bonusValues[pos]: the
+    // first two boxes are never the end, the difficulty may turn a prize into the end later on. The end
+    // or the eleventh box ends the game. 0.
     int32_t Bonus01Pick(int32_t pos);
+    // Frog `pos` (0..4): every frog is shown (bonusValues[0..4]); a prize ends the game, the bonus frog
+    // enters bonus 3 (same hand, nothing paid yet). 0, or -1.
     int32_t Bonus02Pick(int32_t pos);
+    // Prize `pos` (0..4) of bonus 3, which the difficulty may lower (500 -> 200, 1000 -> 250); every
+    // prize is shown and the picked one ends the game. 0, or -1.
     int32_t Bonus03Pick(int32_t pos);
+    // The roulette: bonusValues[0] = the field (1..24) won, 70 stakes per field; a second spin
+    // (repetingBonus) never shows less than 6. Ends the game. 0, or -1.
     int32_t Bonus04Pick();
+    // The die: bonusValues[0] = 1..6, paid bonus5Prize stakes per pip (0: the hand's line prize per pip
+    // above one); a second throw never shows 1. Ends the game. 0, or -1.
     int32_t Bonus05Pick();
+    // The pool table: bonusValues[0..2] = hundreds (0..5), tens (1..9) and units (0..9), paid as that
+    // many stakes. Ends the game. 0, or -1.
     int32_t Bonus06Pick();
+    // The tiger: bonusValues[0] = (50..280 in steps of 10) * bonusMultiplier + 50, paid as basePrice *
+    // bet * that. Ends the game. 0, or -1.
     int32_t Bonus07Pick();
+    // One race: bonusValues[0] = the horse's place (0..4), bonusValues[1] = its prize (credits, paid at
+    // once); places 0..2 go on to the next race (its table loaded), 3 and 4 end the game. -2 when the
+    // machine has no race table, -1 when not in bonus 8.
     int32_t Bonus08Pick();
+    // The second chance: takes the finished roulette (4) / die (5) result back out of the wallet and the
+    // statistics and puts the machine back in that bonus for one more spin or throw. Always 0 (the
+    // callers offer it only right after that game ended).
     int32_t RepeatBonus4();
     int32_t RepeatBonus5();
+    // The difficulty (percent) of bonus index `pos` (bonus id - 1) from the configuration; 0 when none.
     int32_t GetBonusDifficult(int32_t pos) const;
+    // Swaps hidden value `pos` with a random other one of the first `count` (with hasToBeZero: one not
+    // yet opened); gives up after 101 tries.
     void BonusTradeValueRand(int32_t pos, int32_t count, bool hasToBeZero);
+    // Moves the first hidden value equal to `toFind` among the first `count` (with hasToBeZero: not yet
+    // opened) to `pos`, swapping; nothing when there is none.
     void BonusFindValueRand(int32_t pos, int32_t count, int32_t toFind, bool hasToBeZero);
+    // Logs the first `count` hidden values ("Bonus v0 v1 ...").
     void DebugShowBonus(int32_t count) const;
 
     // True when payout-control table `which` (0 normal, 1 easy, 2 heavy) turns down, for certain,
@@ -166,8 +222,6 @@ class SlotMachine {
     SlotResult& DrawBuffer() { return results[1 - current]; }
     void AcceptDraw() { current = 1 - current; }
     enum class RowVerdict { NEXT, ACCEPT, CHANCE, VERTICAL };
-    // 0 normal, 1 easy, 2 heavy: the payout-control table for the wallet's credit now.
-    std::size_t RemoveTableIndex() const;
     const std::vector<SlotConfig::RemoveRow>& RemoveTable(std::size_t which) const;
     // Inlined into the payout-control loop of every draw (it has a second, cold caller).
     [[gnu::always_inline]] inline RowVerdict JudgeRow(const SlotConfig::RemoveRow& row,
@@ -214,7 +268,8 @@ class SlotMachine {
     uint16_t lineMax = 0;
     std::size_t payLines = 0;
     std::vector<LineCells> lineCells;
-    LineOutcomeTable lineTable;
+    // Built once per prize table in the process and shared read-only (LineOutcomeTable::For).
+    std::shared_ptr<const LineOutcomeTable> lineTable;
     // Per payout-control table: no row is about a hand that wins nothing.
     std::array<bool, 3> losingHandsPass{};
     uint32_t evaluations = 0;

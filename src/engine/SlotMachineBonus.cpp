@@ -165,6 +165,7 @@ void SlotMachine::BonusFindValueRand(int32_t pos, int32_t count, int32_t toFind,
 }
 
 void SlotMachine::DebugShowBonus(int32_t count) const {
+    if (!Log::Enabled()) return;  // the simulator starts millions of these games
     std::string text = "Bonus ";
     for (int32_t i = 0; i < std::min(count, SlotData::BONUS_VALUES); ++i) {
         text += std::to_string(data.bonusValuesRand[Index(i)]) + " ";

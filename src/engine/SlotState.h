@@ -2,7 +2,10 @@
 
 #include <cstdint>
 
-// What a machine is doing: betting, or playing bonus game n (state value 10 + n).
+// What a machine is doing: betting, or playing bonus game n (state value 10 + n). One numbering for
+// a bonus: its state BONUSn, its bonus id n (1..9, what the screens and the engine's Bonus0n operations
+// name) and its index n - 1 (0..8, where a table keeps the screen of each bonus); convert only with the
+// helpers below.
 enum class SlotState : int32_t {
     BET = 0,
     DOUBLE = 1,  // never entered
@@ -22,10 +25,19 @@ constexpr SlotState BonusState(uint32_t bonusId) {
     return static_cast<SlotState>(10 + static_cast<int32_t>(bonusId));
 }
 
+// True for BONUS1..BONUS9.
+constexpr bool IsBonus(SlotState state) {
+    return state >= SlotState::BONUS1 && state <= SlotState::BONUS9;
+}
+
 // The bonus game (1..9) that `state` plays; 0 for BET, DOUBLE and any value that is no bonus state.
 constexpr uint32_t BonusIdOf(SlotState state) {
-    const auto value = static_cast<int32_t>(state);
-    return value >= 11 && value <= 19 ? static_cast<uint32_t>(value - 10) : 0u;
+    return IsBonus(state) ? static_cast<uint32_t>(static_cast<int32_t>(state) - 10) : 0u;
+}
+
+// The index (0..8) of a bonus state among the bonus games, bonus id - 1; -1 for BET and DOUBLE.
+constexpr int32_t BonusIndex(SlotState state) {
+    return static_cast<int32_t>(BonusIdOf(state)) - 1;
 }
 
 // The state's name as the diagnostic lines write it ("BET", "BONUS1", ...).

@@ -65,14 +65,18 @@ SlotConfig MachineSpec::Config() const {
     return SlotTurfe::Config(id);
 }
 
+SlotConfig MachineSpec::WithRules(SlotConfig conf) const {
+    // The horse race's prizes are the Turf machine's rule, whatever the numbers.
+    if (gameID == "G04") conf.bonus8CreateTable = &SlotTurfe::bonus8CreateTable;
+    return conf;
+}
+
 std::unique_ptr<SlotMachine> MachineSpec::CreateWith(SlotCredit& wallet, Random& random,
                                                      SlotConfig conf) const {
     if (gameID == "G01") return MakeWith<SlotGame01>(wallet, random, std::move(conf));
     if (gameID == "G02") return MakeWith<SlotAmaz>(wallet, random, std::move(conf));
     if (gameID == "G03") return MakeWith<SlotHalloEX2>(wallet, random, std::move(conf));
-    // The horse race's prizes are the Turf machine's rule, whatever the numbers.
-    conf.bonus8CreateTable = &SlotTurfe::bonus8CreateTable;
-    return MakeWith<SlotTurfe>(wallet, random, std::move(conf));
+    return MakeWith<SlotTurfe>(wallet, random, WithRules(std::move(conf)));
 }
 
 std::unique_ptr<SlotMachine> MachineSpec::Create(SlotCredit& wallet, Random& random) const {

@@ -25,6 +25,8 @@ struct MachineSpec {
     std::unique_ptr<SlotMachine> Create(SlotCredit& wallet, Random& random) const;
     // The built-in configuration (the numbers Create loads).
     SlotConfig Config() const;
+    // `conf` with the rules this class keeps in code whatever the numbers (the horse race's prizes).
+    SlotConfig WithRules(SlotConfig conf) const;
     // A machine of this class (its rules) playing the numbers of `conf`; nullptr when Load refuses them.
     std::unique_ptr<SlotMachine> CreateWith(SlotCredit& wallet, Random& random, SlotConfig conf) const;
     bool HandlesBonus(uint32_t bonusId) const { return ((simPicks >> bonusId) & 1u) != 0; }

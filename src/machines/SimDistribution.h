@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -47,7 +46,12 @@ class SimDistribution {
     // Winning lines among the first `lines` line slots of a hand's result.
     static uint32_t WinningLines(const SlotResult& res, std::size_t lines) {
         const uint32_t slots = lines >= 32 ? ~0u : (1u << lines) - 1u;
-        return static_cast<uint32_t>(std::popcount(res.WinningLineMask() & slots));
+        // A hand wins on few lines, most on none: one step per winning line beats std::popcount, a
+        // library call on baseline x86-64.
+        uint32_t count = 0;
+        for (uint32_t won = res.WinningLineMask() & slots; won != 0; won &= won - 1)
+            ++count;
+        return count;
     }
     // Adds another run's hands (the same price); checkpoints are added where both runs have them.
     void Merge(const SimDistribution& other);

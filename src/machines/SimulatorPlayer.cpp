@@ -26,6 +26,7 @@ bool SimulatorPlayer::Pass() {
             machine_.AddDebugCredit(DEBUG_CREDIT);
             debugCredit_ += DEBUG_CREDIT;
         }
+        lastTable_ = machine_.RemoveTableIndex();
         return machine_.Play() == 0 || HandFailed();
     }
     const auto bonusId = static_cast<uint32_t>(state - 10);

@@ -35,6 +35,8 @@ class SimulatorPlayer {
     static void FinishBonus(SlotMachine& machine);
     // Debug credit added so far.
     uint64_t DebugCredit() const { return debugCredit_; }
+    // The payout-control table (SlotMachine::RemoveTableIndex) the last hand was played under.
+    std::size_t LastTable() const { return lastTable_; }
 
   private:
     // The reasons, set out of the hot path; both return false.
@@ -45,6 +47,7 @@ class SimulatorPlayer {
     const MachineSpec& machineSpec_;
     int32_t position_ = 0;
     uint64_t debugCredit_ = 0;
+    std::size_t lastTable_ = 0;
     int64_t bonusPasses_ = 0;
     std::string failure_;
 };

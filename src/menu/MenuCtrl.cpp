@@ -22,12 +22,11 @@
 #include "shell/DontDestroy.h"
 #include "text/Language.h"
 #include "text/TextLang.h"
+#include "theme/Palette.h"
 
 namespace {
 using layout::Label;
 using layout::Picture;
-constexpr Color kGold{1.0f, 0.84f, 0.30f, 1.0f};
-constexpr Color kSoft{0.88f, 0.88f, 0.96f, 1.0f};
 constexpr float kEnabledAlpha = 1.0f;
 constexpr float kDisabledAlpha = 0.3f;
 
@@ -50,8 +49,8 @@ Button& MenuButton(Node& parent, const std::string& name, Vec2 at, Vec2 size, Sp
 // The credit read-out: a panel with a small caption over the number.
 Text& CreditPanel(Node& parent, Vec2 at, Sprite panel) {
     Node& box = Picture(parent, "credit", at, {440, 130}, panel);
-    Translated(box, "caption", {0, 32}, {400, 40}, "CREDIT|CRÉDITO|CRÉDITO", 28.0f, kSoft);
-    return Label(box, "value", {0, -16}, {400, 70}, "0", 58.0f, kGold);
+    Translated(box, "caption", {0, 32}, {400, 40}, "CREDIT|CRÉDITO|CRÉDITO", 28.0f, palette::overlay::soft);
+    return Label(box, "value", {0, -16}, {400, 70}, "0", 58.0f, palette::overlay::gold);
 }
 
 void SetEnabled(Text& caption, Button& button, bool enabled) {
@@ -79,11 +78,12 @@ void BuildQuitDialog(Node& menu, MenuCtrl& ctrl, Sprite panel, Sprite button) {
     dialog.modal = true;  // over the banner and the sound buttons too
     Node& box = Picture(dialog, "box", {0, 40}, {820, 420}, panel);
     // Translated now rather than when first shown: the question must read right on its first frame.
-    Label(box, "question", {0, 110}, {740, 100}, TextLang::TranslateText("Quit?|Sair?|¿Salir?"), 72.0f, kGold)
+    Label(box, "question", {0, 110}, {740, 100}, TextLang::TranslateText("Quit?|Sair?|¿Salir?"), 72.0f,
+          palette::overlay::gold)
         .fit = TextFit::Shrink;
     Label(box, "keys", {0, 30}, {740, 40},
           TextLang::TranslateText("ENTER: YES  ·  ESC: NO|ENTER: SIM  ·  ESC: NÃO|ENTER: SÍ  ·  ESC: NO"),
-          26.0f, kSoft)
+          26.0f, palette::overlay::soft)
         .fit = TextFit::Shrink;
     Button& yes = MenuButton(box, "yes", {-190, -100}, {300, 120}, button, "YES|SIM|SÍ", 44.0f);
     yes.Bind(ctrl, &MenuCtrl::OnQuitAnswer, 1);
@@ -129,7 +129,7 @@ void MenuCtrl::Build(Node& root, SceneManager& manager) {
         // in one, or a player who left the table mid-game).
         Node& ribbon = Picture(tile, "inProgress", {0, -128}, {404, 64}, panel);
         Translated(ribbon, "label", {0, 0}, {380, 56}, "GAME IN PROGRESS|JOGO EM ANDAMENTO|JUEGO EN CURSO",
-                   30.0f, kGold);
+                   30.0f, palette::overlay::gold);
         ribbon.SetActive(false);
         ctrl.tileInProgress[static_cast<std::size_t>(id)] = &ribbon;
     }
@@ -151,18 +151,19 @@ void MenuCtrl::Build(Node& root, SceneManager& manager) {
     // The more-credit screen: the free gift box and the video box side by side.
     Node& mc = menu.AddChild("moreCredit");
     ctrl.scrMoreCredit = &mc;
-    Translated(mc, "title", {0, 440}, {1200, 100}, "MORE CREDITS|MAIS CRÉDITOS|MÁS CRÉDITOS", 84.0f, kGold);
+    Translated(mc, "title", {0, 440}, {1200, 100}, "MORE CREDITS|MAIS CRÉDITOS|MÁS CRÉDITOS", 84.0f,
+               palette::overlay::gold);
     Button& back = MenuButton(mc, "back", {-740, 440}, {320, 110}, button, "BACK|VOLTAR|VOLVER", 40.0f);
     back.onClick = [&ctrl](int32_t) { ctrl.OnMainMenuClick(true); };
     back.keys = {Key::Escape};
     ctrl.txtCreditMC = &CreditPanel(mc, {0, 310}, panel);
-    ctrl.lblFreeMessage = &Label(mc, "freeMessage", {0, 196}, {1860, 96}, "", 30.0f, kSoft);
+    ctrl.lblFreeMessage = &Label(mc, "freeMessage", {0, 196}, {1860, 96}, "", 30.0f, palette::overlay::soft);
 
     Node& freeBox = Picture(mc, "freeBox", {-470, -110}, {900, 500}, panel);
     Translated(freeBox, "heading", {0, 170}, {840, 70}, "FREE CREDITS|CRÉDITOS GRÁTIS|CRÉDITOS GRATIS", 52.0f,
-               kGold);
+               palette::overlay::gold);
     Label(freeBox, "amount", {0, 92}, {600, 80}, "+" + std::to_string(SlotCredit::freeCreditToAdd), 70.0f,
-          kGold);
+          palette::overlay::gold);
     ctrl.txtFreeCredit = &Label(freeBox, "message", {0, 10}, {860, 90}, "", 32.0f);
     ctrl.btFreeCredit = &MenuButton(freeBox, "button", {0, -150}, {480, 124}, button, "", 42.0f);
     ctrl.btFreeCredit->Bind(ctrl, &MenuCtrl::OnFreeCreditClick);
@@ -171,14 +172,15 @@ void MenuCtrl::Build(Node& root, SceneManager& manager) {
     Node& video = Picture(mc, "videoBox", {470, -110}, {900, 500}, panel);
     ctrl.videoBox = &video;
     Translated(video, "heading", {0, 170}, {840, 70}, "VIDEO CREDITS|CRÉDITOS POR VÍDEO|CRÉDITOS POR VIDEO",
-               52.0f, kGold);
+               52.0f, palette::overlay::gold);
     Label(video, "amount", {0, 92}, {600, 80}, "+" + std::to_string(SlotCredit::videoRewardCreditToAdd),
-          70.0f, kGold);
+          70.0f, palette::overlay::gold);
     ctrl.txtVideoCredit = &Label(video, "message", {0, 10}, {860, 90}, "", 32.0f);
     ctrl.btVideoCredit = &MenuButton(video, "button", {0, -150}, {480, 124}, button, "", 42.0f);
     ctrl.btVideoCredit->Bind(ctrl, &MenuCtrl::OnWatchVideoClick);
     ctrl.lblVideoCredit = ctrl.btVideoCredit->GetNode().Child(0).GetComponent<Text>();
-    Translated(mc, "disclosure", {0, -400}, {1860, 44}, Disclosure::PLAY_CREDITS, 28.0f, kSoft);
+    Translated(mc, "disclosure", {0, -400}, {1860, 44}, Disclosure::PLAY_CREDITS, 28.0f,
+               palette::overlay::soft);
     mc.SetActive(false);
 
     // Diagnostic labels (the ad manager's trace); kept off screen in the shipped game.

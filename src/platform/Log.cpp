@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -18,6 +19,13 @@ struct LogState {
     std::uintmax_t bytes = 0;
     bool verbose = false;
     std::vector<LogCapture*> captures;
+    // Whether a line would go anywhere (a file, stderr, a capture); kept up to date under the mutex and
+    // read without it.
+    std::atomic<bool> listening{false};
+
+    void Refresh() {
+        listening.store(file.is_open() || verbose || !captures.empty(), std::memory_order_relaxed);
+    }
 };
 
 LogState& State() {
@@ -100,6 +108,10 @@ LogSilence::~LogSilence() {
     --silenced;
 }
 
+bool Log::Enabled() {
+    return silenced == 0 && State().listening.load(std::memory_order_relaxed);
+}
+
 void Log::Write(std::string_view raw) {
     if (silenced > 0) return;
     const std::string line = Escape(raw);
@@ -132,30 +144,35 @@ void Log::OpenFile(const std::filesystem::path& file, std::uintmax_t maxBytes) {
     s.bytes = 0;
     s.file.open(file, std::ios::trunc);
     if (!s.file.is_open()) std::cerr << "reelhouse: cannot open log file " << file.string() << '\n';
+    s.Refresh();
 }
 
 void Log::CloseFile() {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
     s.file.close();
+    s.Refresh();
 }
 
 void Log::SetVerbose(bool verbose) {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
     s.verbose = verbose;
+    s.Refresh();
 }
 
 LogCapture::LogCapture() {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
     s.captures.push_back(this);
+    s.Refresh();
 }
 
 LogCapture::~LogCapture() {
     LogState& s = State();
     std::lock_guard lock(s.mutex);
     std::erase(s.captures, this);
+    s.Refresh();
 }
 
 std::vector<std::string> LogCapture::Lines() const {

@@ -16,6 +16,9 @@ class Log {
 
     // Writes one line (no trailing newline needed), escaped as Escape does.
     static void Write(std::string_view line);
+    // Whether a line written now would go anywhere (a file, stderr, a capture; not silenced): callers
+    // that build a line only to log it skip the work when it would not.
+    static bool Enabled();
     // Writes further lines to this file (created with its folders). What an earlier run left there is
     // kept as FILE.1 (replacing an older one), and when this run's file passes `maxBytes` it moves there
     // too and a new one begins, so the log never takes more than twice `maxBytes`. A file that cannot

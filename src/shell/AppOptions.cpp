@@ -76,7 +76,7 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
                 return std::nullopt;
             }
             options.ads = v;
-        } else if (arg == "--data-dir" || arg == "--assets" || arg == "--screenshot") {
+        } else if (arg == "--data-dir" || arg == "--assets" || arg == "--screenshot" || arg == "--config") {
             if (!value(v)) return std::nullopt;
             if (v.empty()) {
                 error = arg + " needs a path";
@@ -84,6 +84,7 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
             }
             (arg == "--data-dir" ? options.dataDir
              : arg == "--assets" ? options.assets
+             : arg == "--config" ? options.config
                                  : options.screenshot) = v;
         } else if (arg == "--frames") {
             if (!value(v)) return std::nullopt;
@@ -130,6 +131,10 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
             return std::nullopt;
         }
     }
+    if (!options.config.empty() && !options.dataDir.empty()) {
+        error = "--config keeps the test machine's wallet beside its file: leave out --data-dir";
+        return std::nullopt;
+    }
     if (!options.screenshot.empty() && options.frames == 0) options.frames = 60;
     if (options.width == 0) {
         const bool full = !options.screenshot.empty();
@@ -145,6 +150,9 @@ std::string AppOptions::Usage() {
            "  --lang en|pt|es     language for this run instead of the system's\n"
            "  --ads MODE          house ads: house (default), none (every load fails), flaky (some fail)\n"
            "  --data-dir DIR      folder of the settings file\n"
+           "  --config FILE       play a tuned machine file (reelhouse-sim --dump-config) at its table, "
+           "with\n"
+           "                      its own wallet and store in FILE.test-machine beside it\n"
            "  --assets DIR        asset folder (sprites/, sounds/)\n"
            "  --screenshot FILE   write a PNG of the last frame and quit\n"
            "  --frames N          run N frames and quit (default 60 with --screenshot)\n"

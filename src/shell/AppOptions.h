@@ -14,6 +14,7 @@
 //   --lang en|pt|es     language for this run instead of the system's
 //   --ads house|none|flaky  the house ads as shipped; every load failing; some loads and shows failing
 //   --data-dir DIR      where the settings file lives
+//   --config FILE       play the machine file FILE at its table, with its own wallet beside the file
 //   --assets DIR        the asset folder (default: next to the program, then the build's folder)
 //   --screenshot FILE   write a PNG of the last frame and quit (after --frames, default 60)
 //   --frames N          run N frames and quit
@@ -33,6 +34,7 @@ struct AppOptions {
     // How the house ads behave: "house", "none" or "flaky".
     std::string ads = "house";
     std::filesystem::path dataDir;
+    std::filesystem::path config;
     std::filesystem::path assets;
     std::filesystem::path screenshot;
     int32_t frames = 0;

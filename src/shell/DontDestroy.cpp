@@ -8,6 +8,7 @@
 #include "scene/SceneManager.h"
 #include "scene/SpriteStore.h"
 #include "shell/StoreNoticeCtrl.h"
+#include "shell/TestMachine.h"
 
 DontDestroy* DontDestroy::Get(const Node* templ) {
     if (instanceOfThis == nullptr && templ != nullptr) {
@@ -66,6 +67,7 @@ void DontDestroy::Init() {
     slotHalloEX->Init(*slotCredit, "G03");
     slotTurfe = std::make_unique<SlotTurfe>(rng);
     slotTurfe->Init(*slotCredit, "G04");
+    if (TestMachine::active) TestMachine::active->LoadInto(*this);
     // A damaged bonus game stored by an earlier run is paid out now, the way the simulator plays it.
     for (SlotMachine* machine : Machines())
         if (machine->GetBonusResume() == SlotMachine::BonusResume::DAMAGED)
@@ -76,6 +78,7 @@ void DontDestroy::Init() {
         // Every set is loaded now; a picture is decoded only when it is first drawn.
         resources->Load(manager->Sprites());
         StoreNoticeCtrl::Show(GetNode(), manager->Sprites(), storeTrouble);
+        if (TestMachine::active) TestMachine::active->ShowBanner(GetNode());
         storeChanges_ = storeTrouble.changes;
         // In the middle of the screen, which is bare without the pictures.
         StoreNoticeCtrl::ShowNotice(GetNode(), manager->Sprites(),

@@ -11,21 +11,18 @@
 #include "scene/SoundBank.h"
 #include "scene/SpriteStore.h"
 #include "scene/Text.h"
+#include "theme/Palette.h"
 
 namespace {
 using layout::Label;
 using layout::Solid;
-constexpr Color kBackground{0.07f, 0.08f, 0.11f, 1.0f};
-constexpr Color kTile{0.16f, 0.17f, 0.22f, 1.0f};
-constexpr Color kButton{0.22f, 0.33f, 0.58f, 1.0f};
-constexpr Color kDim{0.7f, 0.74f, 0.82f, 1.0f};
 constexpr float kPictureWidth = 184.0f;
 constexpr float kPictureHeight = 158.0f;
 
 template <class Op>
 Button& MakeButton(Node& parent, GalleryCtrl& ctrl, const std::string& name, Vec2 at, Vec2 size,
                    const std::string& caption, Op op, int32_t arg) {
-    Node& n = Solid(parent, name, at, size, kButton);
+    Node& n = Solid(parent, name, at, size, palette::gallery::button);
     Label(n, "label", {}, size, caption, 24.0f);
     auto& button = n.AddComponent<Button>();
     if constexpr (std::is_same_v<Op, void (GalleryCtrl::*)(int32_t)>) {
@@ -46,14 +43,14 @@ void GalleryCtrl::Register(SceneManager& manager, std::string folderLabel) {
 }
 
 void GalleryCtrl::Build(Node& root, const std::string& folderLabel) {
-    Solid(root, "background", {}, {1920, 1080}, kBackground);
+    Solid(root, "background", {}, {1920, 1080}, palette::gallery::background);
     Node& holder = root.AddChild("gallery");
     auto& ctrl = holder.AddComponent<GalleryCtrl>();
     ctrl.folderLabel_ = folderLabel;
     ctrl.oneShot_ = &holder.AddComponent<AudioSource>();
     ctrl.loop_ = &holder.AddComponent<AudioSource>();
     ctrl.title_ = &Label(holder, "title", {0, 510}, {1880, 50}, "", 30.0f);
-    ctrl.empty_ = &Label(holder, "empty", {-210, 0}, {1400, 60}, "", 34.0f, kDim);
+    ctrl.empty_ = &Label(holder, "empty", {-210, 0}, {1400, 60}, "", 34.0f, palette::gallery::dim);
 
     Node& grid = holder.AddChild("sprites");
     for (int32_t i = 0; i < TILES; ++i) {
@@ -63,12 +60,12 @@ void GalleryCtrl::Build(Node& root, const std::string& folderLabel) {
         tile.node =
             &Solid(grid, "tile" + std::to_string(i),
                    {-845.0f + 210.0f * static_cast<float>(col), 378.0f - 228.0f * static_cast<float>(row)},
-                   {200, 220}, kTile);
+                   {200, 220}, palette::gallery::tile);
         tile.pictureNode = &tile.node->AddChild("picture");
         tile.pictureNode->localPosition = {0, 22};
         tile.picture = &tile.pictureNode->AddComponent<Image>();
         tile.name = &Label(*tile.node, "name", {0, -76}, {196, 26}, "", 20.0f);
-        tile.detail = &Label(*tile.node, "detail", {0, -98}, {196, 20}, "", 15.0f, kDim);
+        tile.detail = &Label(*tile.node, "detail", {0, -98}, {196, 20}, "", 15.0f, palette::gallery::dim);
         ctrl.tiles_.push_back(tile);
     }
 

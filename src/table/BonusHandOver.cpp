@@ -22,13 +22,27 @@ enum : uint32_t {
 
 using Clip = Sound Game01Audio::*;
 
-struct ScreenRow {
-    int32_t slot, child;
-    uint32_t tables;
+using Holder = BonusHandOver::Holder;
+using Id = BonusScreenId;
+const Holder kAmazonHolder = {
+    BonusHandOver::Screen{SlotState::BONUS1, Id::G2B01}, BonusHandOver::Screen{SlotState::BONUS2, Id::G2B02},
+    BonusHandOver::Screen{SlotState::BONUS3, Id::G2B03}, BonusHandOver::Screen{SlotState::BONUS4, Id::G2B04},
+    BonusHandOver::Screen{SlotState::BONUS5, Id::G2B05}, BonusHandOver::Screen{SlotState::BONUS7, Id::G2B07},
 };
-constexpr ScreenRow kScreens[] = {
-    {0, 0, MACHINES_WITH_BONUS}, {1, 1, MACHINES_WITH_BONUS}, {2, 2, MACHINES_WITH_BONUS},
-    {3, 3, MACHINES_WITH_BONUS}, {4, 4, MACHINES_WITH_BONUS}, {6, 5, BOTH_AMAZON},
+const Holder kHalloweenHolder = {
+    BonusHandOver::Screen{SlotState::BONUS1, Id::G3B01}, BonusHandOver::Screen{SlotState::BONUS2, Id::G3B02},
+    BonusHandOver::Screen{SlotState::BONUS3, Id::G3B03}, BonusHandOver::Screen{SlotState::BONUS4, Id::G3B04},
+    BonusHandOver::Screen{SlotState::BONUS5, Id::G3B05},
+};
+// Children 0 and 2..5 stay empty: the horse boxes are child 1 and the race child 6.
+const Holder kTurfHolder = {
+    std::nullopt,
+    BonusHandOver::Screen{SlotState::BONUS3, Id::G4B02},
+    std::nullopt,
+    std::nullopt,
+    std::nullopt,
+    std::nullopt,
+    BonusHandOver::Screen{SlotState::BONUS8, Id::G04B08},
 };
 
 struct MusicRow {
@@ -83,7 +97,7 @@ Sound Take(const Game01Audio& audio, Clip clip) {
 }
 }  // namespace
 
-const BonusHandOver::Music* BonusHandOver::MusicFor(int32_t state) const {
+const BonusHandOver::Music* BonusHandOver::MusicFor(SlotState state) const {
     for (const Music& row : music)
         if (row.state == state) return &row;
     return nullptr;
@@ -102,12 +116,10 @@ bool BonusHandOver::ChecksUnlisted(int32_t bonus) const {
 BonusHandOver BonusHandOver::For(Table table, const Game01Audio& audio) {
     const uint32_t mine = 1u << static_cast<int>(table);
     BonusHandOver rows;
-    for (const ScreenRow& s : kScreens)
-        if (s.tables & mine) rows.screens.push_back({s.slot, s.child});
+    rows.holder = HolderFor(table);
     for (const MusicRow& m : kMusic)
         if (m.tables & mine)
-            rows.music.push_back(
-                {static_cast<int32_t>(m.state), Take(audio, m.loop), m.volume, Take(audio, m.oneShot)});
+            rows.music.push_back({m.state, Take(audio, m.loop), m.volume, Take(audio, m.oneShot)});
     for (const SoundRowDef& d : kSounds) {
         if (!(d.tables & mine)) continue;
         SoundRow row{d.bonus, d.sound, {}, Take(audio, d.loop), d.loopVolume, d.check};
@@ -120,9 +132,8 @@ BonusHandOver BonusHandOver::For(Table table, const Game01Audio& audio) {
 
 BonusHandOver BonusHandOver::ForTurf(const Game04Audio& audio) {
     BonusHandOver rows;
-    rows.screens = {{7, 6}, {2, 1}};
-    rows.music = {{static_cast<int32_t>(SlotState::BONUS3), audio.sndBn2Music, 0.1f, {}},
-                  {static_cast<int32_t>(SlotState::BONUS8), {}, 0.0f, {}}};
+    rows.holder = TurfHolder();
+    rows.music = {{SlotState::BONUS3, audio.sndBn2Music, 0.1f, {}}};
     const Sound reelStop = audio.sndRolStop.empty() ? Sound{} : audio.sndRolStop.front();
     const auto once = [](int32_t bonus, int32_t sound, std::vector<Sound> clips) {
         return SoundRow{bonus, sound, std::move(clips), {}, 0.0f, false};
@@ -138,4 +149,21 @@ BonusHandOver BonusHandOver::ForTurf(const Game04Audio& audio) {
     };
     rows.logState = true;
     return rows;
+}
+
+BonusHandOver::Holder BonusHandOver::HolderFor(Table table) {
+    switch (table) {
+        case Table::AMAZON:
+        case Table::AMAZON_ON_HALLOWEEN:
+            return kAmazonHolder;
+        case Table::HALLOWEEN:
+            return kHalloweenHolder;
+        case Table::CLASSIC:
+            break;
+    }
+    return {};
+}
+
+BonusHandOver::Holder BonusHandOver::TurfHolder() {
+    return kTurfHolder;
 }

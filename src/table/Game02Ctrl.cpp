@@ -9,13 +9,11 @@
 #include "scene/Text.h"
 #include "shell/DontDestroy.h"
 #include "text/TextLang.h"
+#include "theme/Palette.h"
 
 namespace {
 constexpr int32_t BALL_NONE = 0;
 constexpr int32_t BALL_CLOSED = 91;
-constexpr Color kBlack{0, 0, 0, 1};
-constexpr Color kWhite{1, 1, 1, 1};
-constexpr Color kRed{1, 0, 0, 1};
 
 Text* TextOfChild(const Node& node, int32_t index) {
     return node.ChildCount() > index ? node.Child(index).GetComponent<Text>() : nullptr;
@@ -94,9 +92,9 @@ void Game02Ctrl::UpdateSena(int32_t ball, bool value, bool numbers) {
     if (!numbers) return;
     for (std::size_t i = 0; i < senaNum.size(); ++i) {
         const bool drawn = (data.senaMask >> i) & 1u;
-        if (senaNum[i]) senaNum[i]->color = drawn ? kBlack : kWhite;
+        if (senaNum[i]) senaNum[i]->color = drawn ? palette::amazon::plateDark : palette::amazon::plateLight;
         if (txtSenaNum[i]) {
-            txtSenaNum[i]->color = drawn ? kWhite : kBlack;
+            txtSenaNum[i]->color = drawn ? palette::amazon::plateLight : palette::amazon::plateDark;
             txtSenaNum[i]->text = std::to_string(data.senaNumber[i]);
         }
     }
@@ -107,8 +105,9 @@ Routine Game02Ctrl::SenaBlinkRoutine(int32_t pos) {
     const auto plate = static_cast<std::size_t>(pos);
     if (plate >= senaNum.size()) co_return;
     for (int32_t k = 0; k < 6; ++k) {
-        if (senaNum[plate]) senaNum[plate]->color = k % 2 == 0 ? kRed : kBlack;
-        if (txtSenaNum[plate]) txtSenaNum[plate]->color = kWhite;
+        if (senaNum[plate])
+            senaNum[plate]->color = k % 2 == 0 ? palette::amazon::plateBlink : palette::amazon::plateDark;
+        if (txtSenaNum[plate]) txtSenaNum[plate]->color = palette::amazon::plateLight;
         co_await WaitSeconds(0.1f);
     }
 }

@@ -161,7 +161,7 @@ void Game04Ctrl::OnPrizeShown(const SlotResult& result) {
     if (result.bonusId != 0) ShowGoBonus(true);
 }
 
-void Game04Ctrl::OnHandEndsInBonus(int32_t /*state*/) {
+void Game04Ctrl::OnHandEndsInBonus(SlotState /*state*/) {
     StartRoutine(GoBonusRoutine());
 }
 
@@ -170,7 +170,7 @@ Routine Game04Ctrl::GoBonusRoutine() {
     for (int32_t i = 0; i < GO_BONUS_WAITS; ++i)
         co_await WaitSeconds(GO_BONUS_WAIT);
     ShowGoBonus(false);
-    GoToBonus(static_cast<int32_t>(slot->GetData().state));
+    GoToBonus(slot->GetData().state);
 }
 
 void Game04Ctrl::ShowGoBonus(bool on) {

@@ -56,7 +56,7 @@ class Game04Ctrl : public GameTableCtrl {
     // The captions and the decimal comma do not follow the language on this table.
     void ApplyLanguage() override {}
     void GetObjects() override;
-    void OnHandEndsInBonus(int32_t state) override;
+    void OnHandEndsInBonus(SlotState state) override;
     float PrizeCellPeriod() const override { return 0.15f; }
     void OnSpinStarted() override { SetMessageMode(1); }
     void OnReelsStopped(const SlotResult& result) override;

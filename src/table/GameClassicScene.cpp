@@ -1,6 +1,7 @@
 #include "table/GameClassicScene.h"
 
 #include "ads/AskIntersRewarded.h"
+#include "theme/Palette.h"
 
 #include <string>
 
@@ -27,7 +28,6 @@
 
 namespace {
 constexpr Vec2 kReels{0.0f, 40.0f};
-constexpr Color kGold{1.0f, 0.86f, 0.45f, 1.0f};
 
 // Child 2 of a line's bet texts: shown while the line is not played (see Game01Ctrl). Every line's bet
 // is charged whatever LINES says, so a line that cannot win stays on screen, crossed out: a grey ghost of
@@ -35,15 +35,14 @@ constexpr Color kGold{1.0f, 0.86f, 0.45f, 1.0f};
 // texts.
 void LineOffMark(Node& line, int32_t index, Vec2 marker, Sprite markerArt) {
     using Kit = TableSceneKit;
-    constexpr Color kGhost{0.55f, 0.55f, 0.55f, 0.55f};
-    constexpr Color kStroke{0.92f, 0.12f, 0.12f, 0.95f};
     Node& off = line.AddChild("off");
     const float size = ReelWindow::MarkerSize(5);
-    Node& ghost = Kit::Picture(off, "marker", marker, {size, size}, markerArt, kGhost);
+    Node& ghost = Kit::Picture(off, "marker", marker, {size, size}, markerArt, palette::classic::markerGhost);
     Kit::Label(ghost, "number", {}, {size, size}, std::to_string(index + 1), size * 0.5f, {0, 0, 0, 0.6f});
-    Kit::Picture(off, "strokeLeft", {marker.x - 38.0f, marker.y}, {132, 6}, Sprite{}, kStroke, true);
-    Kit::Picture(off, "strokeRight", {2.0f * kReels.x - marker.x, marker.y}, {52, 6}, Sprite{}, kStroke,
-                 true);
+    Kit::Picture(off, "strokeLeft", {marker.x - 38.0f, marker.y}, {132, 6}, Sprite{},
+                 palette::classic::markerStroke, true);
+    Kit::Picture(off, "strokeRight", {2.0f * kReels.x - marker.x, marker.y}, {52, 6}, Sprite{},
+                 palette::classic::markerStroke, true);
     off.SetActive(false);
 }
 }  // namespace
@@ -67,7 +66,7 @@ void GameClassicScene::Build(SceneManager& manager, Node& root) {
         {{-620, 470}, {620, 470}, {-790, -80}, {-790, 120}, {790, 20}, {420, 110}, {300, 100}, ""}, true);
     Text& jackpot = kit.DisplayPanel(frame.panels, frame.display, frame.captions, "jackpot", {0, 470},
                                      {520, 110}, "JACKPOT|ACUMULADO|ACUMULADO");
-    jackpot.color = kGold;
+    jackpot.color = palette::tables::caption;
 
     ctrl.slotCtrl = &kit.Reels(table, config, kReels,
                                [](Node& cell) -> IconCtrl& { return cell.AddComponent<IconCtrlHallo>(); });
@@ -121,7 +120,7 @@ void GameClassicScene::Build(SceneManager& manager, Node& root) {
         "CADA JUGADA HACE CRECER EL ACUMULADO.";
     ctrl.helpPagesObj = &kit.HelpPagesFor(table, config, helpIcons, jackpotRule);
 
-    ctrl.bonusHolder = &kit.BonusHolder(table, {});
+    ctrl.bonusHolder = &kit.BonusHolder(table, BonusHandOver::HolderFor(BonusHandOver::Table::CLASSIC));
     kit.Overlays(table, ctrl, true);
     ctrl.audioCtrl = &kit.Audio01(table, "g1_");
 }

@@ -20,18 +20,17 @@
 #include "table/HelpPages.h"
 #include "table/TableSceneKit.h"
 #include "text/Language.h"
+#include "theme/Palette.h"
 
 namespace {
 using Kit = TableSceneKit;
 constexpr Vec2 kReels{-90.0f, 40.0f};
-constexpr Color kGold{1.0f, 0.86f, 0.45f, 1.0f};
-constexpr Color kLeaf{0.55f, 1.0f, 0.55f, 1.0f};
 
 // The lottery panel: title, the ball and the six number plates (senaHolder: child 0 the ball, child 1
 // the plates). The prize on offer is a display text drawn over the panel's foot.
 Node& SenaPanel(const Kit& kit, Node& table, Vec2 at) {
     Node& panel = Kit::Picture(table, "senaPanel", at, {330, 600}, kit.Art("Panel"));
-    Kit::Label(panel, "title", {0, 255}, {300, 50}, "SENA|SENA|SENA", 40.0f, kGold);
+    Kit::Label(panel, "title", {0, 255}, {300, 50}, "SENA|SENA|SENA", 40.0f, palette::tables::caption);
     Kit::Label(panel, "rule", {0, 212}, {300, 34}, "ONE BALL A HAND|UMA BOLA POR JOGADA|UNA BOLA POR JUGADA",
                19.0f);
     Node& holder = panel.AddChild("senaHolder");
@@ -123,10 +122,11 @@ void Build(SceneManager& manager, Node& root, const char* gameID, bool offerDial
         Text& jackpot = kit.DisplayPanel(frame.panels, display, frame.captions, "jackpot" + n,
                                          {k == 1 ? -240.0f : 240.0f, 470}, top,
                                          "JACKPOT " + n + "|ACUMULADO " + n + "|ACUMULADO " + n);
-        jackpot.color = kGold;
+        jackpot.color = palette::tables::caption;
     }
-    Kit::Label(display, "sena", {senaAt.x, senaAt.y - 250.0f}, {300, 60}, "", 44.0f, kGold);
-    Kit::Label(display, "message", {kReels.x, -345}, {900, 40}, "", 30.0f, kLeaf);
+    Kit::Label(display, "sena", {senaAt.x, senaAt.y - 250.0f}, {300, 60}, "", 44.0f,
+               palette::tables::caption);
+    Kit::Label(display, "message", {kReels.x, -345}, {900, 40}, "", 30.0f, palette::amazon::leaf);
 
     ctrl.slotCtrl = &kit.Reels(table, config, kReels,
                                [](Node& cell) -> IconCtrl& { return cell.AddComponent<IconCtrlAmaz>(); });
@@ -141,9 +141,7 @@ void Build(SceneManager& manager, Node& root, const char* gameID, bool offerDial
         &kit.HelpPagesFor(table, config, icons, JackpotRule(config), {{"SENA|SENA|SENA", SenaRule(config)}},
                           HelpPages::BonusNames(config.gameID), rules);
 
-    ctrl.bonusHolder =
-        &kit.BonusHolder(table, {BonusScreenId::G2B01, BonusScreenId::G2B02, BonusScreenId::G2B03,
-                                 BonusScreenId::G2B04, BonusScreenId::G2B05, BonusScreenId::G2B07});
+    ctrl.bonusHolder = &kit.BonusHolder(table, BonusHandOver::HolderFor(BonusHandOver::Table::AMAZON));
     kit.Overlays(table, ctrl, offerDialog);
     ctrl.audioCtrl = &kit.Audio01(table, "g2_");
 }

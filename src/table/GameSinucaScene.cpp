@@ -12,12 +12,11 @@
 #include "table/Game03Ctrl.h"
 #include "table/HelpPages.h"
 #include "table/TableSceneKit.h"
+#include "theme/Palette.h"
 
 namespace {
 using Kit = TableSceneKit;
 constexpr Vec2 kReels{0.0f, 30.0f};
-constexpr Color kPumpkin{1.0f, 0.62f, 0.18f, 1.0f};
-constexpr Color kGhost{0.86f, 0.78f, 1.0f, 1.0f};
 
 std::string JackpotRule(const SlotConfig& config) {
     const std::string bet = std::to_string(config.jackpotBet);
@@ -59,15 +58,15 @@ void GameSinucaScene::Build(SceneManager& manager, Node& root) {
         const Vec2 size = k == 0 ? Vec2{520, 110} : Vec2{420, 110};
         kit.DisplayPanel(frame.panels, frame.display, frame.captions, "jackpot" + n, {jackpotX[k], 470}, size,
                          "JACKPOT " + n + "|ACUMULADO " + n + "|ACUMULADO " + n)
-            .color = kPumpkin;
+            .color = palette::halloween::pumpkin;
     }
 
     ctrl.slotCtrl = &kit.Reels(table, config, kReels,
                                [](Node& cell) -> IconCtrl& { return cell.AddComponent<IconCtrlHallo>(); });
 
     Node& jackpotWin = kit.JackpotWinPanel(table, kReels, "JACKPOT!|ACUMULADO!|ACUMULADO!");
-    jackpotWin.Child(0).GetComponent<Text>()->color = kPumpkin;
-    jackpotWin.Child(1).GetComponent<Text>()->color = kGhost;
+    jackpotWin.Child(0).GetComponent<Text>()->color = palette::halloween::pumpkin;
+    jackpotWin.Child(1).GetComponent<Text>()->color = palette::halloween::ghost;
     ctrl.jackpotWinObj = &jackpotWin;
 
     std::vector<Sprite> icons;
@@ -77,9 +76,7 @@ void GameSinucaScene::Build(SceneManager& manager, Node& root) {
                                           HelpPages::BonusNames(config.gameID));
 
     // Boxes, cauldrons, pumpkins, roulette and dice: bonus 1..5 on children 0..4.
-    ctrl.bonusHolder =
-        &kit.BonusHolder(table, {BonusScreenId::G3B01, BonusScreenId::G3B02, BonusScreenId::G3B03,
-                                 BonusScreenId::G3B04, BonusScreenId::G3B05});
+    ctrl.bonusHolder = &kit.BonusHolder(table, BonusHandOver::HolderFor(BonusHandOver::Table::HALLOWEEN));
     kit.Overlays(table, ctrl, true);
     ctrl.audioCtrl = &kit.Audio01(table, "g3_");
 }

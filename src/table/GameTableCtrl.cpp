@@ -85,7 +85,7 @@ void GameTableCtrl::Start() {
         Log::Write(std::string("Resuming bonus state ") + StateName(data.state));
         animating = true;
         SetButtonsStop();
-        OnHandEndsInBonus(static_cast<int32_t>(data.state));
+        OnHandEndsInBonus(data.state);
     }
 }
 
@@ -230,7 +230,7 @@ void GameTableCtrl::SetButtonSimulator(bool running) {
 void GameTableCtrl::OnButtonClick(int32_t id) {
     if (!slot) return;
     if (slot->IsSimulator()) {
-        OnButtonClickSimulator(id);
+        simulator_.OnButtonClick(id);
         return;
     }
     // The offer dialog and the ad countdown shield the bar from the mouse, but its keys still arrive
@@ -278,7 +278,7 @@ void GameTableCtrl::OnPlayClick() {
         stopAnimating = true;
         return;
     }
-    if (AdBreakBeforeHand()) return;
+    if (adBreaks_.AdBreakBeforeHand()) return;
     PlayHand();
 }
 
@@ -515,7 +515,7 @@ Routine GameTableCtrl::SpinRoutine() {
     }
 
     if (data.state != SlotState::BET) {
-        OnHandEndsInBonus(static_cast<int32_t>(data.state));
+        OnHandEndsInBonus(data.state);
     } else {
         StartRoutine(PayPrizeRoutine());
     }
@@ -563,33 +563,32 @@ Routine GameTableCtrl::PayPrizeRoutine() {
 void GameTableCtrl::GetBonus() {
     bonus.fill(nullptr);
     handOver_ = HandOver();
-    for (const BonusHandOver::Screen& row : handOver_.screens) {
-        if (!bonusHolder || row.child >= bonusHolder->ChildCount() || row.slot < 0 || row.slot >= 10)
-            continue;
-        Node& node = bonusHolder->Child(row.child);
+    const BonusHandOver::Holder& rows = handOver_.holder;
+    for (int32_t child = 0; child < static_cast<int32_t>(rows.size()); ++child) {
+        const auto& row = rows[static_cast<std::size_t>(child)];
+        if (!row || !bonusHolder || child >= bonusHolder->ChildCount() || !IsBonus(row->state)) continue;
+        Node& node = bonusHolder->Child(child);
         BonusCtrl* screen = node.GetComponent<BonusCtrl>();
         if (screen) {
             screen->Init(
                 *dontDestroy->resources, *slot, *buttonsCtrl, [this] { OnBonusEnd(); },
                 [this](int32_t bonusId, int32_t soundId) { OnBonusSound(bonusId, soundId); });
-            bonus[static_cast<std::size_t>(row.slot)] = screen;
+            bonus[static_cast<std::size_t>(BonusIndex(row->state))] = screen;
         }
         node.SetActive(false);
     }
 }
 
-void GameTableCtrl::GoToBonus(int32_t state) {
-    const BonusHandOver::Music* row = handOver_.MusicFor(state);
-    const int32_t slotIndex = state - 11;
-    BonusCtrl* screen =
-        row && slotIndex >= 0 && slotIndex < 10 ? bonus[static_cast<std::size_t>(slotIndex)] : nullptr;
+void GameTableCtrl::GoToBonus(SlotState state) {
+    BonusCtrl* screen = IsBonus(state) ? bonus[static_cast<std::size_t>(BonusIndex(state))] : nullptr;
     if (!screen) {
         PlayBonusWithoutScreen(state);
         return;
     }
-    if (handOver_.logState)
-        Log::Write(std::string("bonus state ") + StateName(static_cast<SlotState>(state)));
+    if (handOver_.logState) Log::Write(std::string("bonus state ") + StateName(state));
     screen->ShowScreen();
+    const BonusHandOver::Music* row = handOver_.MusicFor(state);
+    if (!row) return;
     // Bonus 3 after bonus 2 keeps the music that already plays.
     if (!Audio().IsLooping(row->loop)) Audio().PlayLoop(row->loop, row->volume);
     Audio().PlayClip(row->oneShot);
@@ -597,8 +596,8 @@ void GameTableCtrl::GoToBonus(int32_t state) {
 
 // No screen for this state (no machine enters one its table has no screen for): the game is played
 // with the simulator's picks so the machine returns to betting and the table pays what it won.
-void GameTableCtrl::PlayBonusWithoutScreen(int32_t state) {
-    Log::Write(std::string("No bonus screen for state ") + StateName(static_cast<SlotState>(state)) +
+void GameTableCtrl::PlayBonusWithoutScreen(SlotState state) {
+    Log::Write(std::string("No bonus screen for state ") + StateName(state) +
                ": played with the default picks");
     SimulatorPlayer::FinishBonus(*slot);
     Audio().StopLoop();
@@ -615,7 +614,7 @@ void GameTableCtrl::OnBonusEnd() {
     if (!slot) return;
     const SlotState state = slot->GetData().state;
     if (state != SlotState::BET) {
-        GoToBonus(static_cast<int32_t>(state));
+        GoToBonus(state);
         return;
     }
     Audio().StopLoop();
@@ -630,138 +629,10 @@ void GameTableCtrl::OnBonusSound(int32_t bonusId, int32_t soundId) {
         if (!row->loop.Empty()) Audio().PlayLoop(row->loop, row->loopVolume);
     }
     const bool check = row ? row->check : handOver_.ChecksUnlisted(bonusId);
-    if (check && slot && static_cast<int32_t>(slot->GetData().state) != 10 + bonusId) Audio().StopLoop();
-}
-
-// ---- Ad breaks -----------------------------------------------------------------------------------
-
-bool GameTableCtrl::AdBreakBeforeHand() {
-    if (askIntersRewarded && askIntersRewarded->CheckCredit(*slot)) {
-        const std::string n = std::to_string(SlotCredit::intersRewardCreditToAdd);
-        const std::string offer =
-            "YOUR CREDITS ARE RUNNING LOW. GET " + n + " FREE CREDITS WATCHING A VIDEO" +
-            "|VOCÊ ESTÁ COM POUCOS CRÉDITOS. GANHE " + n + " CRÉDITOS GRÁTIS ASSISTINDO A UM VÍDEO" +
-            "|TUS CRÉDITOS ESTÁN TERMINANDO. OBTÉN " + n + " CRÉDITOS GRATIS MIRANDO UN VIDEO";
-        askIntersRewarded->Show(TextLang::TranslateText(offer),
-                                [this](bool yes, bool clicked) { OnIRCredit(yes, clicked); });
-        return true;
-    }
-    if (MyAds::CanShowInterstitial()) {
-        StartRoutine(InterstitialRoutine());
-        return true;
-    }
-    return false;
-}
-
-void GameTableCtrl::OnIRCredit(bool yes, bool /*clicked*/) {
-    if (!yes) return;
-    std::weak_ptr<int> alive = alive_;
-    MyAds::ShowInterstitialRewarded([this, alive](bool gain) {
-        if (!alive.expired()) OnIRRewarded(gain);
-    });
-}
-
-void GameTableCtrl::OnIRRewarded(bool gain) {
-    if (!gain || !dontDestroy) return;
-    dontDestroy->slotCredit->AddRewardCredit(SlotCredit::intersRewardCreditToAdd);
-    PlayCashIn();
-    UpdateDisplay();
-}
-
-Routine GameTableCtrl::InterstitialRoutine() {
-    int32_t t = 3;
-    if (interstitialObj) interstitialObj->SetActive(true);
-    SetText(txtInterstitial, std::to_string(t));
-    co_await WaitSeconds(interSec);
-    for (--t; t > 0; --t) {
-        SetText(txtInterstitial, std::to_string(t));
-        co_await WaitSeconds(interSec);
-    }
-    SetText(txtInterstitial, "0");
-    co_await WaitSeconds(0.2f);
-    MyAds::ShowInterstitial(true);
-    co_await WaitSeconds(0.05f);
-    if (interstitialObj) interstitialObj->SetActive(false);
-    interSec = interSecAfter;
-}
-
-// ---- The hidden simulator mode -------------------------------------------------------------------
-
-void GameTableCtrl::OnButtonClickSimulator(int32_t id) {
-    switch (id) {
-        case 4:
-            if (simRunning) {
-                simBreak = true;
-            } else {
-                StartRoutine(SimulatorRoutine());
-            }
-            break;
-        case 3:
-            simPause = !simPause;
-            if (simRunning && simReport_) {
-                simReport_->Append(simPause ? "\nPAUSED" : " CONTINUE");
-                ShowSimulatorText();
-            }
-            break;
-        case 2:
-            if (simReport_) simReport_->Clear();
-            SetText(txtSimulator, "");
-            break;
-        default:
-            break;
-    }
+    if (check && slot && static_cast<int32_t>(BonusIdOf(slot->GetData().state)) != bonusId)
+        Audio().StopLoop();
 }
 
 const MachineSpec* GameTableCtrl::SimulatorSpec() const {
     return MachineCatalog::Find(slot->GetConfig().gameID);
-}
-
-void GameTableCtrl::ShowSimulatorText() {
-    if (simReport_) SetText(txtSimulator, simReport_->Output());
-}
-
-// Plays the machine as its table's simulator: the table's hand target and bet, its bonus picks, a report
-// every 100,000 hands. As many hands per frame as fit in simFrameBudget, so the bar stays alive.
-Routine GameTableCtrl::SimulatorRoutine() {
-    const MachineSpec* machineSpec = SimulatorSpec();
-    if (!machineSpec) co_return;
-    simRunning = true;
-    simBreak = false;
-    SetButtonSimulator(true);
-    co_await WaitSeconds(0.01f);
-
-    SimulatorPlayer player(*slot, *machineSpec);
-    player.Prepare();
-    SlotData& data = slot->GetData();
-    if (!simReport_) simReport_.emplace(machineSpec->reportKind, slot->UseSena());
-    simReport_->Begin(machineSpec->handTarget, data.bet, data.lines);
-    ShowSimulatorText();
-    int64_t lastHand = 0;
-    auto frameStart = std::chrono::steady_clock::now();
-    for (int64_t pass = 1; data.hands < machineSpec->handTarget; ++pass) {
-        if (simPause) {
-            co_await WaitSeconds(0.001f);
-            if (simBreak) break;
-            continue;
-        }
-        player.Pass();
-        if (data.hands != lastHand) {
-            if (data.hands % 100000 == 0) {
-                simReport_->SimPrintLine(SimTotals::From(data));
-                ShowSimulatorText();
-            }
-            lastHand = data.hands;
-        }
-        if (simBreak) break;
-        if (pass % 256 == 0 &&
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - frameStart).count() >=
-                simFrameBudget) {
-            co_await NextFrame();
-            frameStart = std::chrono::steady_clock::now();
-        }
-    }
-    simReport_->End(simBreak);
-    ShowSimulatorText();
-    simRunning = false;
-    SetButtonSimulator(false);
 }

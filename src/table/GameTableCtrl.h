@@ -15,6 +15,8 @@
 #include "scene/Sound.h"
 #include "scene/Sprite.h"
 #include "table/BonusHandOver.h"
+#include "table/TableAdBreaks.h"
+#include "table/TableSimulator.h"
 
 class AskIntersRewarded;
 class BonusCtrl;
@@ -88,19 +90,17 @@ class GameTableCtrl : public Behaviour {
     // Every jackpot's text (display children from 5 on); txtJackpot is the first.
     std::vector<Text*> txtJackpots;
     Text* txtJackpotWin = nullptr;
-    Text* txtSimulator = nullptr;
-    bool simRunning = false;
-    bool simBreak = false;
-    bool simPause = false;
+    Text* txtSimulator = nullptr;  // the simulator's report
+    bool simRunning = false;       // a simulator run is going on (TableSimulator)
     std::string commaChar = ".";
     bool animating = false;
     bool isHelping = false;
     bool stopAnimating = false;
     std::array<Text*, 10> txtBetLine{};
     std::vector<Node*> helpPages;
-    // Bonus screens by slot (bonus state - 11); the classic machine registers none.
+    // Bonus screens by BonusIndex of the state that opens them; the classic machine registers none.
     std::array<BonusCtrl*, 10> bonus{};
-    Text* txtInterstitial = nullptr;
+    Text* txtInterstitial = nullptr;  // the countdown digit (TableAdBreaks)
     Image* msgHowBetImg01 = nullptr;
     Image* msgHowBetImg02 = nullptr;
     Text* msgHowBetText = nullptr;
@@ -110,66 +110,76 @@ class GameTableCtrl : public Behaviour {
     float interSecAfter = 0.7f;
     int32_t showHowBetCount = 0;
 
+    // Binds the scene, takes the machine from the persistent object (none: logged, the table stays
+    // idle), sets up the bar (or the simulator's), the displays and the bonus screens, and resumes a
+    // hand the machine was left in (a bonus state reopens its screen).
     void Start() override;
     // The how-to-bet hint fades here.
     void Update(float dt) override;
 
-    // The bar's callback.
+    // The bar's callback: in the simulator mode every press goes to TableSimulator; under the offer
+    // dialog or the countdown only the exit counts; otherwise by id (help, bet max, bet, lines, play;
+    // EXIT_ID: the exit sound).
     void OnButtonClick(int32_t id);
+    // Play: while the reels spin, stops them at once; while a hand animates, hurries it; otherwise the
+    // ad breaks may take the press, else a hand is played (nothing without a machine or during help).
     void OnPlayClick();
+    // The next help page; after the last one the table again, with the bar enabled.
     void OnHelpClick();
+    // The highest bet on every line (or the flat bet), with its sound and the displays; not while a hand
+    // animates.
     virtual void OnBetMaxClick();
     // line < 0: every line's bet (the bar); line >= 0: that line only (a control bound in the scene).
     virtual void OnBetUpClick(int32_t line);
+    // One more line played (after the last, one again), with its sound and the displays.
     virtual void OnPlayLineUp();
     // Reel `rolId` stopped.
     virtual void OnSPinStopRol(int32_t rolId);
 
     // ---- The bonus hand-over --------------------------------------------------------------------
-    // Registers the bonus screens of the table's rows (end of start-up).
+    // Registers the screens of the table's bonus holder rows (end of start-up).
     void GetBonus();
-    // Shows the screen of bonus state `state` and starts its music; a state without a screen is
-    // played with the default picks and paid (logged).
-    void GoToBonus(int32_t state);
+    // Shows the screen of bonus state `state` and starts its music row, if any; a state without a
+    // screen is played with the default picks and paid (logged).
+    void GoToBonus(SlotState state);
     // True while one of the table's bonus screens is shown (it may still show a result the machine has
     // already paid).
     bool BonusScreenShown() const;
     // A screen closed: the next screen when the machine is still in a bonus state, else the payment.
     void OnBonusEnd();
-    // A screen's sound request (bonus, sound): its clip, then the loop check.
+    // A screen's sound request (bonus id 1..9, sound): its clip, then the loop check.
     void OnBonusSound(int32_t bonusId, int32_t soundId);
 
+    // Credit, an empty prize, the jackpots and the bet displays from the machine.
     virtual void UpdateDisplay();
     // Credit and paid texts, and the rest still to count in the prize text (tables with
     // countsPrizeText only; the others keep showing the whole prize).
     void UpdateCreditAndPaid(uint32_t credit, uint32_t paid, uint32_t prize);
+    // Bet, total bet and each line's bet texts, then the jackpots' colour.
     virtual void UpdateBetDisplay();
+    // Jackpot texts in jackpotOpenColor when the bet can win one, else dimmed grey.
     virtual void UpdateJackpotOpen();
+    // Every jackpot's amount (JackpotString of the stored value / 100).
     virtual void UpdateJackpotDisplay();
     // value / 100 with two decimals after commaChar (7 -> "0.07"); no thousands separators.
     virtual std::string JackpotString(uint32_t value) const;
 
+    // The bar in each phase of a hand: buttons 0..3 (table, bet max, bet, lines) enabled or dimmed, and
+    // the main button PLAY (betting), STOP (spinning), TAKE (paying) or a dimmed WAIT (jackpot count).
     void SetButtonsCommon4(bool on);
     void SetButtonsBet();
     void SetButtonsStop();
     void SetButtonsPay();
     void SetButtonsJackpot();
+    // Shows the how-to-bet hint (at most six times a visit); it fades in Update.
     void ShowHowBet();
 
     // Credits were added by a reward (the ad breaks' rewarded interstitial): its sound.
     void PlayCashIn();
 
-    // ---- Ad breaks ------------------------------------------------------------------------------
-    // On a play press that finds the table idle, before a hand: the low-credit offer, else a due
-    // interstitial's countdown. True when it took the press (no hand is played, none is counted).
-    bool AdBreakBeforeHand();
-    // The offer dialog's answer / the rewarded interstitial's outcome.
-    void OnIRCredit(bool yes, bool clicked);
-    void OnIRRewarded(bool gain);
-    Routine InterstitialRoutine();
-
-    // ---- The hidden simulator mode --------------------------------------------------------------
-    Routine SimulatorRoutine();
+    // The ad breaks before a hand and the hidden simulator mode, each a component of its own.
+    TableAdBreaks& AdBreaks() { return adBreaks_; }
+    TableSimulator& Simulator() { return simulator_; }
 
     // The translated texts of the bar.
     static std::string Tr(const char* text);
@@ -224,7 +234,7 @@ class GameTableCtrl : public Behaviour {
     // The table's rows of the bonus hand-over (none: no bonus screens).
     virtual BonusHandOver HandOver() { return {}; }
     // A hand left the machine in bonus state `state` after its prize display and counts.
-    virtual void OnHandEndsInBonus(int32_t state) { GoToBonus(state); }
+    virtual void OnHandEndsInBonus(SlotState state) { GoToBonus(state); }
     // The cell period of the prize animation (lines always blink every 0.5 s).
     virtual float PrizeCellPeriod() const { return 0.5f; }
     // Called when the reels start and when they have all stopped.
@@ -248,8 +258,7 @@ class GameTableCtrl : public Behaviour {
     virtual void OnExitClick();
     // How the hidden simulator plays this table (default: its machine's catalogue entry).
     virtual const MachineSpec* SimulatorSpec() const;
-    // Bar presses in the hidden simulator mode: 4 start/stop, 3 pause, 2 clear.
-    virtual void OnButtonClickSimulator(int32_t id);
+    // The bar in the hidden simulator mode: clear, pause (while running) and start / stop.
     virtual void SetButtonSimulator(bool running);
 
     Routine SpinRoutine();
@@ -259,14 +268,13 @@ class GameTableCtrl : public Behaviour {
     void PlayHand();
     // A flat-bet button: its sound, the prize animation stopped, `change` made, the displays redrawn.
     void FlatBet(Sound clip, const std::function<void(SlotData&)>& change);
-    void PlayBonusWithoutScreen(int32_t state);
-    void ShowSimulatorText();
+    void PlayBonusWithoutScreen(SlotState state);
 
-    std::optional<SimReport> simReport_;
+    friend class TableSimulator;  // runs the table's machine with its SimulatorSpec and bar
     // Autoplay, quick spin and the statistics panel (on a child of this node; none in simulator mode).
     TableComforts* comforts_ = nullptr;
     BonusHandOver handOver_;
     bool bonusForced_ = false;
-    // Reward callbacks can outlive the scene: they hold a weak reference to this and check it.
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    TableAdBreaks adBreaks_{*this};
+    TableSimulator simulator_{*this};
 };

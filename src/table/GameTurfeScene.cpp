@@ -16,14 +16,11 @@
 #include "table/Game04Ctrl.h"
 #include "table/HelpPages.h"
 #include "table/TableSceneKit.h"
+#include "theme/Palette.h"
 
 namespace {
 using Kit = TableSceneKit;
 constexpr Vec2 kReels{0.0f, 30.0f};
-constexpr Color kBrass{0.95f, 0.8f, 0.42f, 1.0f};
-constexpr Color kCream{1.0f, 0.96f, 0.82f, 1.0f};
-constexpr Color kGreen{0, 1, 0, 1};
-constexpr Color kWindow{0.05f, 0.16f, 0.09f, 1.0f};
 
 std::string JackpotRule(const SlotConfig& config) {
     const std::string lines = std::to_string(config.jackpotLines);
@@ -60,7 +57,7 @@ void GameTurfeScene::Build(SceneManager& manager, Node& root) {
         {{-620, 470}, {620, 470}, {-790, -210}, {-790, -60}, {-790, 90}, {420, 110}, {300, 110}, ""}, false);
     kit.DisplayPanel(frame.panels, frame.display, frame.captions, "jackpot", {0, 470}, {520, 110},
                      "JACKPOT|ACUMULADO|ACUMULADO")
-        .color = kGreen;
+        .color = palette::turf::green;
     // The message line: a tote board on the right of the reels (the table writes and colours it).
     Kit::Picture(frame.panels, "messageBoard", {790, 80}, {320, 300}, kit.Art("Board"));
     // A prize of many digits makes the line narrower rather than spill over the board.
@@ -76,13 +73,13 @@ void GameTurfeScene::Build(SceneManager& manager, Node& root) {
         false);
     // The window is solid: the course behind the table (sky, crowd, rails) must not show between the
     // cells.
-    auto& windowBack = ctrl.slotCtrl->GetNode().AddComponent<Image>(Sprite{}, kWindow);
+    auto& windowBack = ctrl.slotCtrl->GetNode().AddComponent<Image>(Sprite{}, palette::turf::window);
     windowBack.solid = true;
     windowBack.raycastTarget = false;
 
     Node& jackpotWin = kit.JackpotWinPanel(table, kReels, "JACKPOT!|ACUMULADO!|ACUMULADO!");
-    jackpotWin.Child(0).GetComponent<Text>()->color = kGreen;
-    jackpotWin.Child(1).GetComponent<Text>()->color = kBrass;
+    jackpotWin.Child(0).GetComponent<Text>()->color = palette::turf::green;
+    jackpotWin.Child(1).GetComponent<Text>()->color = palette::turf::brass;
     ctrl.jackpotWinObj = &jackpotWin;
 
     // Each icon's still picture: the first of its ten slices.
@@ -94,16 +91,14 @@ void GameTurfeScene::Build(SceneManager& manager, Node& root) {
                                           HelpPages::BonusNames(config.gameID));
 
     // The horse boxes (bonus 3) on child 1, the race (bonus 8) on child 6; the others stay empty.
-    ctrl.bonusHolder =
-        &kit.BonusHolder(table, {std::nullopt, BonusScreenId::G4B02, std::nullopt, std::nullopt, std::nullopt,
-                                 std::nullopt, BonusScreenId::G04B08});
+    ctrl.bonusHolder = &kit.BonusHolder(table, BonusHandOver::TurfHolder());
 
     // "And they're off": shown before a bonus screen opens.
     Node& goBonus = Kit::Picture(table, "goBonus", kReels, {1000, 340}, kit.Art("GoBonus"));
     ctrl.goBonus = &goBonus;
-    Kit::Label(goBonus, "title", {0, 40}, {900, 150}, "BONUS!", 130.0f, kCream);
+    Kit::Label(goBonus, "title", {0, 40}, {900, 150}, "BONUS!", 130.0f, palette::turf::cream);
     Kit::Label(goBonus, "note", {0, -90}, {900, 60},
-               "AND THEY'RE OFF...|FOI DADA A LARGADA...|¡Y ARRANCAN...!", 44.0f, kBrass);
+               "AND THEY'RE OFF...|FOI DADA A LARGADA...|¡Y ARRANCAN...!", 44.0f, palette::turf::brass);
 
     kit.Overlays(table, ctrl, true);
     ctrl.audioCtrl = &kit.Audio04(table, "g4_");

@@ -12,10 +12,9 @@
 #include "scene/Text.h"
 #include "table/TableSceneKit.h"
 #include "text/TextLang.h"
+#include "theme/Palette.h"
 
 namespace {
-constexpr Color kGold{1.0f, 0.86f, 0.45f, 1.0f};
-constexpr Color kWhite{1, 1, 1, 1};
 
 // Every text of a help page keeps inside its box, whatever the language makes of it: long lines are
 // broken at the box's width and the whole is scaled down when it is still too tall.
@@ -31,9 +30,9 @@ Node& Page(Node& holder, const HelpPages::Style& style, int32_t number, int32_t 
     // The page art's gold rim is 16 units wide with corners of 164: the texts keep inside that.
     Node& page =
         TableSceneKit::Picture(holder, "page" + std::to_string(number), {0, 60}, {1600, 820}, style.pageBack);
-    Label(page, "title", {0, 350}, {1400, 70}, title, 52.0f, kGold);
+    Label(page, "title", {0, 350}, {1400, 70}, title, 52.0f, palette::tables::caption);
     Label(page, "pageNumber", {620, -365}, {160, 40},
-          std::to_string(number + 1) + " / " + std::to_string(pages), 26.0f, kWhite);
+          std::to_string(number + 1) + " / " + std::to_string(pages), 26.0f, palette::tables::text);
     Label(page, "hint", {0, -365}, {1000, 40},
           "PRESS TABLE FOR THE NEXT PAGE|TOQUE EM TABELA PARA A PRÓXIMA PÁGINA|"
           "TOQUE TABELA PARA LA PRÓXIMA PÁGINA",
@@ -76,8 +75,9 @@ void IconGrid(Node& page, const std::string& name, const HelpPages::Style& style
         const float textLeft = picX + pic / 2.0f + 30.0f;
         const float textWidth = cellW / 2.0f - 20.0f - textLeft;
         const auto lines = static_cast<float>(std::count(cell.text.begin(), cell.text.end(), '\n') + 1);
-        Text& text = Label(row, "prizes", {textLeft + textWidth / 2.0f, 0}, {textWidth, rowH - 6.0f},
-                           cell.text, std::min(34.0f, (rowH - 6.0f) / (lines * 1.25f)), kWhite);
+        Text& text =
+            Label(row, "prizes", {textLeft + textWidth / 2.0f, 0}, {textWidth, rowH - 6.0f}, cell.text,
+                  std::min(34.0f, (rowH - 6.0f) / (lines * 1.25f)), palette::tables::text);
         text.alignment = TextAlign::Left;
     }
 }
@@ -103,7 +103,7 @@ void PaytablePage(Node& holder, const SlotConfig& config, const HelpPages::Style
           "TIMES THE BET OF THE LINE, ICONS IN A ROW FROM THE LEFT OR FROM THE RIGHT|"
           "VEZES A APOSTA DA LINHA, FIGURAS SEGUIDAS DA ESQUERDA OU DA DIREITA|"
           "VECES LA APUESTA DE LA LÍNEA, FIGURAS SEGUIDAS DESDE LA IZQUIERDA O LA DERECHA",
-          26.0f, kWhite);
+          26.0f, palette::tables::text);
     // Two columns of icons, each row: picture, then the 5, 4 and 3 (and less) of a kind.
     std::vector<Cell> cells;
     for (std::size_t icon = 0; icon < config.GetPrizeTable().size(); ++icon)
@@ -159,7 +159,8 @@ void ExtraPage(Node& holder, const HelpPages::Style& style, const std::vector<Ex
                const std::vector<std::string>& rules, int32_t number, int32_t pages) {
     Node& page = Page(holder, style, number, pages, "MORE PRIZES|MAIS PRÊMIOS|MÁS PREMIOS");
     Label(page, "note", {0, 290}, {1400, 40},
-          "TIMES THE BET OF THE LINE|VEZES A APOSTA DA LINHA|VECES LA APUESTA DE LA LÍNEA", 26.0f, kWhite);
+          "TIMES THE BET OF THE LINE|VEZES A APOSTA DA LINHA|VECES LA APUESTA DE LA LÍNEA", 26.0f,
+          palette::tables::text);
     // Three cells across leave room for a bonus game's name beside each picture.
     constexpr std::size_t kColumns = 3;
     constexpr float kCellWidth = 1480.0f / kColumns;
@@ -176,7 +177,7 @@ void ExtraPage(Node& holder, const HelpPages::Style& style, const std::vector<Ex
     for (std::size_t k = 0; k < sections.size(); ++k) {
         const ExtraSection& section = sections[k];
         Label(page, "kind" + std::to_string(k), {0, y - kHeading / 2.0f}, {1400, kHeading - 6.0f},
-              section.title, 28.0f, kGold);
+              section.title, 28.0f, palette::tables::caption);
         y -= kHeading;
         const auto rows = static_cast<float>((section.cells.size() + kColumns - 1) / kColumns);
         const std::size_t across = std::min(kColumns, section.cells.size());
@@ -187,7 +188,7 @@ void ExtraPage(Node& holder, const HelpPages::Style& style, const std::vector<Ex
     for (std::size_t k = 0; k < rules.size(); ++k)
         Label(page, "rule" + std::to_string(k),
               {0, -300.0f + rulesHeight - 40.0f - 36.0f * static_cast<float>(k)}, {1400, 34}, rules[k], 26.0f,
-              kWhite);
+              palette::tables::text);
 }
 
 void LinesPage(Node& holder, const SlotConfig& config, const HelpPages::Style& style, int32_t number,
@@ -243,12 +244,13 @@ void LinesPage(Node& holder, const SlotConfig& config, const HelpPages::Style& s
         }
         Label(box, "number", {0, boxH / 2.0f - 18.0f}, {boxW, 30}, std::to_string(i + 1), 26.0f, color);
     }
-    Label(page, "bet", {0, ruleY}, {1400, ruleHeight}, HelpPages::LinesRule(config), 30.0f, kWhite);
+    Label(page, "bet", {0, ruleY}, {1400, ruleHeight}, HelpPages::LinesRule(config), 30.0f,
+          palette::tables::text);
     if (config.verticalLinesStart >= 0) {
         Label(page, "columns", {0, -320}, {1400, 40},
               "THE FIVE REEL COLUMNS PAY TOO|AS CINCO COLUNAS TAMBÉM PAGAM|"
               "LAS CINCO COLUMNAS TAMBIÉN PAGAN",
-              28.0f, kGold);
+              28.0f, palette::tables::caption);
     }
 }
 
@@ -283,16 +285,16 @@ void JackpotPage(Node& holder, const SlotConfig& config, const HelpPages::Style&
         if (several) {
             const std::string n = std::to_string(j + 1);
             Label(page, name, {480, y}, {420, 60}, "JACKPOT " + n + "|ACUMULADO " + n + "|ACUMULADO " + n,
-                  40.0f, kGold);
+                  40.0f, palette::tables::caption);
         }
     }
     Label(page, "rule", {0, several ? -240.0f : -110.0f}, {1400, several ? 200.0f : 300.0f},
-          style.jackpotRule, several ? 28.0f : 32.0f, kWhite);
+          style.jackpotRule, several ? 28.0f : 32.0f, palette::tables::text);
 }
 void RulePage(Node& holder, const HelpPages::Style& style, const HelpPages::Style::Page& rule, int32_t number,
               int32_t pages) {
     Node& page = Page(holder, style, number, pages, rule.title);
-    Label(page, "rule", {0, -20}, {1400, 560}, rule.text, 32.0f, kWhite);
+    Label(page, "rule", {0, -20}, {1400, 560}, rule.text, 32.0f, palette::tables::text);
 }
 
 }  // namespace

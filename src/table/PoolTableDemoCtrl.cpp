@@ -63,10 +63,6 @@ void PoolTableDemoCtrl::NextGame() {
 }
 
 void PoolTableDemoCtrl::OnBonusEnd() {
-    StartRoutine(PauseRoutine());
-}
-
-Routine PoolTableDemoCtrl::PauseRoutine() {
-    co_await WaitSeconds(PAUSE);
+    // The next game comes in the frame the last one closes, so the preview never shows an empty table.
     NextGame();
 }

@@ -13,12 +13,10 @@ class SlotCredit;
 
 // Plays the pool-table screen of the preview scene: stands in for a table whose machine leads into
 // bonus 6. It registers the screen like a table's GetBonus, puts its machine into bonus 6 and shows
-// the screen, and a moment after each game starts the next. The machine is an Amazon machine on a
+// the screen, and starts the next game as each one closes. The machine is an Amazon machine on a
 // wallet and store of its own, so nothing won here reaches the player's credits.
 class PoolTableDemoCtrl : public Behaviour {
   public:
-    static constexpr float PAUSE = 1.0f;
-
     PoolTableDemoCtrl();
     ~PoolTableDemoCtrl() override;
     PoolTableDemoCtrl(const PoolTableDemoCtrl&) = delete;
@@ -37,7 +35,6 @@ class PoolTableDemoCtrl : public Behaviour {
   private:
     void NextGame();
     void OnBonusEnd();
-    Routine PauseRoutine();
 
     std::unique_ptr<MemorySettingsStore> store_;
     std::unique_ptr<SlotCredit> wallet_;

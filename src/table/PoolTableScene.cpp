@@ -19,7 +19,7 @@ void PoolTableScene::Build(SceneManager& manager, Node& root) {
     TableSceneKit::Picture(table, "background", {}, {1920, 1080}, kit.Art("Back"));
     auto& demo = table.AddComponent<PoolTableDemoCtrl>();
     // Over the table and under the bar, as on a machine's table.
-    Node& holder = kit.BonusHolder(table, {BonusScreenId::B06});
+    Node& holder = kit.BonusHolder(table, {BonusHandOver::Screen{SlotState::BONUS6, BonusScreenId::B06}});
     demo.screen = holder.Child(0).GetComponent<BonusCtrl>();
     demo.buttonsCtrl = &ButtonBarScene::Build(manager, table, "g2", -420.0f);
 }

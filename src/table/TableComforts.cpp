@@ -18,16 +18,12 @@
 #include "table/GameTableCtrl.h"
 #include "table/LongRunFigures.h"
 #include "text/TextLang.h"
+#include "theme/Palette.h"
 
 namespace {
 using layout::Label;
 using layout::Solid;
-using panel_kit::kEdge;
 using panel_kit::Shield;
-constexpr Color kFace{0.08f, 0.06f, 0.14f, 0.88f};
-constexpr Color kLit{1.0f, 0.84f, 0.30f, 1.0f};
-constexpr Color kDark{0.10f, 0.07f, 0.02f, 1.0f};
-constexpr Color kSoft{0.88f, 0.88f, 0.96f, 1.0f};
 // Where the machine's figures come from: the simulator's runs of 10^9 hands, said as a player says it.
 constexpr const char* kMachineNote =
     "measured by the simulator\nover a billion hands at the full bet"
@@ -41,14 +37,15 @@ std::string Tr(const char* text) {
 // A flat button with the dark face SetLit lights up.
 Button& FlatButton(Node& parent, const std::string& name, Vec2 at, Vec2 size, const std::string& caption,
                    float fontSize) {
-    return panel_kit::FlatButton(parent, name, at, size, caption, fontSize, kFace);
+    return panel_kit::FlatButton(parent, name, at, size, caption, fontSize, palette::overlay::tableFace);
 }
 
 void SetLit(Text* label, bool lit) {
     if (!label) return;
-    label->color = lit ? kDark : Color{};
+    label->color = lit ? palette::overlay::dark : Color{};
     if (Node* button = label->GetNode().Parent(); button && button->ChildCount() > 0)
-        if (auto* face = button->Child(0).GetComponent<Image>()) face->color = lit ? kLit : kFace;
+        if (auto* face = button->Child(0).GetComponent<Image>())
+            face->color = lit ? palette::overlay::gold : palette::overlay::tableFace;
 }
 
 std::string Percent(int64_t part, int64_t whole, char comma) {
@@ -94,12 +91,12 @@ TableComforts& TableComforts::Attach(GameTableCtrl& table) {
     // Autoplay's choice: 1..4 pick 10, 25, 50 or 100 hands; A or Esc cancel.
     Node& choice = Shield(node, "autoChoice");
     ctrl.choicePanel = &choice;
-    Node& choiceBox = Solid(choice, "box", {0, 40}, {1000, 360}, kEdge);
+    Node& choiceBox = Solid(choice, "box", {0, 40}, {1000, 360}, palette::overlay::gold);
     Solid(choiceBox, "face", {}, {992, 352}, {0.10f, 0.07f, 0.18f, 1.0f});
     Label(choiceBox, "title", {0, 120}, {960, 60},
           Tr("AUTOPLAY: HOW MANY HANDS?|JOGO AUTOMÁTICO: QUANTAS JOGADAS?"
              "|JUEGO AUTOMÁTICO: ¿CUÁNTAS JUGADAS?"),
-          38.0f, kLit);
+          38.0f, palette::overlay::gold);
     const Key choiceKeys[4] = {Key::Digit1, Key::Digit2, Key::Digit3, Key::Digit4};
     for (std::size_t i = 0; i < AUTOPLAY_CHOICES.size(); ++i) {
         Button& pick = FlatButton(choiceBox, "hands" + std::to_string(AUTOPLAY_CHOICES[i]),
@@ -117,27 +114,29 @@ TableComforts& TableComforts::Attach(GameTableCtrl& table) {
     // The statistics: this session on the left, the machine's long run on the right.
     Node& panel = Shield(node, "statsPanel");
     ctrl.statsPanel = &panel;
-    Node& box = Solid(panel, "box", {0, 40}, {1300, 640}, kEdge);
+    Node& box = Solid(panel, "box", {0, 40}, {1300, 640}, palette::overlay::gold);
     Solid(box, "face", {}, {1292, 632}, {0.10f, 0.07f, 0.18f, 1.0f});
-    Label(box, "session", {-325, 260}, {600, 60}, Tr("THIS SESSION|NESTA SESSÃO|ESTA SESIÓN"), 40.0f, kLit);
-    Label(box, "machine", {325, 260}, {600, 60}, Tr("THE MACHINE|A MÁQUINA|LA MÁQUINA"), 40.0f, kLit);
+    Label(box, "session", {-325, 260}, {600, 60}, Tr("THIS SESSION|NESTA SESSÃO|ESTA SESIÓN"), 40.0f,
+          palette::overlay::gold);
+    Label(box, "machine", {325, 260}, {600, 60}, Tr("THE MACHINE|A MÁQUINA|LA MÁQUINA"), 40.0f,
+          palette::overlay::gold);
     Text& sessionLabels = Label(
         box, "sessionLabels", {-380, 20}, {460, 380},
         Tr("Hands|Jogadas|Jugadas") + "\n" + Tr("Credits bet|Créditos apostados|Créditos apostados") + "\n" +
             Tr("Credits won|Créditos ganhos|Créditos ganados") + "\n" + Tr("Return|Retorno|Retorno") + "\n" +
             Tr("Biggest win|Maior prêmio|Mayor premio") + "\n" + Tr("Bonus games|Jogos bônus|Juegos de bono"),
-        30.0f, kSoft);
+        30.0f, palette::overlay::soft);
     sessionLabels.alignment = TextAlign::Left;
     ctrl.txtSessionValues = &Label(box, "sessionValues", {-190, 20}, {200, 380}, "", 30.0f);
     ctrl.txtSessionValues->alignment = TextAlign::Right;
     Text& machineLabels = Label(box, "machineLabels", {270, 92}, {460, 110},
                                 Tr("Long-run return|Retorno a longo prazo|Retorno a largo plazo") + "\n" +
                                     Tr("Hit rate|Taxa de acerto|Tasa de aciertos"),
-                                30.0f, kSoft);
+                                30.0f, palette::overlay::soft);
     machineLabels.alignment = TextAlign::Left;
     ctrl.txtMachineValues = &Label(box, "machineValues", {500, 92}, {200, 110}, "", 30.0f);
     ctrl.txtMachineValues->alignment = TextAlign::Right;
-    Label(box, "machineNote", {325, -40}, {600, 120}, Tr(kMachineNote), 26.0f, kSoft);
+    Label(box, "machineNote", {325, -40}, {600, 120}, Tr(kMachineNote), 26.0f, palette::overlay::soft);
     Button& close = FlatButton(box, "close", {0, -255}, {300, 70}, Tr("CLOSE|FECHAR|CERRAR"), 32.0f);
     close.onClick = [&panel](int32_t) { panel.SetActive(false); };
     close.keys = {Key::Escape, Key::S};
@@ -153,7 +152,8 @@ TableComforts& TableComforts::Attach(GameTableCtrl& table) {
                                     " (simulado)|Retorno a largo plazo de esta máquina: " + rtp +
                                     " (simulado)";
         Label(*table.helpPages.front(), "disclosure", {0, -318}, {1500, 60},
-              Tr(Disclosure::PLAY_CREDITS) + "\n" + TextLang::TranslateText(longRun), 24.0f, kSoft);
+              Tr(Disclosure::PLAY_CREDITS) + "\n" + TextLang::TranslateText(longRun), 24.0f,
+              palette::overlay::soft);
     }
 
     ctrl.MySession();

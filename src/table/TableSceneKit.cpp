@@ -21,6 +21,7 @@
 #include "scene/SpriteStore.h"
 #include "scene/Text.h"
 #include "text/TextLang.h"
+#include "theme/Palette.h"
 
 TableSceneKit::TableSceneKit(SceneManager& manager, std::string artPrefix)
     : manager_(manager), prefix_(std::move(artPrefix)) {}
@@ -53,7 +54,7 @@ Text& TableSceneKit::DisplayPanel(Node& panels, Node& texts, Node& captions, con
     if (caption.empty()) return Label(texts, name, at, {size.x - 40.0f, size.y * 0.6f}, "", size.y * 0.4f);
     const layout::PanelLines lines = layout::DisplayPanelLines(at, size);
     Label(captions, name + "Caption", lines.captionAt, lines.captionSize, caption, lines.captionFont,
-          {1.0f, 0.86f, 0.45f, 1.0f});
+          palette::tables::caption);
     return Label(texts, name, lines.valueAt, lines.valueSize, "", lines.valueFont);
 }
 
@@ -133,7 +134,7 @@ SlotCtrl& TableSceneKit::Reels(Node& table, const SlotConfig& config, Vec2 at,
 
 Node& TableSceneKit::JackpotWinPanel(Node& table, Vec2 at, const std::string& title) const {
     Node& panel = Picture(table, "jackpotWin", at, {900, 320}, Art("JackpotPanel"));
-    Label(panel, "amount", {0, -30}, {800, 140}, "", 110.0f, {1.0f, 0.86f, 0.45f, 1.0f});
+    Label(panel, "amount", {0, -30}, {800, 140}, "", 110.0f, palette::tables::caption);
     Label(panel, "title", {0, 95}, {800, 60}, title, 52.0f);
     panel.SetActive(false);
     return panel;
@@ -157,16 +158,15 @@ Node& TableSceneKit::HelpPagesFor(Node& table, const SlotConfig& config, const s
     return help;
 }
 
-Node& TableSceneKit::BonusHolder(Node& table,
-                                 const std::vector<std::optional<BonusScreenId>>& screens) const {
-    Node& holder = table.AddChild("bonusHolder");
-    holder.size = {1920.0f, 1080.0f};
-    for (std::size_t i = 0; i < screens.size(); ++i) {
-        Node& screen = holder.AddChild("screen" + std::to_string(i));
+Node& TableSceneKit::BonusHolder(Node& table, const BonusHandOver::Holder& holder) const {
+    Node& node = table.AddChild("bonusHolder");
+    node.size = {1920.0f, 1080.0f};
+    for (std::size_t i = 0; i < holder.size(); ++i) {
+        Node& screen = node.AddChild("screen" + std::to_string(i));
         screen.size = {1920.0f, 1080.0f};
-        if (screens[i]) BonusScenes::Build(*screens[i], screen, manager_);
+        if (holder[i]) BonusScenes::Build(holder[i]->id, screen, manager_);
     }
-    return holder;
+    return node;
 }
 
 void TableSceneKit::Overlays(Node& table, GameTableCtrl& ctrl, bool offerDialog) const {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "bonus/BonusScenes.h"
+#include "table/BonusHandOver.h"
 
 #include "scene/Color.h"
 #include "scene/Sprite.h"
@@ -91,9 +91,9 @@ class TableSceneKit {
                        const std::string& jackpotRule, const std::vector<RulePage>& more = {},
                        const std::map<uint32_t, std::string>& bonusNames = {},
                        const std::vector<std::string>& rules = {}) const;
-    // The bonus holder: one child per entry (in order), each built as that screen, or left empty
-    // (nullopt: a child the table's hand-over does not read).
-    Node& BonusHolder(Node& table, const std::vector<std::optional<BonusScreenId>>& screens) const;
+    // The bonus holder: one child per entry of the table's holder rows (in order), each built as its
+    // screen, or left empty.
+    Node& BonusHolder(Node& table, const BonusHandOver::Holder& holder) const;
     // What lies over every table, in drawing order: the bar, the simulator screen, the countdown
     // panel and (with `offerDialog`) the rewarded-interstitial offer; set on `ctrl`.
     void Overlays(Node& table, GameTableCtrl& ctrl, bool offerDialog) const;

@@ -202,12 +202,17 @@ TEST(PoolTable, ThePreviewScenePlaysGameAfterGameOnAWalletOfItsOwn) {
                 EXPECT_FALSE(picture.Empty());
 
         ASSERT_TRUE(driver.Press("table/buttons/button4"));
-        driver.StepSeconds(4.0f, 0.025f);
-        EXPECT_FALSE(demo->screen->IsShown());
-        EXPECT_GE(demo->Won(), 10u);  // at least 10 stakes of 1
-        driver.StepSeconds(1.1f, 0.025f);
-        EXPECT_TRUE(demo->screen->IsShown());
+        // The next game comes in the frame the first one closes (3.9 s after SPIN): no frame in
+        // between shows the bare table.
+        int32_t framesWithoutScreen = 0;
+        for (int32_t frame = 0; frame < 200 && demo->Games() < 2; ++frame) {
+            driver.Step(1, 0.025f);
+            if (!demo->screen->IsShown()) ++framesWithoutScreen;
+        }
         EXPECT_EQ(demo->Games(), 2);
+        EXPECT_EQ(framesWithoutScreen, 0);
+        EXPECT_GE(demo->Won(), 10u);  // at least 10 stakes of 1
+        EXPECT_TRUE(demo->screen->IsShown());
         EXPECT_TRUE(driver.Press("table/buttons/button4"));
         EXPECT_EQ(DontDestroy::Get(&DontDestroy::Template())->slotCredit->credit, playerCredit);
     }

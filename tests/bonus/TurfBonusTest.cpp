@@ -246,6 +246,56 @@ TEST(TurfRace, HorsesCrossInPlaceOrderAndRacesEndWhereTheStateSays) {
     EXPECT_GT(races, 24);
 }
 
+// Where a node lands in the work area, and in which order the screen draws its nodes.
+struct Area {
+    float left, bottom, right, top;
+    bool Holds(const Area& b) const {
+        return b.left >= left && b.right <= right && b.bottom >= bottom && b.top <= top;
+    }
+    bool Overlaps(const Area& b) const {
+        return left < b.right && b.left < right && bottom < b.top && b.bottom < top;
+    }
+};
+Area AreaOf(const Node& node) {
+    const Transform2D t = node.WorldTransform();
+    const float w = node.size.x * std::abs(t.scale.x) / 2.0f, h = node.size.y * std::abs(t.scale.y) / 2.0f;
+    return {t.position.x - w, t.position.y - h, t.position.x + w, t.position.y + h};
+}
+void DrawOrder(const Node& node, std::vector<const Node*>& order) {
+    order.push_back(&node);
+    for (int32_t i = 0; i < node.ChildCount(); ++i)
+        DrawOrder(node.Child(i), order);
+}
+
+TEST(TurfRace, FinishedHorsesGallopOnBehindTheRunOutThatCarriesTheLabels) {
+    RaceRig rig;
+    ASSERT_TRUE(rig.Enter(8));
+    rig.Show();
+    BonusG04B08& race = rig.race();
+    const Node* runOut = race.GetNode().Find("runOut");
+    ASSERT_NE(runOut, nullptr);
+    std::vector<const Node*> order;
+    DrawOrder(race.GetNode(), order);
+    const auto drawn = [&](const Node& n) {
+        return std::find(order.begin(), order.end(), &n) - order.begin();
+    };
+    const Node& labels = race.holder->Child(3);
+    for (int32_t i = 0; i < 5; ++i) {
+        EXPECT_TRUE(AreaOf(*runOut).Holds(AreaOf(labels.Child(i)))) << "label " << i;
+        EXPECT_GT(drawn(labels.Child(i)), drawn(*runOut)) << "label " << i;
+        EXPECT_GT(drawn(*runOut), drawn(rig.Horse(i))) << "horse " << i;
+    }
+    // And the horses do run on into the labels' lanes past the finish.
+    ASSERT_TRUE(rig.PressBar(0));
+    bool underLabels = false;
+    for (int32_t f = 0; f < 5000 && rig.Shown() && race.Position() >= 0.0f && !underLabels; ++f) {
+        rig.driver.Step();
+        for (int32_t i = 0; i < 5; ++i)
+            underLabels = underLabels || AreaOf(rig.Horse(i)).Overlaps(AreaOf(labels.Child(i)));
+    }
+    EXPECT_TRUE(underLabels);
+}
+
 TEST(TurfRace, TheHorsesGallopOutOfStepAtTheirPlacesSpeed) {
     RaceRig rig;
     ASSERT_TRUE(rig.Enter(8));

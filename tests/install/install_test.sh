@@ -82,6 +82,8 @@ reelhouse --ads f|flaky
 reelhouse-sim --mach|--machine
 reelhouse-sim --machine h|halloween
 reelhouse-sim --js|--json
+reelhouse-sim --exa|--exact
+reelhouse --conf|--config
 CASES
 }
 

@@ -29,6 +29,7 @@ TEST(AppOptionsTest, ReadsTheReviewOptions) {
     const auto o = AppOptions::Parse({"--force-bonus", "7", "--keys", "30:space,400:1,401:esc"}, error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->forceBonus, 7);
+    EXPECT_EQ(AppOptions::Parse({"--config", "tuned.json"}, error)->config, "tuned.json");
     const std::vector<std::pair<int32_t, Key>> keys = {
         {30, Key::Space}, {400, Key::Digit1}, {401, Key::Escape}};
     EXPECT_EQ(o->keys, keys);
@@ -65,7 +66,8 @@ TEST(AppOptionsTest, RejectsBadCommandLines) {
                                                  {"--keys", "30"},
                                                  {"--keys", "30:tab"},
                                                  {"--keys", "0:space"},
-                                                 {"--keys", "30:space,"}}) {
+                                                 {"--keys", "30:space,"},
+                                                 {"--config", "t.json", "--data-dir", "/tmp/d"}}) {
         std::string error;
         EXPECT_FALSE(AppOptions::Parse(args, error)) << args[0];
         EXPECT_FALSE(error.empty());

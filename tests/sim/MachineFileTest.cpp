@@ -209,7 +209,7 @@ TEST(MachineFile, DumpConfigAndCompareFromTheCommandLine) {
     std::size_t zeros = 0;
     for (std::size_t at = block.find("+0.000 "); at != std::string::npos; at = block.find("+0.000 ", at + 1))
         ++zeros;
-    EXPECT_EQ(zeros, 4u) << block;  // RTP, hit rate, bonus 3, bonus 8
+    EXPECT_EQ(zeros, 5u) << block;  // RTP, hit rate, volatility, bonus 3, bonus 8 (with an interval)
 }
 
 namespace {

@@ -10,6 +10,9 @@
 #include <iterator>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
+#include "ReelhouseVersion.h"
 #include "SimCli.h"
 #include "support/MachinePrint.h"
 #include "support/TempDir.h"
@@ -77,19 +80,44 @@ TEST(SimRunner, ThreadsAddUpToTheirSingleRuns) {
 
 TEST(SimRunner, StatisticsAgreeWithTheCounters) {
     const SimOutcome run = SimRunner::Run(Options("classic", 200000, 4, 1), kGo, nullptr);
-    double returned = 0;
-    int64_t hands = 0;
-    for (const SimBatch& b : run.batches) {
-        returned += b.SumReturn();
-        hands += b.returnHands;
-    }
-    EXPECT_EQ(hands, 200000);
+    const SimCell all = run.cells.All();
+    EXPECT_EQ(all.hands, 200000);
     // Every credit paid belongs to a hand: the mean return per hand is the RTP (one price per hand).
-    EXPECT_NEAR(returned / static_cast<double>(hands), run.Rtp(), 1e-9);
+    EXPECT_NEAR(static_cast<double>(all.paid) / (static_cast<double>(all.hands) * run.Price()), run.Rtp(),
+                1e-9);
+    // The tables' hands add up to the run's, and so do the base game's and the features' returns.
+    int64_t tableHands = 0;
+    for (std::size_t t = 0; t < SimCells::TABLES; ++t)
+        tableHands += run.cells.Table(t).hands;
+    EXPECT_EQ(tableHands, 200000);
+    const SimOutcome::Part part = run.PartOf(all);
+    EXPECT_NEAR(part.lineRtp + part.featureRtp, run.Rtp(), 1e-9);
     EXPECT_GT(run.Volatility(), 1.0);
     EXPECT_GT(run.RtpCi95(), 0.0);
     EXPECT_LT(run.RtpCi95(), 0.2);
     EXPECT_GT(run.RtpCi95BatchMeans(), 0.0);
+}
+
+// The interval's batches are cut by a hand's index in the whole run: the same hands per batch with
+// any thread count, and the threads' cells add up to the run's.
+TEST(SimRunner, IntervalBatchesDoNotDependOnTheThreadCount) {
+    const int64_t hands = 10007;
+    const SimOutcome one = SimRunner::Run(Options("turf", hands, 1, 5), kGo, nullptr);
+    const SimOutcome seven = SimRunner::Run(Options("turf", hands, 7, 5), kGo, nullptr);
+    SimCells sum;
+    for (const SimBatch& b : seven.batches)
+        sum.Add(b.cells);
+    for (std::size_t b = 0; b < SimCells::BATCHES; ++b) {
+        const int64_t expected = static_cast<int64_t>((b + 1) * hands / SimCells::BATCHES + 1) -
+                                 static_cast<int64_t>(b * hands / SimCells::BATCHES + 1);
+        EXPECT_NEAR(static_cast<double>(one.cells.Batch(b).hands), static_cast<double>(expected), 1) << b;
+        EXPECT_EQ(one.cells.Batch(b).hands, seven.cells.Batch(b).hands) << b;
+        EXPECT_EQ(sum.Batch(b).paid, seven.cells.Batch(b).paid) << b;
+    }
+    EXPECT_EQ(seven.BatchRtps().size(), SimCells::BATCHES);
+    EXPECT_GT(seven.RtpCi95BatchMeans(), 0.0);
+    EXPECT_NEAR(BatchMean::T975(31), 2.040, 1e-9);
+    EXPECT_NEAR(BatchMean::Of({1.0, 3.0}).halfWidth, 12.706, 1e-9);
 }
 
 TEST(SimRunner, SingleThreadReportsEveryHundredThousandHands) {
@@ -175,13 +203,52 @@ TEST(Cli, PlotThatCannotBeWrittenFailsBeforePlaying) {
         "reelhouse-sim: /nonexistent-folder/report.png: cannot be written: No such file or directory\n");
 }
 
-TEST(Cli, TerminationPrintsTheTotalsSoFar) {
+// Ctrl-C and SIGTERM stop the run: the totals so far, marked stopped, and the shell's status for the
+// signal (128 + its number).
+TEST(Cli, TerminationPrintsTheTotalsSoFarAndExitsWithTheSignalsStatus) {
+    for (const auto& [signal, status] : {std::pair{"TERM", 143}, std::pair{"INT", 130}}) {
+        const Cli cli =
+            RunCommand(std::string(REELHOUSE_SIM_BINARY) +
+                       " --machine turf --hands 1e12 --threads 2 --seed 1 --json 2>&1 & pid=$!; sleep 1; "
+                       "kill -" +
+                       signal + " $pid; wait $pid");
+        EXPECT_EQ(cli.status, status) << signal << cli.out;
+        EXPECT_NE(cli.out.find("\"stopped\":true"), std::string::npos) << cli.out;
+    }
+}
+
+// Standard output carries JSON only (one object per line, the report beside it on standard error),
+// with keys a program can use, and the version and the definition's hash.
+TEST(Cli, JsonLinesStayJsonBesideTheReport) {
     const Cli cli =
         RunCommand(std::string(REELHOUSE_SIM_BINARY) +
-                   " --machine turf --hands 1e12 --threads 2 --seed 1 --json 2>&1 & pid=$!; sleep 1; "
-                   "kill -TERM $pid; wait $pid");
+                   " --machine all --hands 2000 --threads 2 --seed 3 --json --report 2>/dev/null");
     EXPECT_EQ(cli.status, 0) << cli.out;
-    EXPECT_NE(cli.out.find("\"stopped\":true"), std::string::npos) << cli.out;
+    std::size_t objects = 0;
+    for (std::size_t at = 0; at < cli.out.size();) {
+        const std::size_t end = cli.out.find('\n', at);
+        const auto json = nlohmann::json::parse(cli.out.substr(at, end - at));
+        for (const auto& [key, value] : json["returnBySource"].items())
+            EXPECT_EQ(key.find(' '), std::string::npos) << key;
+        EXPECT_EQ(json["version"], std::string(kReelhouseVersion));
+        EXPECT_EQ(json["definition"].get<std::string>().size(), 16u);
+        ++objects;
+        at = end + 1;
+    }
+    EXPECT_EQ(objects, 4u);
+    // The par sheet: text and one JSON object per machine, nothing played.
+    const Cli exact = RunCli("--machine classic --exact");
+    EXPECT_EQ(exact.status, 0) << exact.out;
+    EXPECT_NE(exact.out.find("return          103.1966%"), std::string::npos) << exact.out;
+    EXPECT_NE(exact.out.find("icon 1, 5 from the left"), std::string::npos) << exact.out;
+    const Cli exactJson = RunCommand(std::string(REELHOUSE_SIM_BINARY) + " --machine turf --exact --json");
+    const auto sheet = nlohmann::json::parse(exactJson.out);
+    EXPECT_EQ(sheet["gameID"], "G04");
+    EXPECT_EQ(sheet["returnRange95"].size(), 4u);
+    EXPECT_GT(sheet["combinations"].size(), 10u);
+    const Cli version = RunCli("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "reelhouse-sim " + std::string(kReelhouseVersion) + "\n");
 }
 
 TEST(Cli, WriteErrorOnStandardOutputExitsOne) {
@@ -198,10 +265,8 @@ TEST(Cli, HelpAndJsonRun) {
     EXPECT_NE(help.out.find("--threads"), std::string::npos);
     const Cli json = RunCli("--machine G01 --hands 1000 --threads 2 --seed 3 --json");
     EXPECT_EQ(json.status, 0);
-    EXPECT_NE(
-        json.out.find("\"machine\":\"classic\",\"gameID\":\"G01\",\"seed\":3,\"threads\":2,\"hands\":1000"),
-        std::string::npos)
-        << json.out;
+    EXPECT_EQ(json.out.find("{\"machine\":\"classic\",\"gameID\":\"G01\","), 0u) << json.out;
+    EXPECT_NE(json.out.find("\"seed\":3,\"threads\":2,\"hands\":1000"), std::string::npos) << json.out;
     EXPECT_EQ(json.out, RunCli("--machine classic --hands 1000 --threads 2 --seed 3 --json")
                                 .out.substr(0, json.out.find("\"elapsedSeconds\"")) +
                             json.out.substr(json.out.find("\"elapsedSeconds\"")));

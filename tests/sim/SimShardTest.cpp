@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -296,6 +297,15 @@ TEST(SimShard, SweepPlaysDefinitionsTimesShardsAndSummarises) {
     EXPECT_LT(summary.out.find(classicFirst ? "\nclassic " : "\nturf "),
               summary.out.find(classicFirst ? "\nturf " : "\nclassic "))
         << summary.out;
+    // Every figure has its interval: the row reads name, hands, then three pairs of figure and +/-.
+    std::istringstream row(summary.out.substr(summary.out.find("\nturf ") + 1));
+    std::string name;
+    int64_t hands = 0;
+    std::array<double, 6> figures{};
+    row >> name >> hands >> figures[0] >> figures[1] >> figures[2] >> figures[3] >> figures[4] >> figures[5];
+    EXPECT_EQ(hands, 3001);
+    for (double figure : figures)
+        EXPECT_GT(figure, 0.0) << summary.out;
     const Cli single =
         RunCli("--config " + dir / "defs/turf.json" + " --hands 3001 --seed 9 --threads 2 --json");
     EXPECT_EQ(WithoutTimings(ReadAll(dir / "out/turf/report.json")), WithoutTimings(single.out));
@@ -308,14 +318,14 @@ TEST(SimShard, SweepPlaysDefinitionsTimesShardsAndSummarises) {
 }
 
 // A shard stopped by the scheduler (SIGTERM at its time limit) keeps what it played, marked stopped,
-// and tells the scheduler it did not finish.
+// and tells the scheduler it did not finish (128 + SIGTERM).
 TEST(SimShard, StoppedShardWritesItsStateAndExitsOne) {
     TempFolder dir("stopped");
     const std::string state = dir / "0.json";
     const Cli cli = RunCommand(std::string(REELHOUSE_SIM_BINARY) +
                                " --machine turf --hands 1e12 --threads 2 --seed 1 --shard 0/1 --state " +
                                state + " 2>&1 & pid=$!; sleep 1; kill -TERM $pid; wait $pid");
-    EXPECT_EQ(cli.status, 1) << cli.out;
+    EXPECT_EQ(cli.status, 143) << cli.out;
     const Cli merged = RunCli("merge --json " + state);
     ASSERT_EQ(merged.status, 0) << merged.out;
     EXPECT_NE(merged.out.find("\"stopped\":true"), std::string::npos) << merged.out;

@@ -171,16 +171,16 @@ void PaintChest(cairo_t* cr, double size, bool spooky, double open, Content cont
 // Picture f of a frog animation: 0 sitting, 1 a croak (throat puffed), then crouch, hop, land, splash.
 void PaintFrog(cairo_t* cr, double size, int f, const Color* tint) {
     const double cx = size / 2, ground = size * 0.78;
-    // Lily pad.
+    // Lily pad, its notch cut out of it (the pond shows through), never past its rim.
     cairo_save(cr);
     Paint::Ellipse(cr, cx, ground, size * 0.4, size * 0.12);
     Paint::FillRadial(cr, cx, ground, size * 0.4, Color::Hex(0x7cc043), Color::Hex(0x2c6b1a));
-    cairo_new_path(cr);
+    cairo_clip(cr);
     cairo_move_to(cr, cx, ground);
-    cairo_line_to(cr, cx + size * 0.4, ground - size * 0.03);
-    cairo_line_to(cr, cx + size * 0.4, ground + size * 0.03);
+    cairo_line_to(cr, cx + size * 0.42, ground - size * 0.03);
+    cairo_line_to(cr, cx + size * 0.42, ground + size * 0.03);
     cairo_close_path(cr);
-    Paint::SetColor(cr, Color::Hex(0x1d4a7a));
+    cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
     cairo_fill(cr);
     cairo_restore(cr);
     double lift = 0, sx = 1, sy = 1, splash = -1;
@@ -411,13 +411,13 @@ void PaintPoolDecor(cairo_t* cr, double w, double h, int kind, int f) {
             cairo_restore(cr);
             break;
         }
-        case 2:  // rack of balls
+        case 2:  // rack of balls: the ten digits, each once, turning one place per picture
             for (int row = 0; row < 4; ++row) {
                 for (int k = 0; k <= row; ++k) {
                     cairo_save(cr);
                     const double bs = w * 0.16;
                     cairo_translate(cr, w / 2 + (k - row / 2.0) * bs - bs / 2, h * 0.15 + row * bs * 0.87);
-                    PaintPoolBall(cr, bs, (row * 3 + k + f) % 10, f);
+                    PaintPoolBall(cr, bs, BonusArt::RackDigit(row, k, f), f);
                     cairo_restore(cr);
                 }
             }
@@ -434,6 +434,10 @@ void PaintPoolDecor(cairo_t* cr, double w, double h, int kind, int f) {
     }
 }
 }  // namespace
+
+int BonusArt::RackDigit(int row, int k, int picture) {
+    return (row * (row + 1) / 2 + k + picture) % 10;
+}
 
 void BonusArt::AddJobs(std::vector<SpriteJob>& jobs) {
     // Amazon lottery balls: 0 empty, 1..90 the numbers, 91 closed.

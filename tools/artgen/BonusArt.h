@@ -13,4 +13,6 @@ class BonusArt {
 
     // Pictures of the Amazon frog animations (_AN1, _AN2): the values show at picture count - 2.
     static constexpr int kFrogFrames = 16;
+    // The digit of ball k (0..row) in row `row` (0..3) of the pool rack on picture `picture`.
+    static int RackDigit(int row, int k, int picture);
 };

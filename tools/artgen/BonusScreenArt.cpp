@@ -279,6 +279,7 @@ void PaintCursor(cairo_t* cr, int machine, double size) {
     }
 }
 
+// The mark a bonus 2 figure hides, on a glowing orb.
 void PaintBonusMark(cairo_t* cr, int machine, double w, double h) {
     const Theme& t = Theme::ForMachine(machine);
     const double cx = w / 2, cy = h * 0.44, r = h * 0.4;

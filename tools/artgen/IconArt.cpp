@@ -349,8 +349,12 @@ void IconArt::AddJobs(std::vector<SpriteJob>& jobs) {
         jobs.push_back({name, 0, kSize, kSize, [i](cairo_t* cr, int) { PaintIcon(cr, kSize, 2, i); }});
     }
     // Turf: 7 icons x 10 pictures: picture 0 at rest, 1..8 one loop of a hop with a gloss sweep,
-    // picture 9 back at rest.
+    // picture 9 back at rest. The cells fill the reel window edge to edge, so each picture lies on the
+    // window's own opaque colour (the one the spinning strips show) and nothing behind the window shows
+    // between the tiles.
     jobs.push_back({"g4icons", 70, kSize, kSize, [](cairo_t* cr, int f) {
+                        Paint::SetColor(cr, Theme::ForMachine(3).reelBack);
+                        cairo_paint(cr);
                         const int icon = f / 10, pic = f % 10;
                         if (pic == 0 || pic == 9) {
                             PaintIcon(cr, kSize, 3, icon);

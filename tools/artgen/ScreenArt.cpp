@@ -107,10 +107,8 @@ void PaintBackground(cairo_t* cr, int machine) {
             cairo_arc(cr, kW * 0.85, kH * 0.2, 120, 0, 2 * kPi);
             Paint::FillRadial(cr, kW * 0.83, kH * 0.18, 140, Color::Hex(0xfff1c0), Color::Hex(0xffb347));
             cairo_new_path(cr);
-            for (int k = 0; k < 7; ++k) {
-                IconArt::DrawEmoji(cr, 0x1F987, kW * (0.08 + 0.11 * k), kH * (0.08 + 0.05 * (k % 3)),
-                                   70 - 5 * k, 0.6);
-            }
+            for (const ScreenArt::Decoration& bat : ScreenArt::NightBats())
+                IconArt::DrawEmoji(cr, bat.emoji, bat.x, bat.y, bat.size, 0.6);
             // Hills and graves along the bottom.
             cairo_move_to(cr, 0, kH);
             for (int x = 0; x <= kW; x += 40)
@@ -119,9 +117,8 @@ void PaintBackground(cairo_t* cr, int machine) {
             cairo_close_path(cr);
             Paint::SetColor(cr, Color::Hex(0x07020f));
             cairo_fill(cr);
-            for (int k = 0; k < 5; ++k) {
-                IconArt::DrawEmoji(cr, 0x1F383, 120 + k * 420.0, kH * 0.92, 90, 0.9);
-            }
+            for (const ScreenArt::Decoration& pumpkin : ScreenArt::NightPumpkins())
+                IconArt::DrawEmoji(cr, pumpkin.emoji, pumpkin.x, pumpkin.y, pumpkin.size, 0.9);
             break;
         }
         case 3: {  // racecourse: sky, stands, rails and turf
@@ -325,6 +322,25 @@ void PaintLineBar(cairo_t* cr, double w, double h) {
 
 const std::array<const char*, 4> kPrefix = {"g1", "g2", "g3", "g4"};
 }  // namespace
+
+// The Halloween table lays its panels, reel window and bar over this night: the bats fly in the gaps
+// between the jackpot panels, in the corners and past the moon, the pumpkins sit in the free corners
+// above the bar.
+const std::vector<ScreenArt::Decoration>& ScreenArt::NightBats() {
+    static const std::vector<Decoration> bats = {
+        {0x1F987, 75, 62, 64},   {0x1F987, 635, 70, 62},   {0x1F987, 1285, 66, 62},  {0x1F987, 1845, 58, 56},
+        {0x1F987, 325, 250, 54}, {0x1F987, 1600, 190, 60}, {0x1F987, 1820, 300, 48},
+    };
+    return bats;
+}
+
+const std::vector<ScreenArt::Decoration>& ScreenArt::NightPumpkins() {
+    static const std::vector<Decoration> pumpkins = {
+        {0x1F383, 80, 848, 68},   {0x1F383, 190, 852, 60},  {0x1F383, 1580, 820, 96},
+        {0x1F383, 1690, 838, 76}, {0x1F383, 1785, 850, 60},
+    };
+    return pumpkins;
+}
 
 void ScreenArt::AddJobs(std::vector<SpriteJob>& jobs) {
     for (int m = 0; m < 4; ++m) {

@@ -203,6 +203,27 @@ void PaintBoard(cairo_t* cr, double w, double h, bool columns) {
                       Color::Hex(kBrass), Color::Hex(kBrassDark));
 }
 
+// The run-out past the finish: a clipped hedge the finished horses gallop on behind, fully opaque, with a
+// white rail along the side that faces the course.
+void PaintRunOut(cairo_t* cr, double w, double h) {
+    cairo_rectangle(cr, 0, 0, w, h);
+    Paint::FillVertical(cr, Color::Hex(0x2e7d32), Color::Hex(0x0d3312), 0, h);
+    cairo_new_path(cr);
+    for (int k = 0; k < 260; ++k) {  // leaves
+        const double x = 14 + Paint::Hash(41, static_cast<uint32_t>(k)) * (w - 14);
+        const double y = Paint::Hash(42, static_cast<uint32_t>(k)) * h;
+        cairo_arc(cr, x, y, 6 + 8 * Paint::Hash(43, static_cast<uint32_t>(k)), 0, 2 * kPi);
+        Paint::SetColor(cr, Color::Hex(k % 3 == 0 ? 0x4caf50 : 0x1b5e20, 0.45));
+        cairo_fill(cr);
+    }
+    cairo_rectangle(cr, 0, 0, 14, h);
+    Paint::FillVertical(cr, Color::Hex(0xffffff), Color::Hex(0xbdbdbd), 0, h);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, 14, 0, 6, h);
+    Paint::SetColor(cr, Color::Hex(0x000000, 0.3));
+    cairo_fill(cr);
+}
+
 // The stable behind the horse boxes: a timber wall under a green roof, straw on the floor.
 void PaintStable(cairo_t* cr) {
     cairo_rectangle(cr, 0, 0, kW, kH);
@@ -261,5 +282,6 @@ void TurfBonusArt::AddJobs(std::vector<SpriteJob>& jobs) {
     jobs.push_back({"g4RaceMarker", 0, 180, 44, [](cairo_t* cr, int) { PaintMarker(cr, 180, 44); }});
     jobs.push_back({"g4RaceBoard", 0, 1250, 200, [](cairo_t* cr, int) { PaintBoard(cr, 1250, 200, true); }});
     jobs.push_back({"g4RacePanel", 0, 600, 200, [](cairo_t* cr, int) { PaintBoard(cr, 600, 200, false); }});
+    jobs.push_back({"g4RaceRunOut", 0, 320, 660, [](cairo_t* cr, int) { PaintRunOut(cr, 320, 660); }});
     jobs.push_back({"g4BoxStable", 0, kW, kH, [](cairo_t* cr, int) { PaintStable(cr); }});
 }

@@ -20,6 +20,7 @@
 #include "sdl/SdlApp.h"
 #include "shell/AppOptions.h"
 #include "shell/DontDestroy.h"
+#include "table/BonusHandOver.h"
 #include "table/TableSceneKit.h"
 #include "text/Language.h"
 
@@ -28,7 +29,7 @@ namespace {
 // shown again while the machine is still in the bonus (as the table's end handler does).
 class PreviewTable : public Behaviour {
   public:
-    int32_t bonusId = 8;
+    uint32_t bonusId = 8;
     ButtonsCtrl* bar = nullptr;
 
     void Start() override {
@@ -46,13 +47,20 @@ class PreviewTable : public Behaviour {
             },
             [](int32_t b, int32_t s) { Log::Write("sound " + std::to_string(b) + " " + std::to_string(s)); });
         screen->GetNode().SetActive(false);
-        if (!ForcedHand::PrepareBonus(machine, static_cast<uint32_t>(bonusId)) || machine.Play() != 0) {
+        if (!ForcedHand::PrepareBonus(machine, bonusId) || machine.Play() != 0) {
             Log::Write("no hand into bonus " + std::to_string(bonusId));
             return;
         }
         screen->ShowScreen();
     }
 };
+
+// The Turf table's screen for bonus `bonusId`, from the table's own holder rows.
+BonusHandOver::Screen TurfScreen(uint32_t bonusId) {
+    for (const auto& child : BonusHandOver::TurfHolder())
+        if (child && child->state == BonusState(bonusId)) return *child;
+    return {};
+}
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -63,7 +71,7 @@ int main(int argc, char** argv) {
         std::cerr << "bonuspreview: " << error << "\n" << AppOptions::Usage();
         return 2;
     }
-    const int32_t bonusId = options->forceBonus == 3 ? 3 : 8;
+    const uint32_t bonusId = options->forceBonus == 3 ? 3 : 8;
     Log::SetVerbose(options->verbose);
     if (options->language >= 0) Language::SetOverride(options->language);
     MemorySettingsStore store;  // nothing of a preview is kept
@@ -80,7 +88,7 @@ int main(int argc, char** argv) {
         Node& table = kit.TableNode(root);
         auto& preview = table.AddComponent<PreviewTable>();
         preview.bonusId = bonusId;
-        kit.BonusHolder(table, {bonusId == 3 ? BonusScreenId::G4B02 : BonusScreenId::G04B08});
+        kit.BonusHolder(table, {TurfScreen(bonusId)});
         preview.bar = &ButtonBarScene::Build(manager, table, "g4", -420.0f);
     });
     return app.Run("BonusPreview");

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
+#include "BonusArt.h"
 #include "Canvas.h"
 #include "DiceArt.h"
 #include "IconArt.h"
@@ -61,4 +63,14 @@ TEST(IconArt, AGlyphTheFontLacksIsDrawnAsAStandIn) {
             opaque += data[y * stride + x * 4 + 3] > 200 ? 1 : 0;
     }
     EXPECT_GT(opaque, 120 * 120 / 5);
+}
+
+TEST(BonusArt, ThePoolRackHoldsEachDigitOnceOnEveryPicture) {
+    for (int picture = 0; picture < 4; ++picture) {
+        std::vector<int> seen(10, 0);
+        for (int row = 0; row < 4; ++row)
+            for (int k = 0; k <= row; ++k)
+                ++seen.at(static_cast<size_t>(BonusArt::RackDigit(row, k, picture)));
+        EXPECT_EQ(seen, std::vector<int>(10, 1)) << "picture " << picture;
+    }
 }

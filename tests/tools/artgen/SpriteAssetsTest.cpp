@@ -117,7 +117,101 @@ double Goldness(const std::string& name, int slice) {
     cairo_surface_destroy(img);
     return sa > 0 ? (std::min(sr, sg) - sb) / sa : -1;
 }
+// One sprite or sheet picture, read once; alpha of its pixels.
+class Png {
+  public:
+    explicit Png(const std::string& name)
+        : img_(cairo_image_surface_create_from_png((kSprites + name + ".png").c_str())) {}
+    ~Png() { cairo_surface_destroy(img_); }
+    Png(const Png&) = delete;
+    Png& operator=(const Png&) = delete;
+
+    bool Ok() const { return cairo_surface_status(img_) == CAIRO_STATUS_SUCCESS; }
+    Slice Whole() const {
+        return {0, 0, cairo_image_surface_get_width(img_), cairo_image_surface_get_height(img_)};
+    }
+    int Alpha(int x, int y) const {
+        uint32_t px;
+        std::memcpy(&px,
+                    cairo_image_surface_get_data(img_) +
+                        static_cast<ptrdiff_t>(y) * cairo_image_surface_get_stride(img_) +
+                        static_cast<ptrdiff_t>(x) * 4,
+                    4);
+        return static_cast<int>((px >> 24) & 0xFF);
+    }
+
+    // How many pixels of the rectangle pass `test(x, y, alpha)`.
+    template <class Test>
+    int Count(const Slice& r, Test test) const {
+        int n = 0;
+        for (int y = r.y; y < r.y + r.h; ++y)
+            for (int x = r.x; x < r.x + r.w; ++x)
+                n += test(x, y, Alpha(x, y)) ? 1 : 0;
+        return n;
+    }
+
+  private:
+    cairo_surface_t* img_;
+};
+
+// The rectangles of a picture: each slice of a sheet, or the whole of a single sprite.
+std::vector<Slice> Rects(const std::string& name, const Png& png) {
+    if (!std::filesystem::exists(kSprites + name + ".slices")) return {png.Whole()};
+    return ReadSlices(kSprites + name + ".slices");
+}
 }  // namespace
+
+TEST(SpriteAssets, PicturesThatHideWhatIsBehindThemAreOpaqueEdgeToEdge) {
+    // The Turf cells fill the reel window (the course must not show between them), as do the spinning
+    // strips; the hedge past the race's finish hides the horses that have finished.
+    std::vector<std::string> names = {"g4icons", "g4RaceRunOut"};
+    for (int k = 1; k <= 5; ++k)
+        names.push_back(Num("jtu_", k, true));
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        const Png png(name);
+        ASSERT_TRUE(png.Ok());
+        int seeThroughSlices = 0;
+        for (const Slice& r : Rects(name, png))
+            seeThroughSlices += png.Count(r, [](int, int, int alpha) { return alpha < 255; }) > 0 ? 1 : 0;
+        EXPECT_EQ(seeThroughSlices, 0) << "slices with see-through pixels";
+    }
+}
+
+TEST(SpriteAssets, GlowsFadeOutInsideTheirPicture) {
+    // A halo cut by the picture's edge shows as a square around the mark.
+    for (const char* name : {"g2BonusMark", "g3BonusMark"}) {
+        SCOPED_TRACE(name);
+        const Png png(name);
+        ASSERT_TRUE(png.Ok());
+        const Slice r = png.Whole();
+        const auto lit = [](int, int, int alpha) { return alpha > 2; };
+        int edge = 0;
+        for (const Slice& line :
+             {Slice{0, 0, r.w, 1}, Slice{0, r.h - 1, r.w, 1}, Slice{0, 0, 1, r.h}, Slice{r.w - 1, 0, 1, r.h}})
+            edge += png.Count(line, lit);
+        EXPECT_EQ(edge, 0) << "pixels lit on the picture's edge";
+    }
+}
+
+TEST(SpriteAssets, TheLilyPadsNotchEndsAtItsRim) {
+    // Every frog picture sits on a pad: an ellipse of radii 0.4 x 0.12 of the picture around
+    // (0.5, 0.78), notched on its right. Around the notch's tip nothing is painted outside the pad.
+    for (const char* name : {"_AN1", "_AN2"}) {
+        SCOPED_TRACE(name);
+        const Png png(name);
+        ASSERT_TRUE(png.Ok());
+        const Slice r = Rects(name, png).at(0);  // sitting: the frog stays clear of the tip
+        const double cx = r.x + r.w * 0.5, cy = r.y + r.h * 0.78, rx = r.w * 0.4 + 1, ry = r.h * 0.12 + 1;
+        const Slice tip{static_cast<int>(cx + r.w * 0.3), static_cast<int>(cy - r.h * 0.05),
+                        r.x + r.w - static_cast<int>(cx + r.w * 0.3), static_cast<int>(r.h * 0.1)};
+        const int outside = png.Count(tip, [&](int x, int y, int alpha) {
+            const double u = (x + 0.5 - cx) / rx, v = (y + 0.5 - cy) / ry;
+            return u * u + v * v > 1.0 && alpha > 8;
+        });
+        EXPECT_EQ(outside, 0) << "pixels painted past the pad's rim";
+    }
+}
 
 TEST(SpriteAssets, EveryLoadedNameExistsWithEnoughSlices) {
     for (const Need& need : Needs()) {

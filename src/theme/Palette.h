@@ -1,0 +1,90 @@
+#pragma once
+
+#include "scene/Color.h"
+
+// The game's colours, one palette per theme: the overlays the game draws over every screen, the ads,
+// the gallery, what every machine table shares, and each machine's own. Within a theme a colour has
+// one name; the themes' golds differ on purpose (each suits its art).
+namespace palette {
+
+// The game's own overlays (the menu, the sound controls, the tables' comforts): violet faces, gold.
+namespace overlay {
+inline constexpr Color gold{1.0f, 0.84f, 0.30f, 1.0f};  // edges, lit controls, titles
+inline constexpr Color soundFace{0.08f, 0.06f, 0.14f, 0.82f};
+inline constexpr Color tableFace{0.08f, 0.06f, 0.14f, 0.88f};
+inline constexpr Color dark{0.10f, 0.07f, 0.02f, 1.0f};  // text on a lit control
+inline constexpr Color soft{0.88f, 0.88f, 0.96f, 1.0f};  // secondary text
+}  // namespace overlay
+
+// The house ads and the rewarded-interstitial offer.
+namespace ads {
+inline constexpr Color shield{0.03f, 0.02f, 0.08f, 0.97f};
+inline constexpr Color strip{0.11f, 0.06f, 0.22f, 1.0f};
+inline constexpr Color gold{1.0f, 0.82f, 0.28f, 1.0f};
+inline constexpr Color soft{0.86f, 0.86f, 0.95f, 1.0f};
+inline constexpr Color close{0.24f, 0.22f, 0.34f, 1.0f};
+inline constexpr Color badge{0.95f, 0.76f, 0.20f, 1.0f};  // also the offer's frame
+inline constexpr Color badgeText{0.1f, 0.06f, 0.2f, 1.0f};
+inline constexpr Color offerShield{0.0f, 0.0f, 0.0f, 0.62f};
+inline constexpr Color offerPanel{0.10f, 0.12f, 0.24f, 0.97f};
+inline constexpr Color yes{0.16f, 0.62f, 0.30f, 1.0f};
+inline constexpr Color no{0.70f, 0.20f, 0.22f, 1.0f};
+inline constexpr Color timer{1.0f, 0.86f, 0.35f, 1.0f};
+}  // namespace ads
+
+// The asset gallery.
+namespace gallery {
+inline constexpr Color background{0.07f, 0.08f, 0.11f, 1.0f};
+inline constexpr Color tile{0.16f, 0.17f, 0.22f, 1.0f};
+inline constexpr Color button{0.22f, 0.33f, 0.58f, 1.0f};
+inline constexpr Color dim{0.7f, 0.74f, 0.82f, 1.0f};
+}  // namespace gallery
+
+// What every machine table shares: the captions and the help pages' text.
+namespace tables {
+inline constexpr Color caption{1.0f, 0.86f, 0.45f, 1.0f};
+inline constexpr Color text{1.0f, 1.0f, 1.0f, 1.0f};
+}  // namespace tables
+
+// The classic machine: the dimmed line marker and its strike-through.
+namespace classic {
+inline constexpr Color markerGhost{0.55f, 0.55f, 0.55f, 0.55f};
+inline constexpr Color markerStroke{0.92f, 0.12f, 0.12f, 0.95f};
+}  // namespace classic
+
+// The Amazon machine: its table (the lottery plates) and its bonus screens.
+namespace amazon {
+inline constexpr Color leaf{0.55f, 1.0f, 0.55f, 1.0f};
+inline constexpr Color plateDark{0.0f, 0.0f, 0.0f, 1.0f};
+inline constexpr Color plateLight{1.0f, 1.0f, 1.0f, 1.0f};
+inline constexpr Color plateBlink{1.0f, 0.0f, 0.0f, 1.0f};
+inline constexpr Color bonusTitle{0.96f, 0.86f, 0.36f, 1.0f};
+inline constexpr Color bonusCaption = tables::caption;
+inline constexpr Color bonusValue{1.0f, 1.0f, 1.0f, 1.0f};
+inline constexpr Color figureValue{1.0f, 0.9f, 0.3f, 1.0f};
+}  // namespace amazon
+
+// The Halloween machine: pumpkin orange and ghost lilac, on its table and its bonus screens.
+namespace halloween {
+inline constexpr Color pumpkin{1.0f, 0.62f, 0.18f, 1.0f};
+inline constexpr Color ghost{0.86f, 0.78f, 1.0f, 1.0f};
+inline constexpr Color bonusTitle{1.0f, 0.6f, 0.16f, 1.0f};
+inline constexpr Color bonusCaption = pumpkin;
+inline constexpr Color bonusValue{0.96f, 0.90f, 1.0f, 1.0f};
+inline constexpr Color figureValue{1.0f, 0.72f, 0.2f, 1.0f};
+}  // namespace halloween
+
+// The Turf machine: brass and cream on its table, the tote board and the race's names and results.
+namespace turf {
+inline constexpr Color brass{0.95f, 0.8f, 0.42f, 1.0f};
+inline constexpr Color cream{1.0f, 0.96f, 0.82f, 1.0f};
+inline constexpr Color green{0.0f, 1.0f, 0.0f, 1.0f};
+inline constexpr Color window{0.05f, 0.16f, 0.09f, 1.0f};  // behind the reels
+inline constexpr Color boardGold = tables::caption;
+inline constexpr Color boardCream{1.0f, 0.95f, 0.77f, 1.0f};
+inline constexpr Color horseName{1.0f, 0.92156863f, 0.015686275f, 1.0f};
+inline constexpr Color won{0.0f, 1.0f, 0.0f, 1.0f};
+inline constexpr Color lost{1.0f, 0.0f, 0.0f, 1.0f};
+}  // namespace turf
+
+}  // namespace palette
