@@ -112,12 +112,31 @@ void WebSettingsStore::Commit() {
 }
 
 void WebSettingsStore::Write() {
-    if (!trouble_.Saves()) return;
+    // After a failed save every later save tries again with the whole set; a refused storage never does.
+    const bool failedBefore = trouble_.kind == StoreTrouble::Kind::SaveFailed;
+    if (!trouble_.Saves() && !failedBefore) return;
     std::string lines;
     for (const auto& [key, value] : values_)
         lines += key + "\t" + std::to_string(value) + "\n";
     const std::string problem = Take(reelhouse_store_write(item_.c_str(), lines.c_str()));
-    if (problem.empty() || writeFailed_) return;
-    writeFailed_ = true;  // one line, not one per hand
+    if (!problem.empty()) {
+        if (!failedBefore) SaveFailed(problem);
+        return;
+    }
+    if (!failedBefore) return;
+    trouble_.kind = StoreTrouble::Kind::None;
+    trouble_.detail.clear();
+    trouble_.savesAgain = true;
+    ++trouble_.changes;
+    Log::Write("Settings store localStorage:" + item_ + " saves again");
+}
+
+void WebSettingsStore::SaveFailed(const std::string& problem) {
+    // One notice and one line, not one per hand, until saving works again.
+    trouble_.kind = StoreTrouble::Kind::SaveFailed;
+    trouble_.path = "localStorage:" + item_;
+    trouble_.detail = problem;
+    trouble_.savesAgain = false;
+    ++trouble_.changes;
     Log::Write("Settings store write failed: " + problem);
 }

@@ -10,7 +10,8 @@
 // JSON object), which survives reloads, closed tabs and browser restarts. The whole set is written in
 // one step after each change outside a transaction and at each outermost commit, so a saved hand lands
 // whole or not at all. When the browser refuses the storage (private mode, blocked site data) or it is
-// full, the values stay in memory for this visit and Trouble() says why; an item that is not a
+// full, the values stay in memory for this visit and Trouble() says why; a save that fails later (the
+// storage fills up) is retried with the whole set at every following save; an item that is not a
 // readable set is copied aside (`<item>.damaged`) and a fresh set begins.
 class WebSettingsStore : public SettingsStore {
   public:
@@ -20,7 +21,7 @@ class WebSettingsStore : public SettingsStore {
     void SetInt(std::string_view key, int32_t value) override;
     bool HasKey(std::string_view key) const override;
 
-    const StoreTrouble& Trouble() const { return trouble_; }
+    const StoreTrouble& Trouble() const override { return trouble_; }
 
   protected:
     void Begin() override;
@@ -28,10 +29,10 @@ class WebSettingsStore : public SettingsStore {
 
   private:
     void Write();
+    void SaveFailed(const std::string& problem);
 
     std::string item_;
     std::map<std::string, int32_t, std::less<>> values_;
     bool inTransaction_ = false;
-    bool writeFailed_ = false;
     StoreTrouble trouble_;
 };

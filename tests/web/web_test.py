@@ -398,6 +398,61 @@ class WebPageTest(unittest.TestCase):
         self.assertGreater(differing_share(notice, screenshot(plain, "store-fine")), 0.02)
 
 
+    def test_storage_that_fills_up_is_told_and_saves_again(self):
+        driver = self.open("?verbose=1")
+        wait_started(driver)
+        click(driver, TILES[0][0])
+        wait_for(driver, "return Module.page.scene === 'GameClassic'")
+        time.sleep(0.5)
+        credit = stored(driver).get("PCREDIT", 8000)
+        # The storage fills up: every write is refused; the set the game tried to keep is noted.
+        driver.execute_script("""
+            window.realSetItem = Storage.prototype.setItem;
+            Storage.prototype.setItem = function (name, text) {
+                if (name === 'reelhouse.settings') window.refused = JSON.parse(text);
+                throw new DOMException('the quota is used up', 'QuotaExceededError'); };""")
+        click(driver, PLAY)
+        seen = []
+
+        def wait_log(text, timeout=30):
+            end = time.time() + timeout
+            while time.time() < end:
+                seen.extend(e["message"] for e in driver.get_log("browser"))
+                if any(text in m for m in seen):
+                    return
+                time.sleep(0.2)
+            raise AssertionError("no log line with " + repr(text) + " in " + repr(seen))
+
+        wait_log("Store notice shown: Your progress cannot be saved")
+        self.assertTrue(any("QuotaExceededError" in m for m in seen), seen)
+        screenshot(driver, "store-full")
+        wait_for(driver, "return window.refused && window.refused.PCREDIT !== %d" % credit, what="the refused hand")
+        self.assertEqual(stored(driver).get("PCREDIT", 8000), credit)
+        # Room again: the next hand saves the whole set, and the player is told.
+        driver.execute_script("Storage.prototype.setItem = window.realSetItem;")
+        time.sleep(3.0)  # the first hand ends (a win counted up)
+        held = driver.execute_script("return window.refused.PCREDIT")
+        click(driver, PLAY)
+        try:
+            wait_log("Store notice shown: Saving works again", timeout=10)
+        except AssertionError:
+            # Something came up over the table (an ad, the count-up of a win): the next press plays.
+            click(driver, PLAY)
+            wait_log("Store notice shown: Saving works again")
+        screenshot(driver, "store-saves-again")
+        shown = settled_credit(driver)
+        # The second hand plays on from the first one's credit, which only the game held.
+        self.assertGreaterEqual(shown - (held - 5), 0)
+        self.assertLess(shown, held + 1000)
+        before = stored(driver)
+        # What is stored is what the game holds: the reload starts from it.
+        driver.refresh()
+        wait_started(driver)
+        time.sleep(1.0)
+        self.assertEqual(stored(driver), before)
+        self.assertEqual(stored(driver)["PCREDIT"], shown)
+
+
 def main():
     global ARGS
     ap = argparse.ArgumentParser()
