@@ -232,7 +232,9 @@ int32_t SlotMachine::Play() {
     }
     const SlotResult& res = GetResult();
     TakeCredit(price);
-    PayCredit(res.GetSlotPrize());
+    const uint32_t linePrize = res.GetSlotPrize();
+    PayCredit(linePrize);
+    data.creditOutSlot += linePrize;
     if (res.jackpotPrizeId == 0) JackpotUp(price);
     data.hands += 1;
     if (res.slotPrize != 0) {
