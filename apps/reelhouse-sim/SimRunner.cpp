@@ -112,9 +112,8 @@ SimBatch RunThread(const SimOptions& options, int index, int64_t target, const s
     // machine's memory, so the compiler need not reload the machine after every sum.
     SimCell cell;
     std::size_t cellBatch = 0, cellTable = 0;
-    // Adds the hand that has just ended to its cell and to the distribution: what it paid in all and
-    // what its lines and columns paid (the machine's own counters before and after the hand).
-    auto finishHand = [&](int64_t paid, int64_t linePaid) {
+    // Adds the hand that has just ended to its cell and to the distribution.
+    auto finishHand = [&](int64_t paid) {
         const SlotResult& res = machine->GetResult();
         const bool feature = (res.bonusId | res.jackpotPrize | res.senaPrize) != 0;
         const std::size_t b = cursor.Next(), t = player.LastTable();
@@ -124,7 +123,7 @@ SimBatch RunThread(const SimOptions& options, int index, int64_t target, const s
             cellBatch = b;
             cellTable = t;
         }
-        cell.AddHand(paid, linePaid, feature);
+        cell.AddHand(paid, res.GetSlotPrize(), feature);
         batch.distribution.AddHand(paid, SimDistribution::WinningLines(res, lines));
     };
     bool stopping = false;
@@ -138,7 +137,6 @@ SimBatch RunThread(const SimOptions& options, int index, int64_t target, const s
     // calls the machine, so that its hand is inlined into the loop.
     while (!stopping && data.hands < target) {
         const int64_t outAtStart = data.creditOut;
-        const int64_t linesAtStart = data.creditOutSlot;
         if (paired) made.random.Seed(HandSeed(options.seed, start + data.hands));
         do {
             if (!player.Pass()) {
@@ -156,7 +154,7 @@ SimBatch RunThread(const SimOptions& options, int index, int64_t target, const s
             // Read on every pass: one pass can take many redraws, and the read costs next to nothing.
             stopping = stop.load(std::memory_order_relaxed);
         } while (data.state != SlotState::BET && !stopping && data.hands < target);
-        finishHand(data.creditOut - outAtStart, data.creditOutSlot - linesAtStart);
+        finishHand(data.creditOut - outAtStart);
         if (progress && (data.hands & (kCheckEvery - 1)) == 0) {
             progress->fetch_add(data.hands - published, std::memory_order_relaxed);
             published = data.hands;

@@ -22,7 +22,7 @@ struct SlotData {
     std::array<uint32_t, SlotConfig::JACKPOT_COUNT_MAX> jackpot{};
     int64_t creditIn = 0;
     int64_t creditOut = 0;
-    int64_t creditOutSlot = 0;  // paid by the hands' lines and columns (bonus games, jackpots apart)
+    int64_t creditOutSlot = 0;
     int64_t hands = 0;
     int64_t handsWithPrize = 0;
     std::array<uint32_t, SlotConfig::JACKPOT_COUNT_MAX> jackpotCount{};

@@ -232,9 +232,7 @@ int32_t SlotMachine::Play() {
     }
     const SlotResult& res = GetResult();
     TakeCredit(price);
-    const uint32_t linePrize = res.GetSlotPrize();
-    PayCredit(linePrize);
-    data.creditOutSlot += linePrize;
+    PayCredit(res.GetSlotPrize());
     if (res.jackpotPrizeId == 0) JackpotUp(price);
     data.hands += 1;
     if (res.slotPrize != 0) {
