@@ -286,10 +286,10 @@ void GameTableCtrl::PlayHand() {
     Audio().PlayButton(Sound{}, 0.5f);
     slotCtrl->AnimePrizeStop();
     UpdateDisplay();
-    if (forceBonusOption > 0 && !bonusForced_) {
-        bonusForced_ = true;
-        if (!ForcedHand::PrepareBonus(*slot, static_cast<uint32_t>(forceBonusOption)))
-            Log::Write("No hand found that enters bonus " + std::to_string(forceBonusOption));
+    if (forcedHands_ < forceBonusOption.size()) {
+        const int32_t bonusId = forceBonusOption[forcedHands_++];
+        if (!ForcedHand::PrepareBonus(*slot, static_cast<uint32_t>(bonusId)))
+            Log::Write("No hand found that enters bonus " + std::to_string(bonusId));
     }
     if (slot->Play() != 0) {
         slotCtrl->SetIcons(slot->GetData().slot);

@@ -55,9 +55,9 @@ class GameTableCtrl : public Behaviour {
 
     // Tables start with their simulator node active (the --simulator option).
     static inline bool simulatorOption = false;
-    // The first hand at each table enters this bonus game (1..9) when the machine can (0: off); for
-    // reviewing the bonus screens.
-    static inline int32_t forceBonusOption = 0;
+    // The first hands at each table enter these bonus games (1..9) in turn, each when the machine can
+    // (empty: off); for reviewing the bonus screens.
+    static inline std::vector<int32_t> forceBonusOption;
     // Longest stretch of simulator hands per frame, seconds (keeps the screen and the bar responsive).
     static inline double simFrameBudget = 0.012;
 
@@ -274,7 +274,7 @@ class GameTableCtrl : public Behaviour {
     // Autoplay, quick spin and the statistics panel (on a child of this node; none in simulator mode).
     TableComforts* comforts_ = nullptr;
     BonusHandOver handOver_;
-    bool bonusForced_ = false;
+    std::size_t forcedHands_ = 0;  // entries of forceBonusOption used at this table
     TableAdBreaks adBreaks_{*this};
     TableSimulator simulator_{*this};
 };
