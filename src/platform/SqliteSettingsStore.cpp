@@ -90,7 +90,6 @@ bool WriteVersionUnknown(const std::filesystem::path& file) {
            static_cast<unsigned char>(header[18]) > 2;
 }
 
-// `path` with `suffix` added to its name ("settings.sqlite3" + "-wal").
 // Why the system refuses to create `file` (0 when it does not): SQLite's own attempt ends with a
 // read-only retry, so its error says "No such file or directory" where the disk has no room or inodes.
 int CreateError(const std::filesystem::path& file) {
@@ -101,6 +100,7 @@ int CreateError(const std::filesystem::path& file) {
     return 0;
 }
 
+// `path` with `suffix` added to its name ("settings.sqlite3" + "-wal").
 std::filesystem::path Beside(const std::filesystem::path& path, const std::string& suffix) {
     std::filesystem::path out = path;
     out += suffix;
