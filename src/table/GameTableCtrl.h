@@ -17,6 +17,7 @@
 #include "table/BonusHandOver.h"
 #include "table/TableAdBreaks.h"
 #include "table/TableSimulator.h"
+#include "theme/Palette.h"
 
 class AskIntersRewarded;
 class BonusCtrl;
@@ -218,7 +219,7 @@ class GameTableCtrl : public Behaviour {
     // Jackpot displays (display children 5, 6, ...).
     int32_t jackpotDisplays = 1;
     // Colour of a jackpot text the bet can win (a dimmed grey when it cannot).
-    Color jackpotOpenColor{1, 1, 1, 1};
+    Color jackpotOpenColor = palette::tables::jackpotOpen;
     // The paid text starts with the translated "PAID: ".
     bool paidPrefix = true;
     // The prize text counts down during the payment (else it keeps the whole prize).
