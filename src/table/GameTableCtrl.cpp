@@ -121,11 +121,11 @@ void GameTableCtrl::GetObjects() {
         txtJackpotWin = TextOfChild(jackpotWinObj, 0);
     }
     if (simulator && simulator->ChildCount() > 0) {
-        txtSimulator = TextOfChild(&simulator->Child(0), 0);
-        if (simulator->ActiveSelf()) SetText(txtSimulator, "SUMULATOR.");
+        simulator_.txtSimulator = TextOfChild(&simulator->Child(0), 0);
+        if (simulator->ActiveSelf()) SetText(simulator_.txtSimulator, "SUMULATOR.");
     }
     if (interstitialObj) {
-        txtInterstitial = TextOfChild(interstitialObj, 3);
+        adBreaks_.txtInterstitial = TextOfChild(interstitialObj, 3);
         interstitialObj->SetActive(false);
     }
     if (betIconHold) {

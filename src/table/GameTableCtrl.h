@@ -91,8 +91,6 @@ class GameTableCtrl : public Behaviour {
     // Every jackpot's text (display children from 5 on); txtJackpot is the first.
     std::vector<Text*> txtJackpots;
     Text* txtJackpotWin = nullptr;
-    Text* txtSimulator = nullptr;  // the simulator's report
-    bool simRunning = false;       // a simulator run is going on (TableSimulator)
     std::string commaChar = ".";
     bool animating = false;
     bool isHelping = false;
@@ -101,13 +99,11 @@ class GameTableCtrl : public Behaviour {
     std::vector<Node*> helpPages;
     // Bonus screens by BonusIndex of the state that opens them; the classic machine registers none.
     std::array<BonusCtrl*, 10> bonus{};
-    Text* txtInterstitial = nullptr;  // the countdown digit (TableAdBreaks)
     Image* msgHowBetImg01 = nullptr;
     Image* msgHowBetImg02 = nullptr;
     Text* msgHowBetText = nullptr;
     float msgHowBetFade = 1.0f;
-    float interSec = 0.75f;
-    // Seconds per countdown digit after the first countdown of a visit.
+    // Seconds per countdown digit after the first countdown of a visit (TableAdBreaks::interSec the first).
     float interSecAfter = 0.7f;
     int32_t showHowBetCount = 0;
 
