@@ -5,10 +5,14 @@ target_compile_options(reelhouse_options INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion)
 # Hardening as Debian builds do it (fortified libc calls where optimised, stack protector, read-only
 # relocations bound at start), and no build folder path in what is compiled.
+# (WebAssembly has neither a stack protector runtime nor ELF relocations: the web build keeps the rest.)
 target_compile_options(reelhouse_options INTERFACE
-  "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>" -fstack-protector-strong
   "-ffile-prefix-map=${PROJECT_SOURCE_DIR}=." "-ffile-prefix-map=${CMAKE_BINARY_DIR}=.")
-target_link_options(reelhouse_options INTERFACE -Wl,-z,relro,-z,now)
+if(NOT EMSCRIPTEN)
+  target_compile_options(reelhouse_options INTERFACE
+    "$<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-U_FORTIFY_SOURCE;-D_FORTIFY_SOURCE=2>" -fstack-protector-strong)
+  target_link_options(reelhouse_options INTERFACE -Wl,-z,relro,-z,now)
+endif()
 if(REELHOUSE_WERROR)
   target_compile_options(reelhouse_options INTERFACE -Werror)
 endif()

@@ -20,6 +20,12 @@ REELHOUSE_ART_PACKAGES=(
   libcairo2-dev libfreetype-dev fonts-noto-color-emoji fonts-dejavu-core libvorbis-dev
 )
 
+# The web version and its browser tests: the WebAssembly compiler, the tool that unpacks Debian's
+# library sources, and a real browser driven through Selenium.
+REELHOUSE_WEB_PACKAGES=(
+  emscripten dpkg-dev python3 chromium chromium-driver python3-selenium python3-pil
+)
+
 # The fuzz targets: clang's libFuzzer with its sanitizers (tests/fuzz).
 REELHOUSE_FUZZ_PACKAGES=(
   clang-16 libclang-rt-16-dev

@@ -21,7 +21,12 @@
 #include "menu/MenuCtrl.h"
 #include "platform/DataPaths.h"
 #include "platform/Log.h"
+#ifdef __EMSCRIPTEN__
+#include "web/WebPage.h"
+#include "web/WebSettingsStore.h"
+#else
 #include "platform/SqliteSettingsStore.h"
+#endif
 #include "scene/AssetFolder.h"
 #include "scene/SceneManager.h"
 #include "scene/SoundLevels.h"
@@ -40,6 +45,22 @@
 #include "text/Language.h"
 
 namespace fs = std::filesystem;
+
+#ifdef __EMSCRIPTEN__
+// In the browser main hands its thread to the page and its stack is given up: what the game keeps lives
+// for the page's lifetime instead.
+#define REELHOUSE_GAME_LIFETIME static
+using BuildSettingsStore = WebSettingsStore;
+std::string SettingsPlace() {
+    return "reelhouse.settings";  // the item in the browser's storage
+}
+#else
+#define REELHOUSE_GAME_LIFETIME
+using BuildSettingsStore = SqliteSettingsStore;
+fs::path SettingsPlace() {
+    return DataPaths::SettingsFile();
+}
+#endif
 
 namespace {
 // Why a screenshot cannot go to `shot`: its folder is missing or not a folder (empty when it can).
@@ -126,7 +147,7 @@ int main(int argc, char** argv) {
     GameTableCtrl::forceBonusOption = options->forceBonus;
 
     // Wallet and machines are stored here, one transaction per saved hand.
-    SqliteSettingsStore settings(DataPaths::SettingsFile());
+    REELHOUSE_GAME_LIFETIME BuildSettingsStore settings(SettingsPlace());
     DontDestroy::settingsStore = &settings;
     DontDestroy::storeTrouble = settings.Trouble();
     PlayerSettings::store = &settings;
@@ -142,8 +163,8 @@ int main(int argc, char** argv) {
         const AssetFolder folder = AssetFolder::Scan(assets);
         DontDestroy::assetNotice = search.Notice(folder.Sprites().size(), folder.Sounds().size());
     }
-    SoundLevels* levels = nullptr;
-    SdlApp app(GameSettings(*options, levels), assets, started);
+    REELHOUSE_GAME_LIFETIME SoundLevels* levels = nullptr;
+    REELHOUSE_GAME_LIFETIME SdlApp app(GameSettings(*options, levels), assets, started);
     if (!app.Ok()) {
         std::cerr << "reelhouse: cannot open a window (see the log: " << DataPaths::LogFile().string()
                   << ")\n";
@@ -155,7 +176,8 @@ int main(int argc, char** argv) {
     SoundPanelCtrl::Install(app.Manager(), levels);
     // The ads this build serves: our own house ads, on an overlay above every scene. Declared after the
     // window so that it goes before the scene manager it draws into.
-    HouseAds houseAds(app.Manager(), HouseAds::ModeFromName(options->ads).value_or(HouseAds::Mode::House));
+    REELHOUSE_GAME_LIFETIME HouseAds houseAds(
+        app.Manager(), HouseAds::ModeFromName(options->ads).value_or(HouseAds::Mode::House));
     MyAds::sdk = &houseAds;
     std::string scene = options->scene;
     if (scene.empty() && testMachine) {
@@ -167,6 +189,10 @@ int main(int argc, char** argv) {
         std::cerr << "reelhouse: no scene named " << scene << "\n";
         return 2;
     }
+#ifdef __EMSCRIPTEN__
+    WebPage::Install();
+    WebPage::Run(app, scene);
+#endif
     const int code = app.Run(scene);
     MyAds::sdk = nullptr;
     PlayerSettings::store = nullptr;

@@ -71,7 +71,9 @@ bool LineOutcomeTable::Build(const SlotConfig& config) {
 uint8_t LineOutcomeTable::IdOf(const std::vector<Call>& calls, bool error) {
     for (std::size_t id = 1; id < outcomes_.size(); ++id) {
         const Outcome& known = outcomes_[id];
-        if (known.error == error && std::ranges::equal(Calls(known), calls)) return static_cast<uint8_t>(id);
+        const auto have = Calls(known);
+        if (known.error == error && std::equal(have.begin(), have.end(), calls.begin(), calls.end()))
+            return static_cast<uint8_t>(id);
     }
     if (outcomes_.size() == MAX_OUTCOMES) return NOTHING;
     // at most 1 + 1 + 1 + 5 calls

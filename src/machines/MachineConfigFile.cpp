@@ -215,7 +215,8 @@ std::string Range(int64_t low, int64_t high) {
 const Json& ObjectAt(const Json& value, const std::string& path, std::initializer_list<const char*> known,
                      const std::string& what) {
     if (!value.is_object()) Fault(path, value, what);
-    for (const auto& [key, member] : value.items()) {
+    for (const auto& item : value.items()) {
+        const std::string& key = item.key();
         if (std::none_of(known.begin(), known.end(), [&](const char* k) { return key == k; })) {
             std::string names;
             for (const char* k : known)

@@ -320,7 +320,9 @@ class GridWalk {
     void Column(std::size_t r) {
         std::unordered_map<std::u16string, double> next;
         const std::size_t lines = e_.Lines().size();
-        for (const auto& [state, chance] : states_) {
+        for (const auto& entry : states_) {
+            const std::u16string& state = entry.first;
+            const double chance = entry.second;
             e_.Law().ForEachColumn([&](const std::array<uint8_t, 3>& cells, double q) {
                 bool open = !(e_.HasColumns() && cells[0] == cells[1] && cells[1] == cells[2] &&
                               column_(e_.ColumnWin(cells[0])));
@@ -373,7 +375,8 @@ std::vector<ParSheet::Trigger> Triggers(const Enumeration& e) {
     }
     std::vector<ParSheet::Trigger> triggers;
     for (const auto& [key, perHand] : found) {
-        const auto [jackpot, id] = key;
+        const bool jackpot = key.first;
+        const auto id = key.second;
         auto starts = [jackpot, id](const LineWin& w) { return (jackpot ? w.jackpotId : w.bonusId) == id; };
         triggers.push_back({jackpot, id, ChanceOfAny(e, starts, starts), perHand});
     }

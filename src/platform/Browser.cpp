@@ -17,6 +17,13 @@ bool StartsWith(const std::string& text, const char* prefix) {
     return text.rfind(prefix, 0) == 0;
 }
 
+#ifdef __EMSCRIPTEN__
+// A page has no programs to start: the web build sets Browser::opener (a new tab).
+bool SpawnXdgOpen(const std::string& address) {
+    Log::Write("Browser: no opener for " + address);
+    return false;
+}
+#else
 bool SpawnXdgOpen(const std::string& address) {
     std::string program = "xdg-open";
     std::string argument = address;
@@ -37,6 +44,7 @@ bool SpawnXdgOpen(const std::string& address) {
     }).detach();
     return true;
 }
+#endif
 }  // namespace
 
 bool Browser::Open(const std::string& address) {

@@ -1,6 +1,8 @@
 #include "sdl/FontLocator.h"
 
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <array>
 #include <string>
@@ -27,8 +29,12 @@ bool IsFile(const fs::path& p) {
     return !p.empty() && fs::is_regular_file(p, ec);
 }
 
-fs::path AskFontconfig(const char* pattern) {
+fs::path AskFontconfig([[maybe_unused]] const char* pattern) {
     fs::path found;
+#ifdef __EMSCRIPTEN__
+    // A page has no system fonts to ask for: it ships its own in the asset folder.
+    return found;
+#else
     FcConfig* config = FcInitLoadConfigAndFonts();
     if (!config) return found;
     FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(pattern));
@@ -50,6 +56,7 @@ fs::path AskFontconfig(const char* pattern) {
     const std::string ext = found.extension().string();
     if (ext != ".ttf" && ext != ".otf" && ext != ".ttc") found.clear();
     return found;
+#endif
 }
 }  // namespace
 

@@ -163,11 +163,7 @@ SdlApp::SdlApp(Settings settings, const std::filesystem::path& assetDir,
     gamepad_ = std::make_unique<SdlGamepad>();
     sprites_ = std::make_unique<SpriteStore>(*textures_);
     sounds_ = std::make_unique<SoundBank>(*sceneAudio_);
-    const AssetFolder folder = AssetFolder::Scan(assetDir);
-    sprites_->Index(folder);
-    sounds_->Index(folder);
-    Log::Write("Assets: " + assetDir.string() + " (" + std::to_string(folder.Sprites().size()) +
-               " sprites, " + std::to_string(folder.Sounds().size()) + " sounds)");
+    AddAssets(assetDir);
     // A fixed frame length makes counted runs (screenshots, smoke tests) the same every time.
     if (settings_.frames > 0) {
         clock_ = std::make_unique<FakeFrameClock>(1.0f / 60.0f);
@@ -193,6 +189,14 @@ SdlApp::~SdlApp() {
     if (TTF_WasInit()) TTF_Quit();
     IMG_Quit();
     SDL_Quit();
+}
+
+void SdlApp::AddAssets(const std::filesystem::path& dir) {
+    const AssetFolder folder = AssetFolder::Scan(dir);
+    sprites_->Index(folder);
+    sounds_->Index(folder);
+    Log::Write("Assets: " + dir.string() + " (" + std::to_string(folder.Sprites().size()) + " sprites, " +
+               std::to_string(folder.Sounds().size()) + " sounds)");
 }
 
 void SdlApp::UpdateScreenSize() {
@@ -338,6 +342,11 @@ void SdlApp::PollEvents() {
             }
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) SetMinimised(true);
+#ifdef __EMSCRIPTEN__
+                // A page has no minimise: hidden (another tab, the phone's home screen) is the same.
+                if (e.window.event == SDL_WINDOWEVENT_HIDDEN) SetMinimised(true);
+                if (e.window.event == SDL_WINDOWEVENT_SHOWN) SetMinimised(false);
+#endif
                 if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_MAXIMIZED)
                     SetMinimised(false);
                 if (e.window.event == SDL_WINDOWEVENT_MOVED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
@@ -395,6 +404,21 @@ void SdlApp::WaitUntil(std::chrono::steady_clock::time_point until) {
     SDL_WaitEventTimeout(nullptr, static_cast<int>(left.count()));
 }
 
+bool SdlApp::WaitWhileMinimised() {
+#ifdef __EMSCRIPTEN__
+    // The browser runs no frames for a hidden page; the frame after it comes back starts afresh.
+    run_.resumed = true;
+    return false;
+#else
+    while (minimised_ && !closing_) {
+        SDL_WaitEventTimeout(nullptr, 250);
+        PollEvents();
+    }
+    run_.resumed = true;
+    return true;
+#endif
+}
+
 void SdlApp::ReleasePicturesOfOtherScreens(std::vector<int32_t> pictures) {
     // What the screen holds and what it drew stay; the screen left behind (a table with its bonus
     // screens) lets its pictures go, to be made again when it is entered again.
@@ -408,100 +432,110 @@ void SdlApp::ReleasePicturesOfOtherScreens(std::vector<int32_t> pictures) {
 }
 
 int SdlApp::Run(const std::string& firstScene) {
+    Start(firstScene);
+    while (Frame())
+        WaitForNextFrame();
+    return Finish();
+}
+
+void SdlApp::Start(const std::string& firstScene) {
     manager_->LoadScene(firstScene);
-    int exitCode = 0;
-    double cpuAfterFirst = 0;
-    double threadCpuAfterFirst = 0;
-    double sceneCpu = 0;
-    auto wallAfterFirst = std::chrono::steady_clock::now();
+    run_ = RunState{};
+    run_.wallAfterFirst = std::chrono::steady_clock::now();
+    run_.nextFrame = run_.wallAfterFirst;
+}
+
+bool SdlApp::Frame() {
+    const int32_t frame = ++run_.frame;
+    PollEvents();
+    for (const auto& [at, key] : settings_.keys)
+        if (at == frame) manager_->QueueKey(key);
+    if (minimised_ && settings_.frames == 0 && !WaitWhileMinimised()) {
+        --run_.frame;
+        return true;
+    }
+    if (run_.resumed) {
+        run_.resumed = false;
+        clock_->FrameTime();  // the time spent minimised is not game time
+        run_.nextFrame = std::chrono::steady_clock::now();
+    }
+    const double sceneStart = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+    manager_->Tick();
+    manager_->CollectDrawItems(items_);
+    if (frame > 1) run_.sceneCpu += CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - sceneStart;
+    const bool leaving = !run_.preparedScene.empty();
+    if (manager_->CurrentScene() != run_.preparedScene) {
+        run_.preparedScene = manager_->CurrentScene();
+        run_.prepareFrames = 2;  // a load at the end of a frame starts its components in the next one
+        run_.releaseAfterPrepare = leaving;
+    }
+    if (run_.prepareFrames > 0) {
+        // A new screen: every picture it holds, shown now or later (spin strips, help pages), is
+        // made at once, so that nothing is decoded in the middle of an animation.
+        --run_.prepareFrames;
+        std::vector<int32_t> pictures;
+        manager_->CollectTextures(pictures);
+        textures_->Prepare(pictures);
+        if (run_.prepareFrames == 0 && run_.releaseAfterPrepare)
+            ReleasePicturesOfOtherScreens(std::move(pictures));
+    }
+    const bool last =
+        closing_ || manager_->QuitRequested() || (settings_.frames > 0 && frame >= settings_.frames);
+    // A still picture is left on screen as it is. The last frame of a counted run is always painted:
+    // after a present the back buffer holds nothing to take a screenshot of.
+    run_.painted = painted_.Changed(items_) || (last && settings_.frames > 0);
+    if (run_.painted) {
+        ++stats_.paintedFrames;
+        painter_->Draw(items_);
+        if (last && !settings_.screenshot.empty() && !WriteScreenshot(settings_.screenshot))
+            run_.exitCode = 1;
+        if (settings_.frames > 0) {
+            // Unpaced runs wait for each frame to be painted: otherwise a GL driver queues frame
+            // after frame, and memory grows with the frame count.
+            SDL_Rect one{0, 0, 1, 1};
+            Uint32 pixel = 0;
+            SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+        }
+        SDL_RenderPresent(renderer_);
+    }
+    if (frame == 1) {
+        stats_.firstFrameMs =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started_).count();
+        run_.cpuAfterFirst = CpuSeconds();
+        run_.threadCpuAfterFirst = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+        run_.wallAfterFirst = std::chrono::steady_clock::now();
+    }
+    stats_.frames = frame;
+    return !last;
+}
+
+void SdlApp::WaitForNextFrame() {
+    // Interactive runs keep to 60 frames a second. A present with vsync already waited; the loose
+    // 240 Hz cap only stops a driver that claims vsync and never waits (offscreen) from spinning. When
+    // nothing is due for a while (no input, nothing animating, routines waiting on time), the loop
+    // sleeps until then; an event wakes it at once.
+    if (settings_.frames != 0) return;
     const auto framePeriod = std::chrono::microseconds(16667);
     const auto fastPeriod = std::chrono::microseconds(4167);
-    auto nextFrame = std::chrono::steady_clock::now();
-    std::string preparedScene;
-    int32_t prepareFrames = 0;
-    bool releaseAfterPrepare = false;
-    for (int32_t frame = 1;; ++frame) {
-        PollEvents();
-        for (const auto& [at, key] : settings_.keys)
-            if (at == frame) manager_->QueueKey(key);
-        if (minimised_ && settings_.frames == 0) {
-            while (minimised_ && !closing_) {
-                SDL_WaitEventTimeout(nullptr, 250);
-                PollEvents();
-            }
-            clock_->FrameTime();  // the time spent minimised is not game time
-            nextFrame = std::chrono::steady_clock::now();
-        }
-        const double sceneStart = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
-        manager_->Tick();
-        manager_->CollectDrawItems(items_);
-        if (frame > 1) sceneCpu += CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - sceneStart;
-        const bool leaving = !preparedScene.empty();
-        if (manager_->CurrentScene() != preparedScene) {
-            preparedScene = manager_->CurrentScene();
-            prepareFrames = 2;  // a load at the end of a frame starts its components in the next one
-            releaseAfterPrepare = leaving;
-        }
-        if (prepareFrames > 0) {
-            // A new screen: every picture it holds, shown now or later (spin strips, help pages), is
-            // made at once, so that nothing is decoded in the middle of an animation.
-            --prepareFrames;
-            std::vector<int32_t> pictures;
-            manager_->CollectTextures(pictures);
-            textures_->Prepare(pictures);
-            if (prepareFrames == 0 && releaseAfterPrepare) ReleasePicturesOfOtherScreens(std::move(pictures));
-        }
-        const bool last =
-            closing_ || manager_->QuitRequested() || (settings_.frames > 0 && frame >= settings_.frames);
-        // A still picture is left on screen as it is. The last frame of a counted run is always painted:
-        // after a present the back buffer holds nothing to take a screenshot of.
-        const bool paint = painted_.Changed(items_) || (last && settings_.frames > 0);
-        if (paint) {
-            ++stats_.paintedFrames;
-            painter_->Draw(items_);
-            if (last && !settings_.screenshot.empty() && !WriteScreenshot(settings_.screenshot)) exitCode = 1;
-            if (settings_.frames > 0) {
-                // Unpaced runs wait for each frame to be painted: otherwise a GL driver queues frame
-                // after frame, and memory grows with the frame count.
-                SDL_Rect one{0, 0, 1, 1};
-                Uint32 pixel = 0;
-                SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
-            }
-            SDL_RenderPresent(renderer_);
-        }
-        if (frame == 1) {
-            stats_.firstFrameMs =
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started_)
-                    .count();
-            cpuAfterFirst = CpuSeconds();
-            threadCpuAfterFirst = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
-            wallAfterFirst = std::chrono::steady_clock::now();
-        }
-        stats_.frames = frame;
-        if (last) break;
-        // Interactive runs keep to 60 frames a second. A present with vsync already waited; the loose
-        // 240 Hz cap only stops a driver that claims vsync and never waits (offscreen) from spinning. When
-        // nothing is due for a while (no input, nothing animating, routines waiting on time), the loop
-        // sleeps until then; an event wakes it at once.
-        if (settings_.frames == 0) {
-            const auto now = std::chrono::steady_clock::now();
-            nextFrame += paint && vsync_ ? fastPeriod : framePeriod;
-            if (nextFrame < now) nextFrame = now;
-            const auto idle = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                std::chrono::duration<double>(manager_->NextFrameIn()));
-            const auto until = std::max(nextFrame, now + idle);
-            WaitUntil(until);
-            nextFrame = std::max(nextFrame, std::min(until, std::chrono::steady_clock::now()));
-        }
-    }
+    const auto now = std::chrono::steady_clock::now();
+    run_.nextFrame += run_.painted && vsync_ ? fastPeriod : framePeriod;
+    if (run_.nextFrame < now) run_.nextFrame = now;
+    const auto idle = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+        std::chrono::duration<double>(manager_->NextFrameIn()));
+    const auto until = std::max(run_.nextFrame, now + idle);
+    WaitUntil(until);
+    run_.nextFrame = std::max(run_.nextFrame, std::min(until, std::chrono::steady_clock::now()));
+}
+
+int SdlApp::Finish() {
     if (stats_.frames > 1) {
         const double n = stats_.frames - 1;
-        stats_.cpuMsPerFrame = (CpuSeconds() - cpuAfterFirst) * 1000.0 / n;
-        stats_.sceneCpuMsPerFrame = sceneCpu * 1000.0 / n;
+        stats_.cpuMsPerFrame = (CpuSeconds() - run_.cpuAfterFirst) * 1000.0 / n;
+        stats_.sceneCpuMsPerFrame = run_.sceneCpu * 1000.0 / n;
         stats_.mainThreadCpuMsPerFrame =
-            (CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - threadCpuAfterFirst) * 1000.0 / n;
+            (CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - run_.threadCpuAfterFirst) * 1000.0 / n;
         stats_.wallMsPerFrame =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - wallAfterFirst)
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - run_.wallAfterFirst)
                 .count() /
             n;
     }
@@ -517,5 +551,5 @@ int SdlApp::Run(const std::string& firstScene) {
         static_cast<double>(stats_.peakResidentKb) / 1024.0, textures_->LiveCount(), textures_->KnownCount(),
         static_cast<double>(textures_->LiveBytes()) / (1024.0 * 1024.0));
     Log::Write(line);
-    return exitCode;
+    return run_.exitCode;
 }

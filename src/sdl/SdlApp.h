@@ -88,6 +88,13 @@ class SdlApp {
     // Loads `firstScene` and runs frames until the window closes, a scene asks to quit or the --frames
     // count is reached (then the screenshot is written). Returns the process exit code.
     int Run(const std::string& firstScene);
+    // Run in steps, for a host that drives the frames itself (the browser): Start, then Frame until it
+    // answers false, then Finish (its exit code).
+    void Start(const std::string& firstScene);
+    bool Frame();
+    int Finish();
+    // Indexes one more asset folder (one that arrived after the start), beside the first.
+    void AddAssets(const std::filesystem::path& dir);
     const Stats& LastStats() const { return stats_; }
 
   private:
@@ -108,6 +115,27 @@ class SdlApp {
     void ReleasePicturesOfOtherScreens(std::vector<int32_t> pictures);
     // Waits until `until` or the next event, whichever comes first.
     void WaitUntil(std::chrono::steady_clock::time_point until);
+    // Paces an interactive run between frames (60 a second, sleeping while nothing is due).
+    void WaitForNextFrame();
+    // Blocks until the window comes back and answers true; where the host drives the frames, it
+    // answers false at once (this frame is skipped).
+    bool WaitWhileMinimised();
+
+    // Where a run is between frames.
+    struct RunState {
+        int32_t frame = 0;
+        int exitCode = 0;
+        double cpuAfterFirst = 0;
+        double threadCpuAfterFirst = 0;
+        double sceneCpu = 0;
+        std::chrono::steady_clock::time_point wallAfterFirst;
+        std::chrono::steady_clock::time_point nextFrame;
+        std::string preparedScene;
+        int32_t prepareFrames = 0;
+        bool releaseAfterPrepare = false;  // a screen was left: its pictures go once the new one is made
+        bool painted = false;
+        bool resumed = false;  // back from minimised: the clock skips the time away
+    };
 
     Settings settings_;
     std::chrono::steady_clock::time_point started_;
@@ -135,4 +163,5 @@ class SdlApp {
     std::unique_ptr<SceneManager> manager_;
     std::vector<DrawItem> items_;
     Stats stats_;
+    RunState run_;
 };

@@ -1,10 +1,12 @@
 # Fails when a src/ folder includes a folder that is not below it in the layers (cmake -P, with
 # -DSRC=<repo>/src): layer_lines lists them top down, folders sharing an entry ("bar,reels") do not
-# include each other. A backend (sdl, web) knows only the scene layer and the platform.
+# include each other. A backend (sdl, web) knows only the scene layer and the platform; the web one
+# runs the SDL one in the page, so it may also use sdl/.
 cmake_minimum_required(VERSION 3.25)
 
 set(BACKENDS sdl web)
 set(BACKEND_MAY scene platform)
+set(BACKEND_MAY_web sdl)
 
 set(level 100)
 set(layer_lines "table" "bonus" "menu" "shell" "ads" "comfort" "bar,reels" "text,theme" "scene" "machines" "engine" "platform")
@@ -33,7 +35,7 @@ foreach(folder IN LISTS folders)
       endif()
       file(RELATIVE_PATH shown "${SRC}" "${file}")
       if(folder IN_LIST BACKENDS)
-        if(NOT used IN_LIST BACKEND_MAY)
+        if(NOT used IN_LIST BACKEND_MAY AND NOT used IN_LIST BACKEND_MAY_${folder})
           list(APPEND failures "${shown}: a backend includes ${used}/")
         endif()
       elseif(NOT folder IN_LIST known)

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+class SdlApp;
+
+// The game's place in a web page: the browser drives the frames, opens pages in new tabs and hands
+// over the second asset package when it has arrived.
+namespace WebPage {
+// MORE GAMES / FACEBOOK and the house ads' links open in a new tab.
+void Install();
+// Hands the frames of `app` to the browser (one per animation frame) from `firstScene` on. Does not
+// return: main's stack is given up, so everything `app` uses must outlive it.
+[[noreturn]] void Run(SdlApp& app, const std::string& firstScene);
+}  // namespace WebPage

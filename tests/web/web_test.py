@@ -1,0 +1,416 @@
+#!/usr/bin/python3
+"""The web build in a real browser: headless Chromium driven through Selenium against the built page,
+served on a free local port. Usage: web_test.py --page build/web/page --desktop <native reelhouse>"""
+import argparse
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import unittest
+
+from PIL import Image, ImageChops
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "web"))
+import serve  # noqa: E402  the page's own small server
+
+ARGS = None
+WORK_W, WORK_H = 1920, 1080
+# Menu tiles, the tables' PLAY button and the speaker, in work-area units (1920 x 1080, y down).
+TILES = [((270, 512), "GameClassic"), ((730, 512), "GameEX"), ((1190, 512), "GameSinuca"), ((1650, 512), "GameTurfe")]
+PLAY = (1609, 959)
+SPEAKER = (1880, 940)
+MORE_GAMES, FACEBOOK = (380, 892), (1540, 892)
+BUTTON_ROW = (0, 800, 1920, 980)  # the menu's row of captioned buttons
+SHOTS = os.environ.get("REELHOUSE_WEB_SHOTS", "")  # a folder to keep the screenshots in, when set
+
+
+class Server:
+    """The page folder on a free port of 127.0.0.1 (a thread of this process)."""
+
+    def __init__(self, folder):
+        self.httpd = serve.make_server(folder)
+        self.url = "http://127.0.0.1:%d/" % self.httpd.server_address[1]
+        self.thread = threading.Thread(target=self.httpd.serve_forever, daemon=True)
+        self.thread.start()
+
+    def stop(self):
+        self.httpd.shutdown()
+        self.httpd.server_close()
+
+
+def browser(profile, width=1280, height=720, mobile=False, languages=None):
+    options = webdriver.ChromeOptions()
+    if languages:
+        options.add_experimental_option("prefs", {"intl.accept_languages": languages})
+    for flag in ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
+                 "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                 # WebGL on the software rasteriser, asked for rather than fallen back to
+                 "--enable-unsafe-swiftshader", "--autoplay-policy=user-gesture-required",
+                 "--user-data-dir=" + profile, "--window-size=%d,%d" % (width, height)]:
+        options.add_argument(flag)
+    if os.geteuid() == 0:
+        options.add_argument("--no-sandbox")
+    options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+    driver = webdriver.Chrome(service=Service(shutil.which("chromedriver") or "/usr/bin/chromedriver"),
+                              options=options)
+    driver.execute_cdp_cmd("Emulation.setDeviceMetricsOverride", {
+        "width": width, "height": height, "deviceScaleFactor": 2 if mobile else 1, "mobile": mobile})
+    if mobile:
+        driver.execute_cdp_cmd("Emulation.setTouchEmulationEnabled", {"enabled": True, "maxTouchPoints": 5})
+    return driver
+
+
+def wait_for(driver, script, timeout=30, what=None):
+    end = time.time() + timeout
+    while time.time() < end:
+        value = driver.execute_script(script)
+        if value:
+            return value
+        time.sleep(0.1)
+    raise AssertionError("timed out waiting for " + (what or script))
+
+
+def page(driver, key):
+    return driver.execute_script("return window.Module && Module.page ? Module.page[%s] : undefined" % json.dumps(key))
+
+
+def wait_started(driver, tables=True):
+    wait_for(driver, "return window.Module && Module.page && Module.page.firstFrameAt", what="the first frame")
+    if tables:
+        wait_for(driver, "return Module.page.tablesReady", what="the tables' package")
+
+
+def stored(driver):
+    text = driver.execute_script("return localStorage.getItem('reelhouse.settings')")
+    return json.loads(text) if text else {}
+
+
+def settled_credit(driver, quiet=2.0, timeout=30):
+    """The stored credit once it has stopped changing for `quiet` seconds (a win is counted up)."""
+    last, since, end = None, time.time(), time.time() + timeout
+    while time.time() < end:
+        now = stored(driver).get("PCREDIT")
+        if now != last:
+            last, since = now, time.time()
+        elif time.time() - since >= quiet:
+            return now
+        time.sleep(0.2)
+    raise AssertionError("the credit never settled")
+
+
+def to_css(driver, work):
+    """A work-area point -> CSS pixels of the page (the letterbox of the canvas)."""
+    w, h = driver.execute_script("return [innerWidth, innerHeight]")
+    scale = min(w / WORK_W, h / WORK_H)
+    return (w - WORK_W * scale) / 2 + work[0] * scale, (h - WORK_H * scale) / 2 + work[1] * scale
+
+
+def click(driver, work):
+    x, y = to_css(driver, work)
+    # As a mouse does: it comes to the point, then presses (the game reads where the pointer is).
+    driver.execute_cdp_cmd("Input.dispatchMouseEvent", {"type": "mouseMoved", "x": x, "y": y})
+    for kind in ("mousePressed", "mouseReleased"):
+        driver.execute_cdp_cmd("Input.dispatchMouseEvent",
+                               {"type": kind, "x": x, "y": y, "button": "left", "clickCount": 1})
+        time.sleep(0.05)
+
+
+def tap(driver, work):
+    x, y = to_css(driver, work)
+    driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchStart", "touchPoints": [{"x": x, "y": y}]})
+    time.sleep(0.08)
+    driver.execute_cdp_cmd("Input.dispatchTouchEvent", {"type": "touchEnd", "touchPoints": []})
+
+
+def screenshot(driver, name):
+    path = os.path.join(ARGS.tmp, name + ".png")
+    driver.save_screenshot(path)
+    if SHOTS:
+        os.makedirs(SHOTS, exist_ok=True)
+        shutil.copy(path, SHOTS)
+    return path
+
+
+def differing_share(a_path, b_path, level=48, work_box=None):
+    """Share of pixels whose colour differs by more than `level` in some channel (within `work_box`,
+    work-area units, of two landscape 16:9 pictures)."""
+    a = Image.open(a_path).convert("RGB")
+    b = Image.open(b_path).convert("RGB").resize(a.size)
+    if work_box:
+        box = tuple(round(v * a.size[0] / WORK_W) for v in work_box)
+        a, b = a.crop(box), b.crop(box)
+    diff = ImageChops.difference(a, b).convert("L").point(lambda v: 255 if v > level else 0)
+    return diff.histogram()[255] / (a.size[0] * a.size[1])
+
+
+def desktop_screenshot(name, args):
+    path = os.path.join(ARGS.tmp, name + "-desktop.png")
+    env = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy", ASAN_OPTIONS="detect_leaks=0")
+    data = tempfile.mkdtemp(dir=ARGS.tmp)
+    subprocess.run([ARGS.desktop, "--data-dir", data, "--size", "1280x720", "--screenshot", path] + args,
+                   env=env, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=300)
+    if SHOTS:
+        shutil.copy(path, SHOTS)
+    return path
+
+
+def console_errors(driver):
+    return [e["message"] for e in driver.get_log("browser") if e["level"] == "SEVERE"]
+
+
+class WebPageTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.server = Server(ARGS.page)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.server.stop()
+
+    def setUp(self):
+        self.drivers = []
+
+    def tearDown(self):
+        for driver in self.drivers:
+            driver.quit()
+
+    def open(self, query="", before_page=None, profile=None, **kwargs):
+        """A browser on the page (a fresh profile unless given); `before_page` is a script that runs
+        before the page's own."""
+        driver = browser(profile or tempfile.mkdtemp(dir=ARGS.tmp), **kwargs)
+        self.drivers.append(driver)
+        if before_page:
+            driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": before_page})
+        driver.get(self.server.url + query)
+        return driver
+
+    def assertNoConsoleErrors(self, driver):
+        self.assertEqual(console_errors(driver), [])
+
+    def test_menu_matches_the_desktop_and_loads_in_steps(self):
+        driver = self.open()
+        wait_started(driver)
+        time.sleep(1.5)
+        web = screenshot(driver, "menu-web")
+        desktop = desktop_screenshot("menu", ["--scene", "MainMenu", "--frames", "90"])
+        share = differing_share(web, desktop)
+        self.assertLess(share, 0.03, "the web menu differs from the desktop's in %.1f%% of its pixels" % (share * 100))
+        figures = driver.execute_script("""
+            const first = Module.page.firstFrameAt;
+            const entries = [performance.getEntriesByType('navigation')[0], ...performance.getEntriesByType('resource')];
+            const bytes = (list) => list.reduce((sum, e) => sum + (e.encodedBodySize || 0), 0);  // as sent (compressed)
+            return {first, before: bytes(entries.filter((e) => e.responseEnd <= first)), total: bytes(entries),
+                    memory: Module.HEAP8.length};""")
+        print("\nweb figures: first menu frame %.0f ms, %.2f MB before it, %.2f MB in all, wasm memory %.0f MB"
+              % (figures["first"], figures["before"] / 1e6, figures["total"] / 1e6, figures["memory"] / 2**20))
+        self.assertLessEqual(figures["before"], 8e6)
+        self.assertLessEqual(figures["total"], 25e6)
+        self.assertNoConsoleErrors(driver)
+
+    def test_each_tile_opens_its_table(self):
+        driver = self.open()
+        for at, scene in TILES:
+            with self.subTest(scene=scene):
+                driver.get(self.server.url)
+                wait_started(driver)
+                self.assertEqual(page(driver, "scene"), "MainMenu")
+                click(driver, at)
+                wait_for(driver, "return Module.page.scene === %s" % json.dumps(scene), what=scene)
+                time.sleep(1.0)
+                screenshot(driver, "table-" + scene)
+        print("\nweb figures: wasm memory after every table %.0f MB" % (driver.execute_script("return Module.HEAP8.length") / 2**20))
+        self.assertNoConsoleErrors(driver)
+
+    def test_more_games_and_facebook_open_new_tabs(self):
+        # The tabs are counted, not opened: the test stays off the network.
+        driver = self.open(before_page="window.opened = [];"
+                                       "window.open = (url, target) => { window.opened.push([url, target]); return null; };")
+        wait_started(driver)
+        for at in (MORE_GAMES, FACEBOOK):
+            click(driver, at)
+            time.sleep(0.5)
+        opened = wait_for(driver, "return window.opened.length >= 2 && window.opened", what="two new tabs")
+        self.assertEqual([target for _, target in opened], ["_blank", "_blank"])
+        self.assertTrue(all(url.startswith("https://") for url, _ in opened), opened)
+        self.assertNotEqual(opened[0][0], opened[1][0])
+
+    def test_language_follows_the_browser_and_the_url(self):
+        shots = {}
+        for name, languages, query in (("en", "en-US,en", ""), ("es", "fr-FR,es-ES,es", ""), ("pt", "fr-FR,es-ES,es", "?lang=pt")):
+            driver = self.open(query, languages=languages)
+            wait_started(driver, tables=False)
+            time.sleep(1.0)
+            shots[name] = screenshot(driver, "menu-" + name)
+        # MORE GAMES / MÁS JUEGOS / MAIS JOGOS: the captions differ, language by language.
+        for a, b in (("en", "es"), ("es", "pt"), ("en", "pt")):
+            self.assertGreater(differing_share(shots[a], shots[b], work_box=BUTTON_ROW), 0.01, a + " = " + b)
+
+    def test_play_pays_the_engine_result_and_reload_and_restart_keep_the_credit(self):
+        profile = tempfile.mkdtemp(dir=ARGS.tmp)
+        driver = self.open("?scene=GameClassic", profile=profile)
+        wait_started(driver)
+        time.sleep(0.5)
+        credit = stored(driver).get("PCREDIT", 8000)
+        total_bet = 5  # the table's first bet: 1 on each of 5 lines
+        click(driver, PLAY)
+        after = wait_for(driver, "const s = JSON.parse(localStorage.getItem('reelhouse.settings') || '{}');"
+                                 "return s.PCREDIT !== undefined && s.PCREDIT !== %d ? s.PCREDIT : 0" % credit,
+                         what="the hand's credit")
+        win = after - (credit - total_bet)
+        self.assertGreaterEqual(win, 0, "the hand took more than its bet")
+        frames = page(driver, "frameMs")
+        spin = sorted(frames[-120:])
+        print("\nweb figures: main thread per frame while the reels spin: median %.2f ms, 95th %.2f ms"
+              % (spin[len(spin) // 2], spin[int(len(spin) * 0.95)]))
+        settled = settled_credit(driver)  # the hand ends (a win counted up), then the page goes away
+        driver.refresh()
+        wait_started(driver)
+        time.sleep(1.0)
+        self.assertEqual(stored(driver)["PCREDIT"], settled)
+        # The reloaded table plays on from the kept credit, not from a fresh wallet.
+        changed = "const s = JSON.parse(localStorage.getItem('reelhouse.settings'));" \
+                  "return s.PCREDIT !== %d ? s.PCREDIT : 0" % settled
+        click(driver, PLAY)
+        try:
+            again = wait_for(driver, changed, timeout=10, what="the second hand")
+        except AssertionError:
+            # Something came up over the table with the new visit (an ad): the next press plays.
+            screenshot(driver, "second-hand-waiting")
+            click(driver, PLAY)
+            again = wait_for(driver, changed, timeout=20, what="the second hand")
+        self.assertGreaterEqual(again - (settled - total_bet), 0)
+        self.assertLess(again, settled + 1000)
+        self.assertNoConsoleErrors(driver)
+        # The browser closes and starts again on the same profile: the wallet is still there.
+        kept = settled_credit(driver)
+        driver.quit()
+        self.drivers.remove(driver)
+        driver = self.open(profile=profile)
+        wait_started(driver, tables=False)
+        self.assertEqual(stored(driver)["PCREDIT"], kept)
+
+    def test_forced_bonus_opens_its_screen(self):
+        driver = self.open("?scene=GameTurfe&force-bonus=8&verbose=1")
+        wait_started(driver)
+        time.sleep(0.5)
+        # The keyboard as on the desktop: Space plays the hand.
+        for kind in ("keyDown", "keyUp"):
+            driver.execute_cdp_cmd("Input.dispatchKeyEvent", {"type": kind, "key": " ", "code": "Space",
+                                                              "windowsVirtualKeyCode": 32, "text": " " if kind == "keyDown" else ""})
+        end = time.time() + 30
+        while time.time() < end and not any("bonus state BONUS8" in e["message"] for e in driver.get_log("browser")):
+            time.sleep(0.2)
+        self.assertLess(time.time(), end, "no bonus screen")
+        time.sleep(3)
+        web = screenshot(driver, "bonus-web")
+        desktop = desktop_screenshot("bonus", ["--scene", "GameTurfe", "--force-bonus", "8", "--keys", "60:space",
+                                               "--frames", "900"])
+        share = differing_share(web, desktop)
+        self.assertLess(share, 0.05, "the web bonus screen differs from the desktop's in %.1f%%" % (share * 100))
+
+    def test_phone_viewports_fit_and_take_single_taps(self):
+        for width, height in ((915, 412), (412, 915)):
+            with self.subTest(viewport="%dx%d" % (width, height)):
+                driver = self.open(width=width, height=height, mobile=True)
+                wait_started(driver)
+                fit = driver.execute_script("""const c = document.getElementById('canvas');
+                    return [c.clientWidth, c.clientHeight, innerWidth, innerHeight, c.width, c.height, devicePixelRatio];""")
+                self.assertEqual(fit[0:2], fit[2:4], "the canvas does not fill the screen")
+                self.assertEqual(fit[4:6], [round(fit[0] * fit[6]), round(fit[1] * fit[6])], "the canvas is not at screen resolution")
+                muted = stored(driver).get("OPTMUTE", 0)
+                tap(driver, SPEAKER)
+                wait_for(driver, "const s = JSON.parse(localStorage.getItem('reelhouse.settings') || '{}');"
+                                 "return s.OPTMUTE !== undefined && s.OPTMUTE !== %d" % muted, what="mute")
+                time.sleep(1.0)  # a second (synthetic) press would have toggled it back by now
+                self.assertNotEqual(stored(driver)["OPTMUTE"], muted, "one tap pressed twice")
+                screenshot(driver, "phone-%dx%d" % (width, height))
+                tap(driver, TILES[0][0])
+                wait_for(driver, "return Module.page.scene === 'GameClassic'", what="the table by touch")
+                self.assertNoConsoleErrors(driver)
+
+    def test_app_open_ad_on_return_to_the_page(self):
+        driver = self.open("?verbose=1")
+        wait_started(driver)
+        time.sleep(11)  # the app-open ad keeps its distance from the start
+        game = driver.current_window_handle
+        driver.get_log("browser")  # what the start logged
+        driver.switch_to.new_window("tab")  # the game's page is hidden (not merely unfocused) ...
+        time.sleep(1.5)
+        driver.close()
+        driver.switch_to.window(game)  # ... and visible again
+        end = time.time() + 15
+        logs = []
+        while time.time() < end and not any("Displayed app open ad" in m for m in logs):
+            logs += [e["message"] for e in driver.get_log("browser")]
+            time.sleep(0.2)
+        self.assertTrue(any("Minimised: paused" in m for m in logs), "the hidden page was not paused")
+        self.assertTrue(any("Displayed app open ad" in m for m in logs), "no app-open ad on return")
+        screenshot(driver, "app-open")
+
+    def test_second_visit_plays_offline(self):
+        driver = self.open()
+        wait_started(driver)
+        driver.execute_script("navigator.serviceWorker.ready.then((r) => { window.offlineCopy = r; });")
+        wait_for(driver, "return window.offlineCopy && offlineCopy.active && offlineCopy.active.state === 'activated'",
+                 timeout=60, what="the offline copy")
+        self.server.stop()
+        try:
+            driver.refresh()
+            wait_started(driver)
+            self.assertEqual(page(driver, "scene"), "MainMenu")
+            time.sleep(1.0)
+            screenshot(driver, "offline")
+        finally:
+            type(self).server = Server(ARGS.page)
+
+    def test_damaged_settings_are_set_aside(self):
+        driver = self.open(before_page="localStorage.setItem('reelhouse.settings', '{\"PCREDIT\": 12');")
+        wait_started(driver)
+        self.assertEqual(driver.execute_script("return localStorage.getItem('reelhouse.settings.damaged')"),
+                         '{"PCREDIT": 12')
+        self.assertIsNone(driver.execute_script("return localStorage.getItem('reelhouse.settings')"))
+        # The game goes on with a fresh wallet, and keeps what is played.
+        click(driver, TILES[0][0])
+        wait_for(driver, "return Module.page.scene === 'GameClassic'")
+        time.sleep(0.5)
+        click(driver, PLAY)
+        wait_for(driver, "const s = JSON.parse(localStorage.getItem('reelhouse.settings') || '{}');"
+                         "return s.PCREDIT !== undefined && s.PCREDIT < 8000 + 1000", what="a fresh, saved wallet")
+
+    def test_refused_storage_shows_the_store_notice(self):
+        driver = self.open("?verbose=1", before_page="Object.defineProperty(window, 'localStorage', "
+                                                      "{get() { throw new DOMException('denied', 'SecurityError'); }});")
+        wait_started(driver)
+        time.sleep(1.0)
+        logs = [e["message"] for e in driver.get_log("browser")]
+        self.assertTrue(any("refuses its storage" in m for m in logs), "no word of the refused storage")
+        notice = screenshot(driver, "store-refused")
+        plain = self.open()
+        wait_started(plain)
+        time.sleep(1.0)
+        # The notice covers the top of the menu: the two pictures differ there.
+        self.assertGreater(differing_share(notice, screenshot(plain, "store-fine")), 0.02)
+
+
+def main():
+    global ARGS
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--page", required=True)
+    ap.add_argument("--desktop", required=True)
+    ARGS, rest = ap.parse_known_args()
+    ARGS.tmp = tempfile.mkdtemp(prefix="reelhouse-web-")
+    try:
+        result = unittest.main(argv=[sys.argv[0]] + rest, exit=False, verbosity=2).result
+    finally:
+        shutil.rmtree(ARGS.tmp, ignore_errors=True)
+    return 0 if result.wasSuccessful() else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
