@@ -17,6 +17,7 @@
 #include "table/BonusHandOver.h"
 #include "table/TableAdBreaks.h"
 #include "table/TableSimulator.h"
+#include "theme/Palette.h"
 
 class AskIntersRewarded;
 class BonusCtrl;
@@ -90,8 +91,6 @@ class GameTableCtrl : public Behaviour {
     // Every jackpot's text (display children from 5 on); txtJackpot is the first.
     std::vector<Text*> txtJackpots;
     Text* txtJackpotWin = nullptr;
-    Text* txtSimulator = nullptr;  // the simulator's report
-    bool simRunning = false;       // a simulator run is going on (TableSimulator)
     std::string commaChar = ".";
     bool animating = false;
     bool isHelping = false;
@@ -100,13 +99,11 @@ class GameTableCtrl : public Behaviour {
     std::vector<Node*> helpPages;
     // Bonus screens by BonusIndex of the state that opens them; the classic machine registers none.
     std::array<BonusCtrl*, 10> bonus{};
-    Text* txtInterstitial = nullptr;  // the countdown digit (TableAdBreaks)
     Image* msgHowBetImg01 = nullptr;
     Image* msgHowBetImg02 = nullptr;
     Text* msgHowBetText = nullptr;
     float msgHowBetFade = 1.0f;
-    float interSec = 0.75f;
-    // Seconds per countdown digit after the first countdown of a visit.
+    // Seconds per countdown digit after the first countdown of a visit (TableAdBreaks::interSec the first).
     float interSecAfter = 0.7f;
     int32_t showHowBetCount = 0;
 
@@ -218,7 +215,7 @@ class GameTableCtrl : public Behaviour {
     // Jackpot displays (display children 5, 6, ...).
     int32_t jackpotDisplays = 1;
     // Colour of a jackpot text the bet can win (a dimmed grey when it cannot).
-    Color jackpotOpenColor{1, 1, 1, 1};
+    Color jackpotOpenColor = palette::tables::jackpotOpen;
     // The paid text starts with the translated "PAID: ".
     bool paidPrefix = true;
     // The prize text counts down during the payment (else it keeps the whole prize).
