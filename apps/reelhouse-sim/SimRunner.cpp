@@ -16,7 +16,8 @@
 namespace {
 
 constexpr int64_t kReportEvery = 100000;
-constexpr int64_t kCheckEvery = 4096;
+constexpr int64_t kCheckEvery = 4096;  // a power of two
+static_assert((kCheckEvery & (kCheckEvery - 1)) == 0);
 
 // Seeds the generator of hand `index` of a paired run.
 uint64_t HandSeed(uint64_t seed, int64_t index) {
@@ -114,7 +115,7 @@ SimBatch RunThread(const SimOptions& options, int index, int64_t target, const s
     // Adds the hand that has just ended to its cell and to the distribution.
     auto finishHand = [&](int64_t paid) {
         const SlotResult& res = machine->GetResult();
-        const bool feature = res.bonusId != 0 || res.jackpotPrize != 0 || res.senaPrize != 0;
+        const bool feature = (res.bonusId | res.jackpotPrize | res.senaPrize) != 0;
         const std::size_t b = cursor.Next(), t = player.LastTable();
         if (b != cellBatch || t != cellTable) {
             batch.cells.cells[cellBatch][cellTable].Add(cell);
@@ -125,39 +126,37 @@ SimBatch RunThread(const SimOptions& options, int index, int64_t target, const s
         cell.AddHand(paid, res.GetSlotPrize(), feature);
         batch.distribution.AddHand(paid, SimDistribution::WinningLines(res, lines));
     };
-    bool open = false;
     bool stopping = false;
-    int64_t outAtStart = 0;
     int64_t lastHand = 0;
     int64_t published = 0;
-    // One place where a hand ends, so that its statistics are inlined into the loop. The last hand
-    // ends with the run (its target, a stop or a failure): what it paid before then (an unfinished
-    // bonus game stays unplayed, as in the tables' simulator).
-    for (int64_t pass = 1;; ++pass) {
-        const bool ending = stopping || data.hands >= target;
-        if (data.state == SlotState::BET || ending) {
-            if (open) finishHand(data.creditOut - outAtStart);
-            if (ending) break;
-            outAtStart = data.creditOut;
-            open = true;
-            if (options.paired) made.random.Seed(HandSeed(options.seed, start + data.hands));
-        }
-        if (!player.Pass()) {
-            batch.failure = player.Failure();
-            stopping = true;
-            continue;
-        }
-        if (reporting && data.hands != lastHand) {
-            lastHand = data.hands;
-            if (lastHand % kReportEvery == 0) {
-                report.SimPrintLine(SimTotals::From(data));
-                options.onReport(report);
+    // Read once: the loop's locals stay in registers, the options' fields would be loaded every hand.
+    const bool paired = options.paired;
+    // One hand per round: its first pass plays it, the next ones its bonus game until the machine is
+    // back at its bet. The last hand ends with the run (its target, a stop or a failure): what it paid
+    // before then (an unfinished bonus game stays unplayed, as in the tables' simulator). One place
+    // calls the machine, so that its hand is inlined into the loop.
+    while (!stopping && data.hands < target) {
+        const int64_t outAtStart = data.creditOut;
+        if (paired) made.random.Seed(HandSeed(options.seed, start + data.hands));
+        do {
+            if (!player.Pass()) {
+                batch.failure = player.Failure();
+                stopping = true;
+                break;
             }
-        }
-        // Read on every pass: one pass can take many redraws, and the read costs next to nothing.
-        stopping = stop.load(std::memory_order_relaxed);
-        if (pass % kCheckEvery == 0) {
-            if (progress) progress->fetch_add(data.hands - published, std::memory_order_relaxed);
+            if (reporting && data.hands != lastHand) {
+                lastHand = data.hands;
+                if (lastHand % kReportEvery == 0) {
+                    report.SimPrintLine(SimTotals::From(data));
+                    options.onReport(report);
+                }
+            }
+            // Read on every pass: one pass can take many redraws, and the read costs next to nothing.
+            stopping = stop.load(std::memory_order_relaxed);
+        } while (data.state != SlotState::BET && !stopping && data.hands < target);
+        finishHand(data.creditOut - outAtStart);
+        if (progress && (data.hands & (kCheckEvery - 1)) == 0) {
+            progress->fetch_add(data.hands - published, std::memory_order_relaxed);
             published = data.hands;
         }
     }

@@ -7,6 +7,7 @@
 
 #include "scene/Color.h"
 #include "scene/Component.h"
+#include "theme/Palette.h"
 
 class Button;
 class Text;
@@ -26,7 +27,7 @@ class ButtonsCtrl : public Component {
     static constexpr int32_t EXIT_ID = 9999;
     static constexpr float DIMMED_ALPHA = 0.4f;
     // The tint of a dimmed button's picture.
-    static constexpr Color DIMMED_FACE{0.45f, 0.45f, 0.45f, 1.0f};
+    static constexpr Color DIMMED_FACE = palette::bar::dimmedFace;
 
     // Binds buttons and labels; called by the table at start-up.
     void Init();

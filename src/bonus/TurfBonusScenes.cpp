@@ -95,7 +95,7 @@ void TurfBonusScenes::Build(BonusG04B08& race, Node& screen, SceneManager& manag
     for (int32_t i = 0; i < 5; ++i) {
         Text& label = BonusSceneKit::Label(labels, "horse" + std::to_string(i), {kLabelX, LaneY(i) + 30.0f},
                                            {200.0f, 44.0f}, "", 28.0f);
-        label.color = i == 2 ? Color{0.1f, 0.1f, 0.1f, 1.0f} : Color{};  // dark on the yellow silks
+        label.color = i == 2 ? palette::turf::silkText : Color{};
     }
 
     // The photo-finish flash over the line, with the whole course lit for a moment.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/SlotState.h"
 #include "platform/SettingsStore.h"
 
 namespace {
@@ -92,6 +93,5 @@ StoredBonus::Read StoredBonus::Load(const SettingsStore& store, BonusSnapshot& o
     const bool inRange =
         std::all_of(fields.begin() + 1, fields.begin() + SCALARS, [](int32_t v) { return v >= 0; });
     const bool checked = store.GetInt(checkKey_, ~Check(fields)) == Check(fields);
-    return complete && checked && inRange && BonusIdOf(static_cast<SlotState>(state)) != 0 ? Read::OK
-                                                                                           : Read::DAMAGED;
+    return complete && checked && inRange && IsBonus(out.state) ? Read::OK : Read::DAMAGED;
 }

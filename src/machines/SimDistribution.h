@@ -27,12 +27,12 @@ class SimDistribution {
 
     void AddHand(int64_t paid, uint32_t winningLines) {
         ++hands_;
-        paidTotal_ += paid;
         if (paid == 0) {
             ++bucketHands_[0];
             if (++losingStreak_ > longestLosingStreak_) longestLosingStreak_ = losingStreak_;
         } else {
             losingStreak_ = 0;
+            paidTotal_ += paid;
             std::size_t b = 1;
             while (b < BUCKETS - 1 && paid >= edges_[b - 1])
                 ++b;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/SlotState.h"
+
 void SimulatorPlayer::Prepare() {
     machine_.SetSimulator(true);
     SlotData& data = machine_.GetData();
@@ -18,7 +20,6 @@ void SimulatorPlayer::Prepare() {
 
 bool SimulatorPlayer::Pass() {
     SlotData& data = machine_.GetData();
-    const auto state = static_cast<int32_t>(data.state);
     if (data.state == SlotState::BET) {
         position_ = 0;
         bonusPasses_ = 0;
@@ -29,8 +30,8 @@ bool SimulatorPlayer::Pass() {
         lastTable_ = machine_.RemoveTableIndex();
         return machine_.Play() == 0 || HandFailed();
     }
-    const auto bonusId = static_cast<uint32_t>(state - 10);
-    if (state < 11 || !machineSpec_.HandlesBonus(bonusId)) return true;
+    const uint32_t bonusId = BonusIdOf(data.state);
+    if (!IsBonus(data.state) || !machineSpec_.HandlesBonus(bonusId)) return true;
     if (++bonusPasses_ > BONUS_PASSES_MAX) return BonusFailed(bonusId);
     DefaultPick(machine_, position_);
     return true;

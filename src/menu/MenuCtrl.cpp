@@ -58,7 +58,7 @@ void SetEnabled(Text& caption, Button& button, bool enabled) {
     button.interactable = enabled;
     // The button's own picture greys out too, so a closed box reads as closed at a glance.
     if (auto* image = button.GetComponent<Image>())
-        image->color = enabled ? Color{} : Color{0.5f, 0.5f, 0.56f, 1.0f};
+        image->color = enabled ? Color{} : palette::overlay::closed;
 }
 // Over the lower part of the tiles, above the button row: the address of a page no browser could open.
 void BuildAddressMessage(Node& mm, MenuCtrl& ctrl, Sprite panel) {

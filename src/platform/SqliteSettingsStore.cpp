@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cctype>
@@ -87,6 +88,16 @@ bool WriteVersionUnknown(const std::filesystem::path& file) {
     if (!in.read(header, sizeof header)) return false;
     return std::string_view(header, 16) == std::string_view("SQLite format 3\0", 16) &&
            static_cast<unsigned char>(header[18]) > 2;
+}
+
+// Why the system refuses to create `file` (0 when it does not): SQLite's own attempt ends with a
+// read-only retry, so its error says "No such file or directory" where the disk has no room or inodes.
+int CreateError(const std::filesystem::path& file) {
+    const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0) return errno;
+    ::close(fd);
+    ::unlink(file.c_str());
+    return 0;
 }
 
 // `path` with `suffix` added to its name ("settings.sqlite3" + "-wal").
@@ -368,6 +379,8 @@ void SqliteSettingsStore::NoteUnwritable(const std::string& error) {
     trouble_.kind = StoreTrouble::Kind::Unusable;
     trouble_.path = file_;
     trouble_.detail = error;
+    if (std::filesystem::exists(file_, ec)) return;
+    if (const int why = CreateError(file_); why != 0 && why != EEXIST) trouble_.detail = std::strerror(why);
 }
 
 SqliteSettingsStore::Opened SqliteSettingsStore::TryOpen(bool readOnly, std::string& error) {

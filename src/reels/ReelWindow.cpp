@@ -10,6 +10,7 @@
 #include "scene/Image.h"
 #include "scene/Node.h"
 #include "scene/Text.h"
+#include "theme/Palette.h"
 
 namespace {
 constexpr float kIconShare = 1.0f / 1.12f;  // the blink background shows round the icon tile
@@ -191,7 +192,8 @@ SlotCtrl& ReelWindow::Build(Node& parent, Vec2 at, const Style& style) {
         badge.raycastTarget = false;
         Node& number = marker.AddChild("number");
         number.size = {markerSize, markerSize};
-        auto& text = number.AddComponent<Text>(std::to_string(i + 1), markerSize * 0.5f, Color{0, 0, 0, 1});
+        auto& text =
+            number.AddComponent<Text>(std::to_string(i + 1), markerSize * 0.5f, palette::reels::lineNumber);
         text.bold = true;
     }
     return ctrl;

@@ -4,6 +4,7 @@
 #include "scene/Image.h"
 #include "scene/Node.h"
 #include "scene/Text.h"
+#include "theme/Palette.h"
 
 namespace {
 bool Bit(uint32_t mask, std::size_t i) {
@@ -94,7 +95,8 @@ void SlotCtrl::AnimeLinePrize(uint32_t bet, uint32_t lineMask, bool prizeOn) {
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const bool lit = prizeOn && Bit(lineMask, i);
         lines[i]->SetActive(lit);
-        if (lineNumbers[i]) lineNumbers[i]->color = lit ? Color{1, 1, 1, 1} : Color{0, 0, 0, 1};
+        if (lineNumbers[i])
+            lineNumbers[i]->color = lit ? palette::reels::lineNumberLit : palette::reels::lineNumber;
     }
 }
 

@@ -45,6 +45,19 @@ bool ParseKeys(const std::string& text, std::vector<std::pair<int32_t, Key>>& ou
     }
     return !out.empty();
 }
+
+// "1,2,4" -> 1, 2, 4 (bonus games 1..9).
+bool ParseBonusList(const std::string& text, std::vector<int32_t>& out) {
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t comma = std::min(text.find(',', start), text.size());
+        int32_t bonus = 0;
+        if (!ParseInt(text.substr(start, comma - start), bonus) || bonus < 1 || bonus > 9) return false;
+        out.push_back(bonus);
+        start = comma + 1;
+    }
+    return !out.empty();
+}
 }  // namespace
 
 std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args, std::string& error) {
@@ -107,8 +120,8 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
             options.simulator = true;
         } else if (arg == "--force-bonus") {
             if (!value(v)) return std::nullopt;
-            if (!ParseInt(v, options.forceBonus) || options.forceBonus < 1 || options.forceBonus > 9) {
-                error = "--force-bonus takes a bonus game 1..9, not " + v;
+            if (!ParseBonusList(v, options.forceBonus)) {
+                error = "--force-bonus takes bonus games 1..9 (N or N,N,...), not " + v;
                 return std::nullopt;
             }
         } else if (arg == "--keys") {

@@ -25,7 +25,8 @@
 //   --help
 //   --version           print the version and quit
 // and two for reviewing screens, left out of --help:
-//   --force-bonus N     the first hand at a table enters bonus game N (1..9) when the machine can
+//   --force-bonus N[,N...]  the first hands at a table enter bonus games N (1..9) in turn, each when
+//                       the machine can (a hand whose bonus the machine cannot enter plays as ever)
 //   --keys F:K,...      press key K at frame F of a --frames run (space, enter, 1..5, escape, left,
 //                       right, m, f2, a, q, s)
 struct AppOptions {
@@ -45,7 +46,7 @@ struct AppOptions {
     bool verbose = false;
     bool help = false;
     bool version = false;
-    int32_t forceBonus = 0;
+    std::vector<int32_t> forceBonus;
     // (frame, key) presses of a counted run, in the order given.
     std::vector<std::pair<int32_t, Key>> keys;
 

@@ -4,7 +4,7 @@
 #include "shell/DontDestroy.h"
 
 Game02Ctrl_n::Game02Ctrl_n() {
-    interSec = 0.85f;
+    AdBreaks().interSec = 0.85f;
     interSecAfter = 0.75f;
     handOverTable = BonusHandOver::Table::AMAZON_ON_HALLOWEEN;
 }

@@ -9,10 +9,11 @@
 #include "scene/Node.h"
 #include "scene/Text.h"
 #include "shell/DontDestroy.h"
+#include "theme/Palette.h"
 
 Game04Ctrl::Game04Ctrl() {
     commaChar = ",";
-    jackpotOpenColor = {0, 1, 0, 1};
+    jackpotOpenColor = palette::turf::green;
     flatBet = true;
     flatBetRefreshFirst = true;
     countsPrizeText = false;

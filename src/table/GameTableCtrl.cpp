@@ -24,6 +24,7 @@
 #include "table/TableComforts.h"
 #include "text/Language.h"
 #include "text/TextLang.h"
+#include "theme/Palette.h"
 
 namespace {
 const char* const kCommonLabels[4] = {
@@ -120,11 +121,11 @@ void GameTableCtrl::GetObjects() {
         txtJackpotWin = TextOfChild(jackpotWinObj, 0);
     }
     if (simulator && simulator->ChildCount() > 0) {
-        txtSimulator = TextOfChild(&simulator->Child(0), 0);
-        if (simulator->ActiveSelf()) SetText(txtSimulator, "SUMULATOR.");
+        simulator_.txtSimulator = TextOfChild(&simulator->Child(0), 0);
+        if (simulator->ActiveSelf()) SetText(simulator_.txtSimulator, "SUMULATOR.");
     }
     if (interstitialObj) {
-        txtInterstitial = TextOfChild(interstitialObj, 3);
+        adBreaks_.txtInterstitial = TextOfChild(interstitialObj, 3);
         interstitialObj->SetActive(false);
     }
     if (betIconHold) {
@@ -174,7 +175,7 @@ void GameTableCtrl::UpdateBetDisplay() {
 }
 
 void GameTableCtrl::UpdateJackpotOpen() {
-    const Color color = slot->IsJackpotOpen() ? jackpotOpenColor : Color{0.7f, 0.7f, 0.7f, 0.56f};
+    const Color color = slot->IsJackpotOpen() ? jackpotOpenColor : palette::tables::jackpotClosed;
     for (Text* text : txtJackpots)
         if (text) text->color = color;
 }
@@ -286,10 +287,10 @@ void GameTableCtrl::PlayHand() {
     Audio().PlayButton(Sound{}, 0.5f);
     slotCtrl->AnimePrizeStop();
     UpdateDisplay();
-    if (forceBonusOption > 0 && !bonusForced_) {
-        bonusForced_ = true;
-        if (!ForcedHand::PrepareBonus(*slot, static_cast<uint32_t>(forceBonusOption)))
-            Log::Write("No hand found that enters bonus " + std::to_string(forceBonusOption));
+    if (forcedHands_ < forceBonusOption.size()) {
+        const int32_t bonusId = forceBonusOption[forcedHands_++];
+        if (!ForcedHand::PrepareBonus(*slot, static_cast<uint32_t>(bonusId)))
+            Log::Write("No hand found that enters bonus " + std::to_string(bonusId));
     }
     if (slot->Play() != 0) {
         slotCtrl->SetIcons(slot->GetData().slot);
@@ -416,10 +417,12 @@ void GameTableCtrl::ShowHowBet() {
 
 void GameTableCtrl::Update(float dt) {
     if (!msgHowBet || !msgHowBet->ActiveSelf()) return;
-    const Color yellow{1, 1, 0, msgHowBetFade};
-    if (msgHowBetImg01) msgHowBetImg01->color = yellow;
-    if (msgHowBetImg02) msgHowBetImg02->color = yellow;
-    if (msgHowBetText) msgHowBetText->color = {0, 0, 0, msgHowBetFade};
+    Color picture = palette::tables::howBet;
+    Color text = palette::tables::howBetText;
+    picture.a = text.a = msgHowBetFade;
+    if (msgHowBetImg01) msgHowBetImg01->color = picture;
+    if (msgHowBetImg02) msgHowBetImg02->color = picture;
+    if (msgHowBetText) msgHowBetText->color = text;
     msgHowBetFade -= dt * 0.5f;
     if (msgHowBetFade < 0.5f) msgHowBet->SetActive(false);
 }

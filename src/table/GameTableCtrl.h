@@ -17,6 +17,7 @@
 #include "table/BonusHandOver.h"
 #include "table/TableAdBreaks.h"
 #include "table/TableSimulator.h"
+#include "theme/Palette.h"
 
 class AskIntersRewarded;
 class BonusCtrl;
@@ -55,9 +56,9 @@ class GameTableCtrl : public Behaviour {
 
     // Tables start with their simulator node active (the --simulator option).
     static inline bool simulatorOption = false;
-    // The first hand at each table enters this bonus game (1..9) when the machine can (0: off); for
-    // reviewing the bonus screens.
-    static inline int32_t forceBonusOption = 0;
+    // The first hands at each table enter these bonus games (1..9) in turn, each when the machine can
+    // (empty: off); for reviewing the bonus screens.
+    static inline std::vector<int32_t> forceBonusOption;
     // Longest stretch of simulator hands per frame, seconds (keeps the screen and the bar responsive).
     static inline double simFrameBudget = 0.012;
 
@@ -90,8 +91,6 @@ class GameTableCtrl : public Behaviour {
     // Every jackpot's text (display children from 5 on); txtJackpot is the first.
     std::vector<Text*> txtJackpots;
     Text* txtJackpotWin = nullptr;
-    Text* txtSimulator = nullptr;  // the simulator's report
-    bool simRunning = false;       // a simulator run is going on (TableSimulator)
     std::string commaChar = ".";
     bool animating = false;
     bool isHelping = false;
@@ -100,13 +99,11 @@ class GameTableCtrl : public Behaviour {
     std::vector<Node*> helpPages;
     // Bonus screens by BonusIndex of the state that opens them; the classic machine registers none.
     std::array<BonusCtrl*, 10> bonus{};
-    Text* txtInterstitial = nullptr;  // the countdown digit (TableAdBreaks)
     Image* msgHowBetImg01 = nullptr;
     Image* msgHowBetImg02 = nullptr;
     Text* msgHowBetText = nullptr;
     float msgHowBetFade = 1.0f;
-    float interSec = 0.75f;
-    // Seconds per countdown digit after the first countdown of a visit.
+    // Seconds per countdown digit after the first countdown of a visit (TableAdBreaks::interSec the first).
     float interSecAfter = 0.7f;
     int32_t showHowBetCount = 0;
 
@@ -218,7 +215,7 @@ class GameTableCtrl : public Behaviour {
     // Jackpot displays (display children 5, 6, ...).
     int32_t jackpotDisplays = 1;
     // Colour of a jackpot text the bet can win (a dimmed grey when it cannot).
-    Color jackpotOpenColor{1, 1, 1, 1};
+    Color jackpotOpenColor = palette::tables::jackpotOpen;
     // The paid text starts with the translated "PAID: ".
     bool paidPrefix = true;
     // The prize text counts down during the payment (else it keeps the whole prize).
@@ -274,7 +271,7 @@ class GameTableCtrl : public Behaviour {
     // Autoplay, quick spin and the statistics panel (on a child of this node; none in simulator mode).
     TableComforts* comforts_ = nullptr;
     BonusHandOver handOver_;
-    bool bonusForced_ = false;
+    std::size_t forcedHands_ = 0;  // entries of forceBonusOption used at this table
     TableAdBreaks adBreaks_{*this};
     TableSimulator simulator_{*this};
 };

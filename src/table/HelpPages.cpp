@@ -239,7 +239,7 @@ void LinesPage(Node& holder, const SlotConfig& config, const HelpPages::Style& s
                 TableSceneKit::Picture(
                     box, "c",
                     {(static_cast<float>(r) - 2.0f) * cell, (1.0f - static_cast<float>(w)) * cell - 12.0f},
-                    {cell - 4.0f, cell - 4.0f}, Sprite{}, on ? color : Color{1, 1, 1, 0.12f}, true);
+                    {cell - 4.0f, cell - 4.0f}, Sprite{}, on ? color : palette::tables::lineCellOff, true);
             }
         }
         Label(box, "number", {0, boxH / 2.0f - 18.0f}, {boxW, 30}, std::to_string(i + 1), 26.0f, color);

@@ -55,16 +55,16 @@ void TableAdBreaks::OnIRRewarded(bool gain) {
 Routine TableAdBreaks::InterstitialRoutine() {
     int32_t t = 3;
     if (table_.interstitialObj) table_.interstitialObj->SetActive(true);
-    SetText(table_.txtInterstitial, std::to_string(t));
-    co_await WaitSeconds(table_.interSec);
+    SetText(txtInterstitial, std::to_string(t));
+    co_await WaitSeconds(interSec);
     for (--t; t > 0; --t) {
-        SetText(table_.txtInterstitial, std::to_string(t));
-        co_await WaitSeconds(table_.interSec);
+        SetText(txtInterstitial, std::to_string(t));
+        co_await WaitSeconds(interSec);
     }
-    SetText(table_.txtInterstitial, "0");
+    SetText(txtInterstitial, "0");
     co_await WaitSeconds(0.2f);
     MyAds::ShowInterstitial(true);
     co_await WaitSeconds(0.05f);
     if (table_.interstitialObj) table_.interstitialObj->SetActive(false);
-    table_.interSec = table_.interSecAfter;
+    interSec = table_.interSecAfter;
 }

@@ -6,11 +6,13 @@
 #include "scene/Routine.h"
 
 class GameTableCtrl;
+class Text;
 
 // The ad breaks of a table, on the table's behalf: before a hand, the low-credit offer of a rewarded
 // interstitial (AskIntersRewarded) or a due interstitial behind a 3-2-1 countdown; the credits a
-// watched offer earns. It reads the table's offer dialog, countdown panel and countdown timing
-// (interSec, then interSecAfter) and writes the countdown text; its routines run on the table.
+// watched offer earns. It reads the table's offer dialog and countdown panel, times the countdown's
+// digits (interSec, then the table's interSecAfter) and writes the countdown text; its routines run on
+// the table.
 class TableAdBreaks {
   public:
     explicit TableAdBreaks(GameTableCtrl& table) : table_(table) {}
@@ -26,6 +28,11 @@ class TableAdBreaks {
     void OnIRRewarded(bool gain);
     // The countdown panel 3, 2, 1, 0, then the interstitial; later countdowns take interSecAfter a digit.
     Routine InterstitialRoutine();
+
+    // The countdown digit (child 3 of the table's countdown panel), bound by the table at start-up.
+    Text* txtInterstitial = nullptr;
+    // Seconds per digit of the next countdown: a table may set the first; after one it is interSecAfter.
+    float interSec = 0.75f;
 
   private:
     GameTableCtrl& table_;

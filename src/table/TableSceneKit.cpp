@@ -61,7 +61,7 @@ Text& TableSceneKit::DisplayPanel(Node& panels, Node& texts, Node& captions, con
 Node& TableSceneKit::InterstitialPanel(Node& parent) {
     Node& panel = parent.AddChild("interstitial");
     panel.size = {1920.0f, 1080.0f};
-    auto& shade = panel.AddComponent<Image>(Sprite{}, Color{0, 0, 0, 0.6f});
+    auto& shade = panel.AddComponent<Image>(Sprite{}, palette::tables::adBreakShade);
     shade.solid = true;  // shields the table while the countdown runs
     Picture(panel, "box", {0, 0}, {620, 360}, Sprite{}, {0.12f, 0.1f, 0.16f, 0.95f}, true);
     Label(panel, "title", {0, 110}, {600, 60}, "ADVERTISING IN|PUBLICIDADE EM|PUBLICIDAD EN", 44.0f);

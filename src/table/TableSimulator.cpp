@@ -21,7 +21,7 @@ void SetText(Text* text, const std::string& value) {
 void TableSimulator::OnButtonClick(int32_t id) {
     switch (id) {
         case 4:
-            if (table_.simRunning) {
+            if (simRunning) {
                 simBreak = true;
             } else {
                 table_.StartRoutine(SimulatorRoutine());
@@ -29,14 +29,14 @@ void TableSimulator::OnButtonClick(int32_t id) {
             break;
         case 3:
             simPause = !simPause;
-            if (table_.simRunning && simReport_) {
+            if (simRunning && simReport_) {
                 simReport_->Append(simPause ? "\nPAUSED" : " CONTINUE");
                 ShowText();
             }
             break;
         case 2:
             if (simReport_) simReport_->Clear();
-            SetText(table_.txtSimulator, "");
+            SetText(txtSimulator, "");
             break;
         default:
             break;
@@ -44,7 +44,7 @@ void TableSimulator::OnButtonClick(int32_t id) {
 }
 
 void TableSimulator::ShowText() {
-    if (simReport_) SetText(table_.txtSimulator, simReport_->Output());
+    if (simReport_) SetText(txtSimulator, simReport_->Output());
 }
 
 // Plays the machine as its table's simulator: the table's hand target and bet, its bonus picks, a report
@@ -53,7 +53,7 @@ void TableSimulator::ShowText() {
 Routine TableSimulator::SimulatorRoutine() {
     const MachineSpec* machineSpec = table_.SimulatorSpec();
     if (!machineSpec) co_return;
-    table_.simRunning = true;
+    simRunning = true;
     simBreak = false;
     table_.SetButtonSimulator(true);
     co_await WaitSeconds(0.01f);
@@ -90,6 +90,6 @@ Routine TableSimulator::SimulatorRoutine() {
     }
     simReport_->End(simBreak);
     ShowText();
-    table_.simRunning = false;
+    simRunning = false;
     table_.SetButtonSimulator(false);
 }

@@ -3,8 +3,8 @@
 #include "scene/Color.h"
 
 // The game's colours, one palette per theme: the overlays the game draws over every screen, the ads,
-// the gallery, what every machine table shares, and each machine's own. Within a theme a colour has
-// one name; the themes' golds differ on purpose (each suits its art).
+// the gallery, what every machine table shares (its bar and reel window too), and each machine's own. Within
+// a theme a colour has one name; the themes' golds differ on purpose (each suits its art).
 namespace palette {
 
 // The game's own overlays (the menu, the sound controls, the tables' comforts): violet faces, gold.
@@ -14,6 +14,7 @@ inline constexpr Color soundFace{0.08f, 0.06f, 0.14f, 0.82f};
 inline constexpr Color tableFace{0.08f, 0.06f, 0.14f, 0.88f};
 inline constexpr Color dark{0.10f, 0.07f, 0.02f, 1.0f};  // text on a lit control
 inline constexpr Color soft{0.88f, 0.88f, 0.96f, 1.0f};  // secondary text
+inline constexpr Color closed{0.5f, 0.5f, 0.56f, 1.0f};  // the picture of a menu box that is closed
 }  // namespace overlay
 
 // The house ads and the rewarded-interstitial offer.
@@ -40,11 +41,29 @@ inline constexpr Color button{0.22f, 0.33f, 0.58f, 1.0f};
 inline constexpr Color dim{0.7f, 0.74f, 0.82f, 1.0f};
 }  // namespace gallery
 
-// What every machine table shares: the captions and the help pages' text.
+// What every machine table shares: the captions and the help pages' text, the jackpot texts, the
+// how-to-bet hint, the help pages' line grids and the shade behind the ad break's countdown.
 namespace tables {
 inline constexpr Color caption{1.0f, 0.86f, 0.45f, 1.0f};
 inline constexpr Color text{1.0f, 1.0f, 1.0f, 1.0f};
+inline constexpr Color jackpotOpen{1.0f, 1.0f, 1.0f, 1.0f};
+inline constexpr Color jackpotClosed{0.7f, 0.7f, 0.7f, 0.56f};  // the bet cannot win a jackpot
+inline constexpr Color howBet{1.0f, 1.0f, 0.0f, 1.0f};          // the hint's pictures (alpha fades)
+inline constexpr Color howBetText{0.0f, 0.0f, 0.0f, 1.0f};      // its text (alpha fades)
+inline constexpr Color lineCellOff{1.0f, 1.0f, 1.0f, 0.12f};    // a cell a line does not cross
+inline constexpr Color adBreakShade{0.0f, 0.0f, 0.0f, 0.6f};
 }  // namespace tables
+
+// The five-button bar of the tables and the bonus screens.
+namespace bar {
+inline constexpr Color dimmedFace{0.45f, 0.45f, 0.45f, 1.0f};  // a button that does nothing
+}  // namespace bar
+
+// The reel window of every table: the line numbers beside it, lit while their line pays.
+namespace reels {
+inline constexpr Color lineNumberLit{1.0f, 1.0f, 1.0f, 1.0f};
+inline constexpr Color lineNumber{0.0f, 0.0f, 0.0f, 1.0f};
+}  // namespace reels
 
 // The classic machine: the dimmed line marker and its strike-through.
 namespace classic {
@@ -85,6 +104,7 @@ inline constexpr Color boardCream{1.0f, 0.95f, 0.77f, 1.0f};
 inline constexpr Color horseName{1.0f, 0.92156863f, 0.015686275f, 1.0f};
 inline constexpr Color won{0.0f, 1.0f, 0.0f, 1.0f};
 inline constexpr Color lost{1.0f, 0.0f, 0.0f, 1.0f};
+inline constexpr Color silkText{0.1f, 0.1f, 0.1f, 1.0f};  // a name on the yellow silks
 }  // namespace turf
 
 }  // namespace palette

@@ -28,7 +28,9 @@ TEST(AppOptionsTest, ReadsTheReviewOptions) {
     std::string error;
     const auto o = AppOptions::Parse({"--force-bonus", "7", "--keys", "30:space,400:1,401:esc"}, error);
     ASSERT_TRUE(o) << error;
-    EXPECT_EQ(o->forceBonus, 7);
+    EXPECT_EQ(o->forceBonus, std::vector<int32_t>{7});
+    EXPECT_EQ(AppOptions::Parse({"--force-bonus", "3,8,1"}, error)->forceBonus,
+              (std::vector<int32_t>{3, 8, 1}));
     EXPECT_EQ(AppOptions::Parse({"--config", "tuned.json"}, error)->config, "tuned.json");
     const std::vector<std::pair<int32_t, Key>> keys = {
         {30, Key::Space}, {400, Key::Digit1}, {401, Key::Escape}};
@@ -63,6 +65,8 @@ TEST(AppOptionsTest, RejectsBadCommandLines) {
                                                  {"--ads"},
                                                  {"--force-bonus", "0"},
                                                  {"--force-bonus", "10"},
+                                                 {"--force-bonus", "2,"},
+                                                 {"--force-bonus", "2,10"},
                                                  {"--keys", "30"},
                                                  {"--keys", "30:tab"},
                                                  {"--keys", "0:space"},

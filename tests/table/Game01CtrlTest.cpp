@@ -492,13 +492,13 @@ TEST_F(Game01CtrlAdsTest, DueInterstitialCountsDownThreeTwoOneInsteadOfAHand) {
     EXPECT_EQ(slot->GetData().hands, 0);
     EXPECT_TRUE(table->interstitialObj->ActiveSelf());
     // Digits at 0.75 s each on the first countdown of a visit, then "0" for 0.2 s.
-    std::vector<std::pair<float, std::string>> seen{{0.0f, table->txtInterstitial->text}};
+    std::vector<std::pair<float, std::string>> seen{{0.0f, table->AdBreaks().txtInterstitial->text}};
     float t = 0.0f;
     while (table->interstitialObj->ActiveSelf() && t < 5.0f) {
         rig.driver.Step(1, kFrame);
         t += kFrame;
-        if (table->txtInterstitial->text != seen.back().second)
-            seen.emplace_back(t, table->txtInterstitial->text);
+        if (table->AdBreaks().txtInterstitial->text != seen.back().second)
+            seen.emplace_back(t, table->AdBreaks().txtInterstitial->text);
     }
     ASSERT_EQ(seen.size(), 4u);
     EXPECT_EQ(seen[0].second, "3");
@@ -510,7 +510,7 @@ TEST_F(Game01CtrlAdsTest, DueInterstitialCountsDownThreeTwoOneInsteadOfAHand) {
     EXPECT_NEAR(seen[3].first, 2.25f, 0.04f);
     EXPECT_NEAR(t, 2.25f + 0.2f + 0.05f, 0.06f);
     EXPECT_EQ(sdk.ShowingKind(), AdKind::Interstitial);
-    EXPECT_FLOAT_EQ(table->interSec, 0.7f);
+    EXPECT_FLOAT_EQ(table->AdBreaks().interSec, 0.7f);
     EXPECT_EQ(slot->GetData().hands, 0);
     EXPECT_EQ(Label(4), "PLAY");  // the countdown touched no button
 }
@@ -540,11 +540,12 @@ TEST_F(Game01CtrlAdsTest, TheBarKeysDoNothingUnderTheOfferOrTheCountdown) {
     slot->GetSlotCredit()->credit = 100000;
     ASSERT_TRUE(Press(4));
     ASSERT_TRUE(table->interstitialObj->ActiveSelf());
-    std::vector<std::string> seen{table->txtInterstitial->text};
+    std::vector<std::string> seen{table->AdBreaks().txtInterstitial->text};
     for (float t = 0.0f; table->interstitialObj->ActiveSelf() && t < 5.0f; t += kFrame) {
         if (seen.size() == 2 && seen.back() == "2") rig.driver.PressKey(Key::Space);
         rig.driver.Step(1, kFrame);
-        if (table->txtInterstitial->text != seen.back()) seen.push_back(table->txtInterstitial->text);
+        if (table->AdBreaks().txtInterstitial->text != seen.back())
+            seen.push_back(table->AdBreaks().txtInterstitial->text);
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"3", "2", "1", "0"}));
     EXPECT_EQ(slot->GetData().hands, 0);
@@ -569,7 +570,7 @@ TEST(Game01CtrlSimulator, AnActiveSimulatorNodeSwitchesTheTableToTheSimulatorBar
     auto* table = rig.driver.Root().GetComponentInChildren<Game01Ctrl>();
     ASSERT_NE(table, nullptr);
     EXPECT_TRUE(table->slot->IsSimulator());
-    EXPECT_EQ(table->txtSimulator->text, "SUMULATOR.");
+    EXPECT_EQ(table->Simulator().txtSimulator->text, "SUMULATOR.");
     EXPECT_EQ(table->buttonsCtrl->btLabels[4]->text, "START");
     EXPECT_EQ(table->buttonsCtrl->btLabels[2]->text, "Clear");
     EXPECT_FALSE(table->buttonsCtrl->btList[3]->interactable);
@@ -653,7 +654,7 @@ class Game01CtrlSimulatorRun : public ::testing::Test {
     }
     void TearDown() override { GameTableCtrl::simulatorOption = false; }
     void Bar(int32_t id) { ASSERT_TRUE(rig.driver.Press("table/buttons/button" + std::to_string(id))); }
-    const std::string& Output() const { return table->txtSimulator->text; }
+    const std::string& Output() const { return table->Simulator().txtSimulator->text; }
 
     TableRig rig;
     Game01Ctrl* table = nullptr;
@@ -665,11 +666,11 @@ TEST_F(Game01CtrlSimulatorRun, RunsToTheTargetWithAReportEveryHundredThousandHan
     SlotData& data = table->slot->GetData();
     data.hands = 1999990;  // an earlier run of this application run got this far
     Bar(4);
-    EXPECT_TRUE(table->simRunning);
+    EXPECT_TRUE(table->Simulator().simRunning);
     EXPECT_EQ(table->buttonsCtrl->btLabels[4]->text, "STOP");
     EXPECT_TRUE(table->buttonsCtrl->btList[3]->interactable);
     rig.driver.StepSeconds(0.1f);
-    EXPECT_FALSE(table->simRunning);
+    EXPECT_FALSE(table->Simulator().simRunning);
     EXPECT_EQ(data.hands, 2000000);
     EXPECT_EQ(data.lineBet[4], 10);
     EXPECT_EQ(data.bet, 10);
@@ -690,7 +691,7 @@ TEST_F(Game01CtrlSimulatorRun, RunsToTheTargetWithAReportEveryHundredThousandHan
 TEST_F(Game01CtrlSimulatorRun, PauseAndStopKeepTheBarAlive) {
     Bar(4);
     rig.driver.StepSeconds(0.05f);
-    ASSERT_TRUE(table->simRunning);
+    ASSERT_TRUE(table->Simulator().simRunning);
     const int64_t played = table->slot->GetData().hands;
     EXPECT_GT(played, 0);
     Bar(3);
@@ -704,7 +705,7 @@ TEST_F(Game01CtrlSimulatorRun, PauseAndStopKeepTheBarAlive) {
     Bar(4);
     Bar(4);  // a second stop press before the run ends changes nothing more
     rig.driver.StepSeconds(0.05f);
-    EXPECT_FALSE(table->simRunning);
+    EXPECT_FALSE(table->Simulator().simRunning);
     EXPECT_TRUE(Output().ends_with("\nEND for STOP.")) << Output();
     EXPECT_EQ(table->buttonsCtrl->btLabels[4]->text, "START");
     EXPECT_FALSE(table->buttonsCtrl->btList[3]->interactable);

@@ -316,7 +316,7 @@ TEST(Game02CtrlN, PlaysTheHalloweenMachineWithoutTheOfferAndWithItsOwnCountdown)
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(table->slot, table->dontDestroy->slotHalloEX.get());
     EXPECT_EQ(table->askIntersRewarded, nullptr);
-    EXPECT_FLOAT_EQ(table->interSec, 0.85f);
+    EXPECT_FLOAT_EQ(table->AdBreaks().interSec, 0.85f);
 
     MyAds::RequestInterstitial();
     ASSERT_TRUE(sdk.CompleteLoad(AdKind::Interstitial));
@@ -324,10 +324,10 @@ TEST(Game02CtrlN, PlaysTheHalloweenMachineWithoutTheOfferAndWithItsOwnCountdown)
     ASSERT_TRUE(rig.driver.Press("table/buttons/button4"));
     ASSERT_TRUE(table->interstitialObj->ActiveSelf());
     rig.driver.StepSeconds(0.80f, kFrame);
-    EXPECT_EQ(table->txtInterstitial->text, "3");  // 0.85 s per digit on the first countdown
+    EXPECT_EQ(table->AdBreaks().txtInterstitial->text, "3");  // 0.85 s per digit on the first countdown
     rig.driver.StepSeconds(2.2f, kFrame);
     EXPECT_FALSE(table->interstitialObj->ActiveSelf());
-    EXPECT_FLOAT_EQ(table->interSec, 0.75f);
+    EXPECT_FLOAT_EQ(table->AdBreaks().interSec, 0.75f);
     // Low credit offers nothing here: the press plays a hand.
     table->dontDestroy->slotCredit->credit = 100;
     ASSERT_TRUE(rig.driver.Press("table/buttons/button4"));
@@ -347,11 +347,12 @@ TEST(Game02CtrlN, TheSimulatorPlaysTheHalloweenMachineAsTheAmazonTableDoes) {
     ASSERT_NE(table, nullptr);
     table->OnButtonClick(4);
     rig.driver.Step(2);
-    EXPECT_EQ(table->txtSimulator->text.rfind("SIMULATOR. Wait 2000000 hands on bet 10 lines ", 0), 0u)
-        << table->txtSimulator->text;
+    EXPECT_EQ(
+        table->Simulator().txtSimulator->text.rfind("SIMULATOR. Wait 2000000 hands on bet 10 lines ", 0), 0u)
+        << table->Simulator().txtSimulator->text;
     table->OnButtonClick(4);  // stop
     rig.driver.Step(3);
-    EXPECT_FALSE(table->simRunning);
+    EXPECT_FALSE(table->Simulator().simRunning);
 }
 
 }  // namespace

@@ -340,10 +340,10 @@ TEST(HalloweenAndTurfTables, SimulatorModePlaysTheMachinesTargetAndPrintsItsRepo
         data.hands = c.target - 20;
         table->OnButtonClick(4);
         rig.driver.StepSeconds(0.1f);
-        EXPECT_FALSE(table->simRunning);
+        EXPECT_FALSE(table->Simulator().simRunning);
         EXPECT_EQ(data.hands, c.target);
         EXPECT_EQ(data.bet, c.bet);
-        const std::string& out = table->txtSimulator->text;
+        const std::string& out = table->Simulator().txtSimulator->text;
         EXPECT_EQ(out.rfind(c.start, 0), 0u) << out;
         EXPECT_NE(out.find(c.inside), std::string::npos) << out;
         EXPECT_TRUE(out.ends_with("\nEND.")) << out;

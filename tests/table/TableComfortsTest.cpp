@@ -126,7 +126,7 @@ struct AmazonTable {
     // Loads it on `rig`, its first hand made to enter bonus `bonus` (the caller sets the option back).
     void Load(TableRig& rig, int32_t bonus) {
         TableComforts::sessions.clear();
-        GameTableCtrl::forceBonusOption = bonus;
+        GameTableCtrl::forceBonusOption = {bonus};
         GameEXScene::Register(rig.driver.Manager());
         rig.driver.Load("GameEX");
         rig.driver.Step();
@@ -269,7 +269,7 @@ TEST(TableComfortsBonus, ABonusGameStopsAutoplay) {
     TableComforts* comforts = amazon.comforts;
     comforts->OnAutoChoice(25);
     rig.driver.Step(1, kFrame);  // the first press
-    GameTableCtrl::forceBonusOption = 0;
+    GameTableCtrl::forceBonusOption.clear();
     ASSERT_NE(table->slot->GetData().state, SlotState::BET);  // decided with the hand, before it shows
     EXPECT_TRUE(comforts->AutoplayRunning());
     while (table->slotCtrl->IsSpinning())
@@ -290,7 +290,7 @@ TEST(TableComfortsBonus, TheButtonsStayAwayUntilTheBonusScreenHasClosed) {
     GameTableCtrl* table = amazon.table;
     TableComforts* comforts = amazon.comforts;
     ASSERT_TRUE(rig.driver.Press("table/buttons/button4"));
-    GameTableCtrl::forceBonusOption = 0;
+    GameTableCtrl::forceBonusOption.clear();
     rig.StepUntil([&] { return table->BonusScreenShown(); }, 10.0f, kFrame);
     ASSERT_TRUE(table->BonusScreenShown());
     const SlotData& data = table->slot->GetData();

@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
         std::cerr << "bonuspreview: " << error << "\n" << AppOptions::Usage();
         return 2;
     }
-    const uint32_t bonusId = options->forceBonus == 3 ? 3 : 8;
+    const uint32_t bonusId = options->forceBonus == std::vector<int32_t>{3} ? 3 : 8;
     Log::SetVerbose(options->verbose);
     if (options->language >= 0) Language::SetOverride(options->language);
     MemorySettingsStore store;  // nothing of a preview is kept
