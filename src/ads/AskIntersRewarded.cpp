@@ -85,7 +85,7 @@ AskIntersRewarded& AskIntersRewarded::Build(Node& parent) {
     Label(yes, "label", {0, 4}, {360, 120}, "YES|SIM|SÍ", 50.0f).GetNode().AddComponent<TextLang>();
     yes.AddComponent<Button>().Bind(ctrl, &AskIntersRewarded::OnYesClick);
     Node& no = Solid(panel, "no", {230, -190}, {360, 120}, palette::ads::no);
-    decorate(no, buttonArt, {1.0f, 0.42f, 0.40f, 1.0f});
+    decorate(no, buttonArt, palette::ads::noArt);
     Label(no, "label", {0, 4}, {360, 120}, "NO|NÃO|NO", 50.0f).GetNode().AddComponent<TextLang>();
     no.AddComponent<Button>().Bind(ctrl, &AskIntersRewarded::OnNoClick);
     root.SetActive(false);

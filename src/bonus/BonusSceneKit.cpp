@@ -18,7 +18,7 @@ BonusSceneKit::Style BonusSceneKit::Style::For(const std::string& art) {
 
 void BonusSceneKit::Backdrop(Node& screen, SceneManager& manager, const std::string& art) {
     layout::Picture(screen, "backdrop", {}, {1920, 1080}, manager.Sprites().One(art + "Back"));
-    layout::Solid(screen, "veil", {}, {1920, 1080}, {0.0f, 0.0f, 0.0f, 0.28f});
+    layout::Solid(screen, "veil", {}, {1920, 1080}, palette::bonus::veil);
 }
 
 Text& BonusSceneKit::Label(Node& parent, const std::string& name, Vec2 at, Vec2 size, const std::string& text,

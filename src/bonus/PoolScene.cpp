@@ -10,6 +10,7 @@
 #include "scene/SceneManager.h"
 #include "scene/SpriteStore.h"
 #include "scene/Text.h"
+#include "theme/Palette.h"
 
 void PoolScene::Build(Bonus06Ctrl& ctrl, Node& screen, SceneManager& manager) {
     const std::string art = "g2";
@@ -27,8 +28,8 @@ void PoolScene::Build(Bonus06Ctrl& ctrl, Node& screen, SceneManager& manager) {
         layout::Picture(*ctrl.gifsHolder, names[k], at[k], {330, 264}, Sprite{});
 
     // The felt with the three balls: hundreds, tens, units, each with its spin overlay as child 0.
-    layout::Solid(screen, "rail", {0, 40}, {860, 360}, {0.36f, 0.20f, 0.08f, 1.0f});
-    layout::Solid(screen, "felt", {0, 40}, {800, 300}, {0.05f, 0.42f, 0.18f, 1.0f});
+    layout::Solid(screen, "rail", {0, 40}, {860, 360}, palette::bonus::poolRail);
+    layout::Solid(screen, "felt", {0, 40}, {800, 300}, palette::bonus::poolFelt);
     ctrl.slotHolder = &layout::Placed(screen, "slotHolder", {0, 40}, {720, 240});
     for (int32_t i = 0; i < 3; ++i) {
         Node& ball = layout::Picture(*ctrl.slotHolder, "ball" + std::to_string(i),

@@ -9,6 +9,7 @@
 #include "scene/Node.h"
 #include "scene/SceneManager.h"
 #include "scene/Text.h"
+#include "theme/Palette.h"
 
 namespace {
 constexpr int32_t PLACES = 3;
@@ -32,9 +33,9 @@ void TigerScene::Build(BonusG2B07Ctrl& ctrl, Node& screen, SceneManager& manager
     layout::Label(*ctrl.displayHolder, "txtMulti", {0, -260}, {1400, 60}, "", 46.0f, caption);
 
     // The track: the digit places sit on it between the tiger's start (x 330) and its end (x -352).
-    layout::Solid(screen, "track", {0, kRunY - 90.0f}, {1500, 16}, {0.32f, 0.20f, 0.08f, 0.85f});
+    layout::Solid(screen, "track", {0, kRunY - 90.0f}, {1500, 16}, palette::amazon::tigerTrack);
     layout::Solid(screen, "plate", {0, kRunY + 40.0f}, {PLACE_SPACING * PLACES + 60.0f, 250},
-                  {0.02f, 0.12f, 0.04f, 0.78f});
+                  palette::amazon::tigerPlate);
     BonusSceneKit::Label(screen, "multiplierCaption", {0, kRunY + 200.0f}, {900, 50},
                          "MULTIPLIER|MULTIPLICADOR|MULTIPLICADOR", 40.0f, caption);
     ctrl.numbersHolder =

@@ -15,12 +15,6 @@
 #include "theme/Palette.h"
 
 namespace {
-// The owners' silks of horses 1..5, as the gallop pictures wear them.
-constexpr std::array<Color, 5> kSilks = {{{0.90f, 0.22f, 0.21f, 1.0f},
-                                          {0.12f, 0.39f, 0.85f, 1.0f},
-                                          {0.99f, 0.85f, 0.21f, 1.0f},
-                                          {0.18f, 0.62f, 0.27f, 1.0f},
-                                          {0.56f, 0.14f, 0.67f, 1.0f}}};
 // The horse labels stand past the finish on the run-out, which covers the lanes from just after the
 // finish post to the right edge of the screen.
 constexpr float kLabelX = 815.0f;
@@ -76,7 +70,7 @@ void TurfBonusScenes::Build(BonusG04B08& race, Node& screen, SceneManager& manag
     Node& runOut = Picture(screen, "runOut", kRunOutAt, kRunOutSize, sprites.One("g4RaceRunOut"));
     for (int32_t i = 0; i < 5; ++i)
         Picture(runOut, "plate" + std::to_string(i), {kLabelX - kRunOutAt.x, LaneY(i) + 30.0f - kRunOutAt.y},
-                {200.0f, 44.0f}, Sprite{}, kSilks[static_cast<std::size_t>(i)], true);
+                {200.0f, 44.0f}, Sprite{}, palette::turf::silks[static_cast<std::size_t>(i)], true);
 
     // holder: 0 the prize display, then the prize list, the result list and the horse labels.
     Node& holder = screen.AddChild("holder");
@@ -101,7 +95,7 @@ void TurfBonusScenes::Build(BonusG04B08& race, Node& screen, SceneManager& manag
     // The photo-finish flash over the line, with the whole course lit for a moment.
     Node& flash = screen.AddChild("flash");
     flash.size = {1920.0f, 1080.0f};
-    Picture(flash, "light", {}, {1920.0f, 1080.0f}, Sprite{}, {1.0f, 1.0f, 1.0f, 0.28f}, true);
+    Picture(flash, "light", {}, {1920.0f, 1080.0f}, Sprite{}, palette::turf::photoFlash, true);
     Picture(flash, "burst", {FINISH_LINE_X, LaneY(2)}, {760.0f, 760.0f}, sprites.One("g4RaceFlash"));
     flash.SetActive(false);
 
@@ -159,7 +153,7 @@ void TurfBonusScenes::Build(BonusG4B02Ctrl& boxes, Node& screen, SceneManager& m
                                         palette::turf::boardGold);
         on.bold = true;
         Text& off = BonusSceneKit::Label(image, "prizeOff", {0.0f, -215.0f}, {320.0f, 80.0f}, "", 56.0f,
-                                         {0.85f, 0.85f, 0.85f, 1.0f});
+                                         palette::turf::prizeOff);
         on.GetNode().SetActive(false);
         off.GetNode().SetActive(false);
     }

@@ -26,7 +26,7 @@ inline Button& FlatButton(Node& parent, const std::string& name, Vec2 at, Vec2 s
 // A shield over the whole screen, darkening it: takes the clicks and the bar's keys while a panel is
 // open above it.
 inline Node& Shield(Node& parent, const std::string& name) {
-    Node& shield = layout::Solid(parent, name, {}, {1920, 1080}, {0, 0, 0, 0.55f});
+    Node& shield = layout::Solid(parent, name, {}, {1920, 1080}, palette::overlay::panelShield);
     Button& keys = shield.AddComponent<Button>();
     keys.keys = {Key::Space, Key::Enter, Key::Digit1, Key::Digit2, Key::Digit3, Key::Digit4, Key::Digit5};
     keys.onClick = [](int32_t) {};

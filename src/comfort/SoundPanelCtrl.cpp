@@ -38,11 +38,11 @@ SoundPanelCtrl& SoundPanelCtrl::Install(SceneManager& manager, SoundLevels* soun
     // The speaker: a box and a cone, with waves when the sound is on and a red cross when muted.
     Node& speaker = Solid(overlay, "speaker", speakerAt, {kCorner, kCorner}, palette::overlay::gold);
     Solid(speaker, "face", {}, {kCorner - 4, kCorner - 4}, palette::overlay::soundFace);
-    Solid(speaker, "box", {-13, 0}, {10, 16}, {1, 1, 1, 1});
+    Solid(speaker, "box", {-13, 0}, {10, 16}, palette::overlay::speaker);
     Label(speaker, "cone", {-4, 1}, {30, 40}, "◀", 34.0f);
     ctrl.speakerWaves = &Label(speaker, "waves", {14, 2}, {26, 40}, ")", 30.0f).GetNode();
     ctrl.speakerCross =
-        &Label(speaker, "cross", {14, 0}, {26, 40}, "✕", 24.0f, {1, 0.3f, 0.25f, 1}).GetNode();
+        &Label(speaker, "cross", {14, 0}, {26, 40}, "✕", 24.0f, palette::overlay::muted).GetNode();
     Button& mute = speaker.AddComponent<Button>();
     mute.Bind(ctrl, &SoundPanelCtrl::OnSpeakerClick);
     mute.keys = {Key::M};
@@ -60,7 +60,7 @@ SoundPanelCtrl& SoundPanelCtrl::Install(SceneManager& manager, SoundLevels* soun
     Node& panel = panel_kit::Shield(overlay, "panel");
     ctrl.panel = &panel;
     Node& box = Solid(panel, "box", {}, {780, 500}, palette::overlay::gold);
-    Solid(box, "face", {}, {772, 492}, {0.10f, 0.07f, 0.18f, 1.0f});
+    Solid(box, "face", {}, {772, 492}, palette::overlay::panelFace);
     Label(box, "title", {0, 190}, {700, 70}, Tr("SOUND|SOM|SONIDO"), 52.0f, palette::overlay::gold);
     auto row = [&](const std::string& name, float y, const char* caption, int32_t down, int32_t up) {
         Label(box, name, {-180, y}, {360, 60}, Tr(caption), 38.0f).alignment = TextAlign::Left;

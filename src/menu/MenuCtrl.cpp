@@ -73,7 +73,7 @@ void BuildAddressMessage(Node& mm, MenuCtrl& ctrl, Sprite panel) {
 // The quit question, over everything on the menu: a shade that takes the clicks, the question, yes and
 // no. Its buttons come after the main menu's, so Esc here means no.
 void BuildQuitDialog(Node& menu, MenuCtrl& ctrl, Sprite panel, Sprite button) {
-    Node& dialog = layout::Solid(menu, "quitDialog", {}, {1920, 1080}, {0, 0, 0, 0.6f});
+    Node& dialog = layout::Solid(menu, "quitDialog", {}, {1920, 1080}, palette::overlay::quitShade);
     ctrl.quitDialog = &dialog;
     dialog.modal = true;  // over the banner and the sound buttons too
     Node& box = Picture(dialog, "box", {0, 40}, {820, 420}, panel);

@@ -3,6 +3,7 @@
 #include "reels/SlotCtrlConfig.h"
 #include "scene/Image.h"
 #include "scene/Node.h"
+#include "theme/Palette.h"
 
 void IconCtrlAmaz::Init(const SlotCtrlConfig& conf) {
     icons = conf.icons;
@@ -22,7 +23,7 @@ void IconCtrlAmaz::SetIcon(int32_t iconId, int32_t frame, int32_t subFrame) {
 void IconCtrlAmaz::SetFrame(int32_t frame, int32_t /*subFrame*/) {
     Node& cell = GetNode();
     if (frame == 0) {
-        if (back) back->color = {1.0f, 1.0f, 1.0f, 0.0f};
+        if (back) back->color = palette::tint::hidden;
         cell.localScale = {0.95f, 0.95f};
         return;
     }
@@ -30,7 +31,7 @@ void IconCtrlAmaz::SetFrame(int32_t frame, int32_t /*subFrame*/) {
     // Without blink backgrounds (the jungle set has none) a winning cell only pulses.
     if (back && !backBlink.empty() && !backBlink[0].Empty()) {
         const std::size_t which = odd ? 0 : 1;
-        back->color = {1.0f, 1.0f, 1.0f, 1.0f};
+        back->color = palette::tint::plain;
         back->sprite = which < backBlink.size() ? backBlink[which] : Sprite{};
     }
     cell.localScale = odd ? Vec2{1.026f, 1.026f} : Vec2{0.95f, 0.95f};

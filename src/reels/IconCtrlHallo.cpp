@@ -3,6 +3,7 @@
 #include "reels/SlotCtrlConfig.h"
 #include "scene/Image.h"
 #include "scene/Node.h"
+#include "theme/Palette.h"
 
 void IconCtrlHallo::Init(const SlotCtrlConfig& conf) {
     icons = conf.icons;
@@ -24,10 +25,10 @@ void IconCtrlHallo::SetFrame(int32_t frame, int32_t /*subFrame*/) {
     Node& cell = GetNode();
     const bool odd = frame % 2 != 0;
     if (frame == 0) {
-        if (back) back->color = {1.0f, 1.0f, 1.0f, 0.0f};
+        if (back) back->color = palette::tint::hidden;
     } else if (back && !backBlink.empty() && !backBlink[0].Empty()) {
         const std::size_t which = odd ? 0 : 1;
-        back->color = {1.0f, 1.0f, 1.0f, 1.0f};
+        back->color = palette::tint::plain;
         back->sprite = which < backBlink.size() ? backBlink[which] : Sprite{};
     }
     if (iconScale.size() >= 2) {

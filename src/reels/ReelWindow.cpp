@@ -119,7 +119,7 @@ SlotCtrl& ReelWindow::Build(Node& parent, Vec2 at, const Style& style) {
             cell.localPosition = {0.0f, CellCentre(r, w).y};
             cell.size = {CELL, CELL};
             auto& back = cell.AddComponent<Image>();
-            back.color = {1, 1, 1, 0};
+            back.color = palette::tint::hidden;
             back.raycastTarget = false;
             if (style.iconChild) {
                 Node& icon = cell.AddChild("icon");
@@ -176,7 +176,7 @@ SlotCtrl& ReelWindow::Build(Node& parent, Vec2 at, const Style& style) {
         for (std::size_t p = 0; p + 1 < points.size(); ++p) {
             // A dark edge under the coloured bar keeps the line readable over any icon.
             AddBar(line, points[p], points[p + 1], style.lineThickness + 6.0f, style.lineBar,
-                   {0.05f, 0.02f, 0.02f, 0.75f});
+                   palette::reels::lineEdge);
         }
         for (std::size_t p = 0; p + 1 < points.size(); ++p)
             AddBar(line, points[p], points[p + 1], style.lineThickness, style.lineBar, color);

@@ -9,6 +9,7 @@
 #include "scene/SpriteStore.h"
 #include "scene/Text.h"
 #include "text/TextLang.h"
+#include "theme/Palette.h"
 
 namespace {
 
@@ -134,14 +135,14 @@ StoreNoticeCtrl* StoreNoticeCtrl::ShowNotice(Node& parent, SpriteStore& sprites,
     notice.size = {1280, 210};
     auto& border = notice.AddComponent<Image>();
     border.solid = true;
-    border.color = {0.95f, 0.76f, 0.30f, 1.0f};
+    border.color = palette::notices::storeEdge;
     auto& ctrl = notice.AddComponent<StoreNoticeCtrl>();
 
     Node& panel = notice.AddChild("panel");
     panel.size = {1268, 198};
     auto& back = panel.AddComponent<Image>();
     back.solid = true;
-    back.color = {0.10f, 0.06f, 0.16f, 0.97f};
+    back.color = palette::notices::storeFace;
 
     Node& text = panel.AddChild("message");
     text.localPosition = {-90, 0};
@@ -156,7 +157,7 @@ StoreNoticeCtrl* StoreNoticeCtrl::ShowNotice(Node& parent, SpriteStore& sprites,
     ok.AddComponent<Image>(sprites.One("menuButton"));
     if (ok.GetComponent<Image>()->sprite.Empty()) {
         ok.GetComponent<Image>()->solid = true;
-        ok.GetComponent<Image>()->color = {0.2f, 0.55f, 0.25f, 1.0f};
+        ok.GetComponent<Image>()->color = palette::notices::storeOk;
     }
     Node& label = ok.AddChild("label");
     label.size = ok.size;

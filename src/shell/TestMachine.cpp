@@ -12,6 +12,7 @@
 #include "scene/Node.h"
 #include "scene/Text.h"
 #include "shell/DontDestroy.h"
+#include "theme/Palette.h"
 
 std::optional<TestMachine> TestMachine::Read(const std::filesystem::path& file, std::string& error) {
     std::error_code ec;
@@ -71,7 +72,7 @@ void TestMachine::ShowBanner(Node& parent) const {
     banner.size = {1920, 46};
     auto& back = banner.AddComponent<Image>();
     back.solid = true;
-    back.color = {0.75f, 0.08f, 0.10f, 0.85f};
+    back.color = palette::notices::testMachine;
     Node& label = banner.AddChild("label");
     label.size = banner.size;
     label.AddComponent<Text>("TEST MACHINE " + file.filename().string() +

@@ -129,19 +129,19 @@ void Game04Ctrl::UpdateMessage(float dt) {
         case 0:
             if (!wasOn) {
                 txtMessage->text = "APERTE JOGAR";
-                txtMessage->color = {0, 1, 0, 1};
+                txtMessage->color = palette::turf::green;
             } else {
                 txtMessage->text = "APERTE TABELA";
-                txtMessage->color = {1, 0.5f, 0, 1};
+                txtMessage->color = palette::turf::orange;
             }
             break;
         case 1:
             txtMessage->text = "BOA SORTE!";
-            txtMessage->color = {1, 0.5f, 0, 1};
+            txtMessage->color = palette::turf::orange;
             break;
         case 2:
             txtMessage->text = "CRÉDITOS " + std::to_string(slot->GetResult().GetPrize());
-            txtMessage->color = {1, 0.92156863f, 0.015686275f, 1};
+            txtMessage->color = palette::turf::yellow;
             break;
         default:
             break;

@@ -38,7 +38,8 @@ void LineOffMark(Node& line, int32_t index, Vec2 marker, Sprite markerArt) {
     Node& off = line.AddChild("off");
     const float size = ReelWindow::MarkerSize(5);
     Node& ghost = Kit::Picture(off, "marker", marker, {size, size}, markerArt, palette::classic::markerGhost);
-    Kit::Label(ghost, "number", {}, {size, size}, std::to_string(index + 1), size * 0.5f, {0, 0, 0, 0.6f});
+    Kit::Label(ghost, "number", {}, {size, size}, std::to_string(index + 1), size * 0.5f,
+               palette::classic::markerGhostNumber);
     Kit::Picture(off, "strokeLeft", {marker.x - 38.0f, marker.y}, {132, 6}, Sprite{},
                  palette::classic::markerStroke, true);
     Kit::Picture(off, "strokeRight", {2.0f * kReels.x - marker.x, marker.y}, {52, 6}, Sprite{},
@@ -90,12 +91,12 @@ void GameClassicScene::Build(SceneManager& manager, Node& root) {
     ctrl.msgHowBet = &hint;
     hint.localPosition = {0, -250};
     // Plain boxes: the table tints them yellow and fades them.
-    Kit::Picture(hint, "box", {0, 0}, {1040, 84}, Sprite{}, {1, 1, 0, 1}, true);
-    Node& strip = Kit::Picture(hint, "strip", {0, 0}, {1020, 64}, Sprite{}, {1, 1, 0, 1}, true);
+    Kit::Picture(hint, "box", {0, 0}, {1040, 84}, Sprite{}, palette::tables::howBet, true);
+    Node& strip = Kit::Picture(hint, "strip", {0, 0}, {1020, 64}, Sprite{}, palette::tables::howBet, true);
     Kit::Label(strip, "text", {0, 0}, {1000, 60},
                "LINES: WHICH LINES CAN WIN - BET: RAISES EVERY LINE|LINHAS: QUAIS LINHAS GANHAM - APOSTA: "
                "AUMENTA TODAS|LINEAS: QUÉ LÍNEAS GANAN - APUESTA: SUBE TODAS",
-               30.0f, {0, 0, 0, 1})
+               30.0f, palette::tables::howBetText)
         .fit = TextFit::Shrink;
 
     ctrl.jackpotWinObj = &kit.JackpotWinPanel(table, kReels, "JACKPOT|ACUMULADO|ACUMULADO");

@@ -45,7 +45,7 @@ Node& SenaPanel(const Kit& kit, Node& table, Vec2 at) {
         const float y = i < 3 ? 48.0f : -48.0f;
         Node& plate =
             Kit::Picture(plates, "plate" + std::to_string(i), {x, y}, {86, 86}, kit.SpriteNamed("senaPlate"));
-        Kit::Label(plate, "number", {0, 0}, {80, 60}, "", 40.0f, {0, 0, 0, 1});
+        Kit::Label(plate, "number", {0, 0}, {80, 60}, "", 40.0f, palette::amazon::plateDark);
     }
     return holder;
 }

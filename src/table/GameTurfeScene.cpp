@@ -67,7 +67,7 @@ void GameTurfeScene::Build(SceneManager& manager, Node& root) {
     ctrl.slotCtrl = &kit.Reels(
         table, config, kReels,
         [](Node& cell) -> IconCtrl& {
-            cell.GetComponent<Image>()->color = {1, 1, 1, 1};
+            cell.GetComponent<Image>()->color = palette::tint::plain;
             return cell.AddComponent<IconCtrlTurfe>();
         },
         false);

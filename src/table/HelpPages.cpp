@@ -36,7 +36,7 @@ Node& Page(Node& holder, const HelpPages::Style& style, int32_t number, int32_t 
     Label(page, "hint", {0, -365}, {1000, 40},
           "PRESS TABLE FOR THE NEXT PAGE|TOQUE EM TABELA PARA A PRÓXIMA PÁGINA|"
           "TOQUE TABELA PARA LA PRÓXIMA PÁGINA",
-          24.0f, {0.85f, 0.85f, 0.85f, 1.0f});
+          24.0f, palette::tables::helpHint);
     return page;
 }
 
@@ -231,7 +231,7 @@ void LinesPage(Node& holder, const SlotConfig& config, const HelpPages::Style& s
             (static_cast<float>(i % perRow) - static_cast<float>(inRow - 1) / 2.0f) * (boxW + kGapX);
         const float y = firstY - static_cast<float>(i / perRow) * (boxH + kGapY);
         Node& box = TableSceneKit::Picture(page, "line" + std::to_string(i), {x, y}, {boxW, boxH}, Sprite{},
-                                           {0, 0, 0, 0.45f}, true);
+                                           palette::tables::lineGrid, true);
         const Color color = ReelWindow::LineColor(static_cast<int32_t>(i));
         for (int32_t r = 0; r < 5; ++r) {
             for (int32_t w = 0; w < 3; ++w) {

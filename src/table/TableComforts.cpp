@@ -92,7 +92,7 @@ TableComforts& TableComforts::Attach(GameTableCtrl& table) {
     Node& choice = Shield(node, "autoChoice");
     ctrl.choicePanel = &choice;
     Node& choiceBox = Solid(choice, "box", {0, 40}, {1000, 360}, palette::overlay::gold);
-    Solid(choiceBox, "face", {}, {992, 352}, {0.10f, 0.07f, 0.18f, 1.0f});
+    Solid(choiceBox, "face", {}, {992, 352}, palette::overlay::panelFace);
     Label(choiceBox, "title", {0, 120}, {960, 60},
           Tr("AUTOPLAY: HOW MANY HANDS?|JOGO AUTOMÁTICO: QUANTAS JOGADAS?"
              "|JUEGO AUTOMÁTICO: ¿CUÁNTAS JUGADAS?"),
@@ -115,7 +115,7 @@ TableComforts& TableComforts::Attach(GameTableCtrl& table) {
     Node& panel = Shield(node, "statsPanel");
     ctrl.statsPanel = &panel;
     Node& box = Solid(panel, "box", {0, 40}, {1300, 640}, palette::overlay::gold);
-    Solid(box, "face", {}, {1292, 632}, {0.10f, 0.07f, 0.18f, 1.0f});
+    Solid(box, "face", {}, {1292, 632}, palette::overlay::panelFace);
     Label(box, "session", {-325, 260}, {600, 60}, Tr("THIS SESSION|NESTA SESSÃO|ESTA SESIÓN"), 40.0f,
           palette::overlay::gold);
     Label(box, "machine", {325, 260}, {600, 60}, Tr("THE MACHINE|A MÁQUINA|LA MÁQUINA"), 40.0f,

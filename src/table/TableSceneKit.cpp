@@ -63,11 +63,11 @@ Node& TableSceneKit::InterstitialPanel(Node& parent) {
     panel.size = {1920.0f, 1080.0f};
     auto& shade = panel.AddComponent<Image>(Sprite{}, palette::tables::adBreakShade);
     shade.solid = true;  // shields the table while the countdown runs
-    Picture(panel, "box", {0, 0}, {620, 360}, Sprite{}, {0.12f, 0.1f, 0.16f, 0.95f}, true);
+    Picture(panel, "box", {0, 0}, {620, 360}, Sprite{}, palette::tables::adBreakBox, true);
     Label(panel, "title", {0, 110}, {600, 60}, "ADVERTISING IN|PUBLICIDADE EM|PUBLICIDAD EN", 44.0f);
     Label(panel, "note", {0, -130}, {600, 40}, "THANK YOU FOR PLAYING|OBRIGADO POR JOGAR|GRACIAS POR JUGAR",
-          26.0f, {0.8f, 0.8f, 0.8f, 1.0f});
-    Label(panel, "count", {0, -10}, {300, 160}, "3", 140.0f, {1.0f, 0.85f, 0.2f, 1.0f});
+          26.0f, palette::tables::adBreakNote);
+    Label(panel, "count", {0, -10}, {300, 160}, "3", 140.0f, palette::tables::adBreakCount);
     panel.SetActive(false);
     return panel;
 }
@@ -75,7 +75,8 @@ Node& TableSceneKit::InterstitialPanel(Node& parent) {
 Node& TableSceneKit::SimulatorScreen(Node& parent) {
     Node& sim = parent.AddChild("simulator");
     sim.size = {1920.0f, 1080.0f};
-    Node& panel = Picture(sim, "panel", {0, 60}, {1600, 820}, Sprite{}, {0, 0, 0, 0.85f}, true);
+    Node& panel =
+        Picture(sim, "panel", {0, 60}, {1600, 820}, Sprite{}, palette::tables::simulatorPanel, true);
     Text& text = Label(panel, "text", {0, 0}, {1560, 780}, "", 26.0f);
     text.alignment = TextAlign::Left;
     text.alignTop = true;  // the report grows downwards from the top
