@@ -242,7 +242,7 @@ class SlotMachine {
     uint32_t BonusStake() const;
     void EnterBonus(uint32_t bonusId);
     void ShuffleBonusValues(int32_t count);
-    void EndBonus(int32_t bonusIndex);
+    void EndBonus(uint32_t bonusId);
     void LoadBonus8Table(int32_t pass);
     int32_t RepeatBonus(uint32_t bonusId);
     void PrepareKeys();

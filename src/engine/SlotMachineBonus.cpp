@@ -55,7 +55,7 @@ void SlotMachine::SetStateBonus(uint32_t bonusId) {
 
 void SlotMachine::EnterBonus(uint32_t bonusId) {
     data.state = BonusState(bonusId);
-    data.bonusCount[bonusId - 1] += 1;
+    data.bonusCount[BonusIndex(bonusId)] += 1;
 }
 
 void SlotMachine::ShuffleBonusValues(int32_t count) {
@@ -66,10 +66,10 @@ void SlotMachine::ShuffleBonusValues(int32_t count) {
 }
 
 // The common end of bonus games 2..7: pay the whole bonus prize, back to betting, store.
-void SlotMachine::EndBonus(int32_t bonusIndex) {
+void SlotMachine::EndBonus(uint32_t bonusId) {
     SlotResult& res = GetResult();
     PayCredit(res.bonusPrize);
-    data.creditOutBonus[Index(bonusIndex)] += res.bonusPrize;
+    data.creditOutBonus[BonusIndex(bonusId)] += res.bonusPrize;
     data.state = SlotState::BET;
     Save(true);
 }
@@ -196,7 +196,7 @@ int32_t SlotMachine::Bonus01Pick(int32_t pos) {
     if (opened > 9 || value < 0) {
         data.state = SlotState::BET;
         PayCredit(res.bonusPrize);
-        data.creditOutBonus[0] += res.bonusPrize;
+        data.creditOutBonus[BonusIndex(1)] += res.bonusPrize;
     }
     Save(true);
     return 0;
@@ -212,7 +212,7 @@ int32_t SlotMachine::Bonus02Pick(int32_t pos) {
         return 0;
     }
     GetResult().bonusPrize += BonusStake() * static_cast<uint32_t>(v);
-    EndBonus(1);
+    EndBonus(2);
     return 0;
 }
 
@@ -227,7 +227,7 @@ int32_t SlotMachine::Bonus03Pick(int32_t pos) {
     }
     std::copy_n(data.bonusValuesRand.begin(), 5, data.bonusValues.begin());
     GetResult().bonusPrize += BonusStake() * static_cast<uint32_t>(data.bonusValues[Index(pos)]);
-    EndBonus(2);
+    EndBonus(3);
     return 0;
 }
 
@@ -257,7 +257,7 @@ int32_t SlotMachine::Bonus04Pick() {
     }
     data.bonusValues[0] = v;
     GetResult().bonusPrize += BonusStake() * static_cast<uint32_t>(v) * 70;
-    EndBonus(3);
+    EndBonus(4);
     return 0;
 }
 
@@ -285,7 +285,7 @@ int32_t SlotMachine::Bonus05Pick() {
     } else {
         res.bonusPrize += BonusStake() * res.slotPrize * static_cast<uint32_t>(v - 1);
     }
-    EndBonus(4);
+    EndBonus(5);
     return 0;
 }
 
@@ -311,7 +311,7 @@ int32_t SlotMachine::Bonus06Pick() {
     data.bonusValues[1] = t;
     data.bonusValues[2] = u;
     GetResult().bonusPrize += BonusStake() * static_cast<uint32_t>(100 * h + 10 * t + u);
-    EndBonus(5);
+    EndBonus(6);
     return 0;
 }
 
@@ -321,7 +321,7 @@ int32_t SlotMachine::Bonus07Pick() {
     const uint32_t v = (random.Below(24) * 10 + 50) * res.bonusMultiplier + 50;
     data.bonusValues[0] = static_cast<int32_t>(v);
     res.bonusPrize += config.basePrice * data.bet * v;
-    EndBonus(6);
+    EndBonus(7);
     return 0;
 }
 
@@ -341,7 +341,7 @@ int32_t SlotMachine::Bonus08Pick() {
     const auto paid = static_cast<uint32_t>(std::max(p, 0));
     GetResult().bonusPrize += paid;
     PayCredit(paid);
-    data.creditOutBonus[7] += paid;
+    data.creditOutBonus[BonusIndex(8)] += paid;
     data.bonusValues[0] = a;
     data.bonusValues[1] = p;
     data.bonusValuesRand[5] = n + 1;
@@ -356,7 +356,7 @@ int32_t SlotMachine::Bonus08Pick() {
 int32_t SlotMachine::RepeatBonus(uint32_t bonusId) {
     data.state = BonusState(bonusId);
     SlotResult& res = GetResult();
-    data.creditOutBonus[bonusId - 1] -= res.bonusPrize;
+    data.creditOutBonus[BonusIndex(bonusId)] -= res.bonusPrize;
     UnPayCredit(res.bonusPrize);
     res.bonusPrize = 0;
     data.repetingBonus = true;

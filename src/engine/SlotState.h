@@ -1,11 +1,12 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // What a machine is doing: betting, or playing bonus game n (state value 10 + n). One numbering for
 // a bonus: its state BONUSn, its bonus id n (1..9, what the screens and the engine's Bonus0n operations
-// name) and its index n - 1 (0..8, where a table keeps the screen of each bonus); convert only with the
-// helpers below.
+// name) and its index n - 1 (0..8, where the engine counts and pays each bonus and a table keeps its
+// screen); convert only with the helpers below.
 enum class SlotState : int32_t {
     BET = 0,
     DOUBLE = 1,  // never entered
@@ -35,9 +36,10 @@ constexpr uint32_t BonusIdOf(SlotState state) {
     return IsBonus(state) ? static_cast<uint32_t>(static_cast<int32_t>(state) - 10) : 0u;
 }
 
-// The index (0..8) of a bonus state among the bonus games, bonus id - 1; -1 for BET and DOUBLE.
-constexpr int32_t BonusIndex(SlotState state) {
-    return static_cast<int32_t>(BonusIdOf(state)) - 1;
+// The index (0..8) of bonus game `bonusId` (1..9) in the arrays kept per bonus: bonus id - 1. For a
+// state, BonusIndex(BonusIdOf(state)), once IsBonus(state) holds.
+constexpr std::size_t BonusIndex(uint32_t bonusId) {
+    return static_cast<std::size_t>(bonusId) - 1;
 }
 
 // The state's name as the diagnostic lines write it ("BET", "BONUS1", ...).

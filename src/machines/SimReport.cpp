@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/SlotState.h"
+
 namespace {
 
 // The value in hundredths, rounded half away from zero.
@@ -96,11 +98,15 @@ std::string SimReport::BonusReport(const SimTotals& t, const char* label,
 void SimReport::TurfReport(const SimTotals& t) {
     if (!simList_.empty()) simList_ += "\n";
     simList_ += HoldPart(t) + " J1 " + Plain(t.jackpotCount[0]);
+    // The Turf machine's two bonus games: the horse boxes and the race.
+    constexpr std::size_t boxes = BonusIndex(3);
+    constexpr std::size_t race = BonusIndex(8);
     const std::string detail =
         "\n WithPrirze " + GetPerStr(t.handsWithPrize, t.hands) + " bnGone (" +
-        GetDivStr(t.hands, t.bonusCount[2] + t.bonusCount[7]) + ")  " + GetDivStr(t.hands, t.bonusCount[2]) +
-        "  " + GetDivStr(t.hands, t.bonusCount[7]) + " [" + GetPerStr(t.creditOutBonus[2], t.creditOut) +
-        " " + GetPerStr(t.creditOutBonus[7], t.creditOut) + "] " + Plain(t.bonusCount[2]) + "\n J1 " +
+        GetDivStr(t.hands, t.bonusCount[boxes] + t.bonusCount[race]) + ")  " +
+        GetDivStr(t.hands, t.bonusCount[boxes]) + "  " + GetDivStr(t.hands, t.bonusCount[race]) + " [" +
+        GetPerStr(t.creditOutBonus[boxes], t.creditOut) + " " +
+        GetPerStr(t.creditOutBonus[race], t.creditOut) + "] " + Plain(t.bonusCount[boxes]) + "\n J1 " +
         Plain(t.jackpotCount[0]) + " " + GetPerStr(t.creditOutJackpot[0], t.creditOut);
     output_ = simList_ + detail;
 }

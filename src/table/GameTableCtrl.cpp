@@ -576,14 +576,14 @@ void GameTableCtrl::GetBonus() {
             screen->Init(
                 *dontDestroy->resources, *slot, *buttonsCtrl, [this] { OnBonusEnd(); },
                 [this](int32_t bonusId, int32_t soundId) { OnBonusSound(bonusId, soundId); });
-            bonus[static_cast<std::size_t>(BonusIndex(row->state))] = screen;
+            bonus[BonusIndex(BonusIdOf(row->state))] = screen;
         }
         node.SetActive(false);
     }
 }
 
 void GameTableCtrl::GoToBonus(SlotState state) {
-    BonusCtrl* screen = IsBonus(state) ? bonus[static_cast<std::size_t>(BonusIndex(state))] : nullptr;
+    BonusCtrl* screen = IsBonus(state) ? bonus[BonusIndex(BonusIdOf(state))] : nullptr;
     if (!screen) {
         PlayBonusWithoutScreen(state);
         return;

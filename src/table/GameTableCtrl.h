@@ -97,7 +97,8 @@ class GameTableCtrl : public Behaviour {
     bool stopAnimating = false;
     std::array<Text*, 10> txtBetLine{};
     std::vector<Node*> helpPages;
-    // Bonus screens by BonusIndex of the state that opens them; the classic machine registers none.
+    // Bonus screens by the BonusIndex of the bonus game whose state opens them; the classic machine registers
+    // none.
     std::array<BonusCtrl*, 10> bonus{};
     Image* msgHowBetImg01 = nullptr;
     Image* msgHowBetImg02 = nullptr;

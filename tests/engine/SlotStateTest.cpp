@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/SlotState.h"
@@ -12,14 +13,13 @@ TEST(SlotState, OneNumberingForABonus) {
         const SlotState state = BonusState(id);
         EXPECT_TRUE(IsBonus(state)) << id;
         EXPECT_EQ(BonusIdOf(state), id);
-        EXPECT_EQ(BonusIndex(state), static_cast<int32_t>(id) - 1);
+        EXPECT_EQ(BonusIndex(BonusIdOf(state)), static_cast<std::size_t>(id) - 1);
     }
     EXPECT_EQ(BonusState(1), SlotState::BONUS1);
     EXPECT_EQ(BonusState(9), SlotState::BONUS9);
     for (SlotState state : {SlotState::BET, SlotState::DOUBLE}) {
         EXPECT_FALSE(IsBonus(state));
         EXPECT_EQ(BonusIdOf(state), 0u);
-        EXPECT_EQ(BonusIndex(state), -1);
     }
 }
 
