@@ -4,9 +4,10 @@
 
 #include "scene/Color.h"
 
-// The game's colours, one palette per theme: the overlays the game draws over every screen, the ads,
-// the gallery, what every machine table shares (its bar and reel window too), and each machine's own. Within
-// a theme a colour has one name; the themes' golds differ on purpose (each suits its art).
+// The game's colours, one palette per theme: the tints any picture takes, the overlays the game draws
+// over every screen, the shell's notices, the ads, the gallery, what every machine table shares (its
+// bar and reel window too), what every bonus screen shares, and each machine's own. Within a theme a
+// colour has one name; the themes' golds differ on purpose (each suits its art).
 namespace palette {
 
 // The tints any screen gives a picture: as it is painted, or hidden by its alpha (a blink's back).
