@@ -12,6 +12,19 @@ bool Bit(uint32_t mask, std::size_t i) {
 }
 }  // namespace
 
+void SlotCtrl::CollectTextures(std::vector<int32_t>& out) const {
+    const auto add = [&](const std::vector<Sprite>& sprites) {
+        for (const Sprite& sprite : sprites)
+            if (!sprite.Empty()) out.push_back(sprite.texture);
+    };
+    add(config.icons);
+    for (const std::vector<Sprite>& frames : config.icons2D)
+        add(frames);
+    add(config.spins);
+    add(config.spinsSlow);
+    add(config.backsBlink);
+}
+
 void SlotCtrl::Init(const SlotCtrlConfig& conf, int32_t lineCount) {
     config = conf;
     for (std::size_t r = 0; r < REELS; ++r) {

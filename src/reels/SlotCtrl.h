@@ -42,6 +42,9 @@ class SlotCtrl : public Component {
     // Starts a spin that ends on `slot`; the final icons sit under the spin images from the start.
     void Spin(const Grid& slot, RolStopCallback onStop);
     bool IsSpinning() const { return spinFrame >= 0; }
+    // The pictures of the configuration: icons, their animation frames, the spin strips, the blinking
+    // backgrounds.
+    void CollectTextures(std::vector<int32_t>& out) const override;
     // The player wants the reels to stop early: the rest stop one on every second step.
     void FastStop() { fastStop = true; }
     bool IsFastStop() const { return fastStop; }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <vector>
+
 class Node;
 
 // Base of everything attached to a node. The frame loop calls Start() once, before the first Update, on
@@ -25,6 +28,11 @@ class Component {
         (void)dt;
         updateIsDefault_ = true;
     }
+
+    // Adds the textures of the sprites this component keeps to show later, beyond what the images of
+    // the tree hold (a reel's spin strips): a new screen makes them with the rest, before an animation
+    // needs them.
+    virtual void CollectTextures(std::vector<int32_t>& out) const { (void)out; }
 
     // True once Start has been called.
     bool Started() const { return started_; }

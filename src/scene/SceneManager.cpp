@@ -345,10 +345,12 @@ void SceneManager::CollectDrawItems(std::vector<DrawItem>& out) const {
 void SceneManager::CollectTextures(std::vector<int32_t>& out) const {
     out.clear();
     const std::function<void(const Node&)> visit = [&](const Node& node) {
-        for (int32_t i = 0; i < node.ComponentCount(); ++i)
-            if (auto* image = dynamic_cast<const Image*>(&node.ComponentAt(i));
-                image && !image->sprite.Empty())
+        for (int32_t i = 0; i < node.ComponentCount(); ++i) {
+            const Component& component = node.ComponentAt(i);
+            if (auto* image = dynamic_cast<const Image*>(&component); image && !image->sprite.Empty())
                 out.push_back(image->sprite.texture);
+            component.CollectTextures(out);
+        }
         for (int32_t i = 0; i < node.ChildCount(); ++i)
             visit(node.Child(i));
     };

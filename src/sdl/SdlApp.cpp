@@ -36,6 +36,20 @@ double CpuSeconds(clockid_t clock = CLOCK_PROCESS_CPUTIME_ID) {
     return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
 
+// Milliseconds of wall time since the last call (or since it was made).
+class Lap {
+  public:
+    double Next() {
+        const auto now = std::chrono::steady_clock::now();
+        const double ms = std::chrono::duration<double, std::milli>(now - last_).count();
+        last_ = now;
+        return ms;
+    }
+
+  private:
+    std::chrono::steady_clock::time_point last_ = std::chrono::steady_clock::now();
+};
+
 int64_t PeakResidentKb() {
     std::ifstream status("/proc/self/status");
     std::string line;
@@ -447,7 +461,10 @@ void SdlApp::Start(const std::string& firstScene) {
 
 bool SdlApp::Frame() {
     const int32_t frame = ++run_.frame;
+    Lap lap;
+    parts_ = {};
     PollEvents();
+    parts_.events = lap.Next();
     for (const auto& [at, key] : settings_.keys)
         if (at == frame) manager_->QueueKey(key);
     if (minimised_ && settings_.frames == 0 && !WaitWhileMinimised()) {
@@ -463,6 +480,7 @@ bool SdlApp::Frame() {
     manager_->Tick();
     manager_->CollectDrawItems(items_);
     if (frame > 1) run_.sceneCpu += CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - sceneStart;
+    parts_.scene = lap.Next();
     const bool leaving = !run_.preparedScene.empty();
     if (manager_->CurrentScene() != run_.preparedScene) {
         run_.preparedScene = manager_->CurrentScene();
@@ -479,6 +497,7 @@ bool SdlApp::Frame() {
         if (run_.prepareFrames == 0 && run_.releaseAfterPrepare)
             ReleasePicturesOfOtherScreens(std::move(pictures));
     }
+    parts_.prepare = lap.Next();
     const bool last =
         closing_ || manager_->QuitRequested() || (settings_.frames > 0 && frame >= settings_.frames);
     // A still picture is left on screen as it is. The last frame of a counted run is always painted:
@@ -487,6 +506,7 @@ bool SdlApp::Frame() {
     if (run_.painted) {
         ++stats_.paintedFrames;
         painter_->Draw(items_);
+        parts_.draw = lap.Next();
         if (last && !settings_.screenshot.empty() && !WriteScreenshot(settings_.screenshot))
             run_.exitCode = 1;
         if (settings_.frames > 0) {
@@ -497,6 +517,7 @@ bool SdlApp::Frame() {
             SDL_RenderReadPixels(renderer_, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
         }
         SDL_RenderPresent(renderer_);
+        parts_.present = lap.Next();
     }
     if (frame == 1) {
         stats_.firstFrameMs =

@@ -69,6 +69,14 @@ class SdlApp {
         int32_t frames = 0;
         int32_t paintedFrames = 0;  // frames whose picture changed (the others were not presented)
     };
+    // Where the last frame's wall time went, in milliseconds (for a host that shows its figures).
+    struct FrameParts {
+        double events = 0;   // the window's events
+        double scene = 0;    // the scenes' frame and their draw list
+        double prepare = 0;  // pictures made for a new screen
+        double draw = 0;     // the draw calls (nothing when the picture had not changed)
+        double present = 0;
+    };
 
     // Opens the window and loads nothing yet. `started` is when the process began its work (main).
     SdlApp(Settings settings, const std::filesystem::path& assetDir,
@@ -96,6 +104,7 @@ class SdlApp {
     // Indexes one more asset folder (one that arrived after the start), beside the first.
     void AddAssets(const std::filesystem::path& dir);
     const Stats& LastStats() const { return stats_; }
+    const FrameParts& LastFrameParts() const { return parts_; }
 
   private:
     void PollEvents();
@@ -163,5 +172,6 @@ class SdlApp {
     std::unique_ptr<SceneManager> manager_;
     std::vector<DrawItem> items_;
     Stats stats_;
+    FrameParts parts_;
     RunState run_;
 };

@@ -16,11 +16,13 @@ EM_JS(int, reelhouse_open_tab, (const char* address), {
     return 1;
 });
 
-EM_JS(void, reelhouse_frame_done, (double ms), {
-    // The page keeps the main thread's time of the last frames, for its figures.
-    var page = Module["page"] || (Module["page"] = {frameMs: []});
-    page.frameMs.push(ms);
-    if (page.frameMs.length > 600) page.frameMs.shift();
+EM_JS(void, reelhouse_frame_done, (double at, double ms, double events, double scene, double prepare,
+                                   double draw, double present), {
+    // The page keeps the last frames for its figures: when each began (performance.now()), its time on
+    // the main thread and where that went, in milliseconds.
+    var page = Module["page"] || (Module["page"] = {frames: []});
+    page.frames.push({at: at, ms: ms, events: events, scene: scene, prepare: prepare, draw: draw, present: present});
+    if (page.frames.length > 600) page.frames.shift();
     if (!page.firstFrameDone) {
         page.firstFrameDone = true;
         if (Module["onFirstFrame"]) Module["onFirstFrame"]();
@@ -43,7 +45,9 @@ std::string g_scene;
 void Step(void*) {
     const double start = emscripten_get_now();
     const bool more = g_app->Frame();
-    reelhouse_frame_done(emscripten_get_now() - start);
+    const SdlApp::FrameParts& parts = g_app->LastFrameParts();
+    reelhouse_frame_done(start, emscripten_get_now() - start, parts.events, parts.scene, parts.prepare,
+                         parts.draw, parts.present);
     // The page shows which screen is up (for its tests and figures).
     if (g_app->Manager().CurrentScene() != g_scene) {
         g_scene = g_app->Manager().CurrentScene();

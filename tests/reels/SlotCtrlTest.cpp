@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -171,6 +172,18 @@ TEST_F(SlotCtrlTest, FastStopStopsAReelOnEveryEvenStepOnTheSlowingStrip) {
     ASSERT_FALSE(shown.empty());
     for (const std::string& name : shown)
         EXPECT_EQ(name.rfind("slow", 0), 0u) << name;
+}
+
+// Before any spin, the screen knows every picture a spin will show (the strips are not on the tree's
+// images until they turn), so that all of them are made with the screen and none mid-spin.
+TEST_F(SlotCtrlTest, TheScreenHoldsEveryPictureOfItsSpinsBeforeTheFirst) {
+    Init(6, true);
+    std::vector<int32_t> held;
+    driver.Manager().CollectTextures(held);
+    const SlotCtrlConfig conf = Config(6, true);
+    for (const std::vector<Sprite>* sprites : {&conf.spins, &conf.spinsSlow, &conf.icons, &conf.backsBlink})
+        for (const Sprite& sprite : *sprites)
+            EXPECT_TRUE(std::binary_search(held.begin(), held.end(), sprite.texture)) << sprite.name;
 }
 
 TEST_F(SlotCtrlTest, EachReelStartsItsStripAtItsOwnOffset) {

@@ -93,6 +93,33 @@ def wait_started(driver, tables=True):
         wait_for(driver, "return Module.page.tablesReady", what="the tables' package")
 
 
+def page_now(driver):
+    return driver.execute_script("return performance.now()")
+
+
+# A spin: the last reel stops at 2.0 s from the press. Its frames are taken from a little after the
+# press (it reaches the game a frame or two later) to a little before that stop.
+SPIN_FROM, SPIN_TO = 0.15, 1.95
+
+
+def spin_frames(driver, pressed):
+    """The page's frames inside the spin started by a press at page time `pressed` (once it is over)."""
+    time.sleep(max(0.0, pressed / 1000 + SPIN_TO - page_now(driver) / 1000))
+    return [f for f in page(driver, "frames") if pressed + SPIN_FROM * 1000 <= f["at"] <= pressed + SPIN_TO * 1000]
+
+
+def print_spin_figures(frames, spins):
+    """The main thread's time per frame inside the spins, and the 95th of each part of it."""
+    def at(part, share):
+        values = sorted(frame[part] for frame in frames)
+        return values[min(len(values) - 1, int(len(values) * share))]
+
+    print("\nweb figures: main thread per frame while the reels spin (%d frames of %d spins): median %.2f ms, "
+          "95th %.2f ms, slowest %.2f ms" % (len(frames), spins, at("ms", 0.5), at("ms", 0.95), at("ms", 1.0)))
+    print("web figures: 95th of its parts: events %.2f, scene %.2f, pictures %.2f, draw %.2f, present %.2f ms"
+          % tuple(at(part, 0.95) for part in ("events", "scene", "prepare", "draw", "present")))
+
+
 def stored(driver):
     text = driver.execute_script("return localStorage.getItem('reelhouse.settings')")
     return json.loads(text) if text else {}
@@ -315,7 +342,8 @@ class WebPageTest(unittest.TestCase):
             self.assertGreater(differing_share(shots[a], shots[b], work_box=BUTTON_ROW), 0.01, a + " = " + b)
 
     def play_a_hand(self, seed, profile=None):
-        """A fresh page at the classic table plays its first hand from `seed`: (driver, what it stored)."""
+        """A fresh page at the classic table plays its first hand from `seed`: (driver, what it stored,
+        the page time of the press)."""
         driver = self.open("?scene=GameClassic&seed=%d&verbose=1" % seed, profile=profile)
         wait_started(driver)
         time.sleep(0.5)
@@ -325,8 +353,9 @@ class WebPageTest(unittest.TestCase):
         self.assertEqual([e["message"] for e in logs if e["level"] == "SEVERE"], [])
         before = stored(driver)
         self.assertEqual(engine_result(before), {}, "not a fresh wallet")
+        pressed = page_now(driver)
         click(driver, PLAY)
-        return driver, stored_after_a_hand(driver, before, what="the hand from seed %d" % seed)
+        return driver, stored_after_a_hand(driver, before, what="the hand from seed %d" % seed), pressed
 
     def play_on(self, driver, before):
         """The stored settings after PLAY on a page just opened again at its table."""
@@ -340,21 +369,20 @@ class WebPageTest(unittest.TestCase):
             return stored_after_a_hand(driver, before, timeout=20, what="the next hand")
 
     def test_play_pays_the_engine_result_and_reload_and_restart_keep_the_credit(self):
+        spins = []  # the frames inside each hand's spin
         for seed, kind in HANDS:
             with self.subTest(seed=seed, hand=kind):
                 for earlier in list(self.drivers):  # one browser at a time
                     self.close(earlier)
                 profile = tempfile.mkdtemp(dir=ARGS.tmp)
-                driver, web = self.play_a_hand(seed, profile)
+                driver, web, pressed = self.play_a_hand(seed, profile)
                 native = self.desktop[seed].result()
                 self.assertEqual(kind_of_hand(native["PCREDIT"]), kind, "the seed no longer plays that hand")
                 # The browser pays what the engine of the desktop pays, to the credit.
                 self.assertEqual(engine_result(web), engine_result(native))
-        # The last page plays on: its frame times, a reload, a second hand and a browser restart.
-        time.sleep(1.0)  # the reels turn for two seconds from the press
-        spin = sorted(page(driver, "frameMs")[-45:])
-        print("\nweb figures: main thread per frame while the reels spin: median %.2f ms, 95th %.2f ms"
-              % (spin[len(spin) // 2], spin[int(len(spin) * 0.95)]))
+                spins.append(spin_frames(driver, pressed))
+        print_spin_figures([frame for spin in spins for frame in spin], len(spins))
+        # The last page plays on: a reload, a second hand and a browser restart.
         settled = settled_credit(driver)  # the hand ends (a win counted up), then the page goes away
         driver.refresh()
         wait_started(driver)
@@ -376,7 +404,7 @@ class WebPageTest(unittest.TestCase):
     def test_a_browser_closed_while_the_reels_spin_keeps_the_whole_hand(self):
         seed = HANDS[0][0]  # a win: the prize, still to be shown when the tab goes, is stored with the bet
         profile = tempfile.mkdtemp(dir=ARGS.tmp)
-        driver, _ = self.play_a_hand(seed, profile)
+        driver, _, _ = self.play_a_hand(seed, profile)
         # The whole browser closes the moment the hand is stored (a tenth of a second after the press):
         # its tab goes in the middle of the spin, whose first reel stops at 0.6 s.
         self.close(driver)

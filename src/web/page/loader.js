@@ -4,7 +4,7 @@
 "use strict";
 (function () {
   const params = new URLSearchParams(location.search);
-  const page = { frameMs: [], started: performance.now(), tablesReady: false, errors: [] };
+  const page = { frames: [], started: performance.now(), tablesReady: false, errors: [] };
   const fill = document.getElementById("fill");
   const status = document.getElementById("status");
   const busy = document.getElementById("busy");
