@@ -10,6 +10,7 @@
 #include <string>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include "engine/SlotCredit.h"
 #include "machines/SimulatorPlayer.h"
@@ -47,6 +48,7 @@ class HandTally {
           firstHands_(data.hands),
           firstOut_(data.creditOut),
           distribution_(price),
+          smallWins_(SmallWinsOf(distribution_)),
           cellHands_(data.hands),
           cellOut_(data.creditOut),
           batchIndex_(static_cast<std::size_t>(start * static_cast<int64_t>(SimCells::BATCHES) / runHands_)) {
@@ -87,11 +89,23 @@ class HandTally {
         if (paid != 0) {
             sums_.paidSq += static_cast<double>(paid) * static_cast<double>(paid);
             ++sums_.paidHands;
-            distribution_.AddWin(hands - firstHands_, paid);
+            const auto credits = static_cast<std::size_t>(paid);
+            distribution_.AddWin(
+                hands - firstHands_, paid,
+                credits < smallWins_.size() ? smallWins_[credits] : distribution_.BucketOf(paid));
         }
         if ((res.bonusId | res.jackpotPrize | res.senaPrize) != 0) Feature(paid, res);
         const uint32_t won = SimDistribution::WinningLines(res, slots_);
         if (won != 0) distribution_.AddWinningLines(won);
+    }
+    // The bucket of every win below ten prices (most wins are; at most 4096 credits), looked up: the
+    // search costs more.
+    static std::vector<uint8_t> SmallWinsOf(const SimDistribution& distribution) {
+        std::vector<uint8_t> buckets(
+            static_cast<std::size_t>(std::min<int64_t>(10 * distribution.Price(), 4096)));
+        for (std::size_t paid = 1; paid < buckets.size(); ++paid)
+            buckets[paid] = static_cast<uint8_t>(distribution.BucketOf(static_cast<int64_t>(paid)));
+        return buckets;
     }
     // A hand that started a bonus game or paid a jackpot or the lottery: its lines paid only a part.
     [[gnu::noinline]] void Feature(int64_t paid, const SlotResult& res) {
@@ -156,6 +170,7 @@ class HandTally {
     int64_t nextEvent_ = 0;
     int64_t watch_ = std::numeric_limits<int64_t>::max();
     SimDistribution distribution_;
+    const std::vector<uint8_t> smallWins_;  // by credits paid
     // The cell being added up: its sums, and the engine's counters before its first hand.
     Sums sums_;
     std::size_t cellTable_ = 0;

@@ -28,14 +28,17 @@ class SimDistribution {
     SimDistribution() : SimDistribution(1) {}
     explicit SimDistribution(int64_t price);
 
-    // Hand number `hand` of the run (counted from 1, in order) paid `paid` credits, more than none.
-    void AddWin(int64_t hand, int64_t paid) {
+    // The bucket of a win of `paid` credits, more than none (1..BUCKETS - 1).
+    std::size_t BucketOf(int64_t paid) const { return 1 + EdgesReached(paid); }
+    // Hand number `hand` of the run (counted from 1, in order) paid `paid` credits, more than none:
+    // a win of bucket `bucket` (BucketOf(paid), which the run may have looked up). Inlined into the
+    // run's loop: a call would cost a third of it.
+    [[gnu::always_inline]] void AddWin(int64_t hand, int64_t paid, std::size_t bucket) {
         const int64_t losing = hand - 1 - lastWin_;
         if (losing > longestLosingStreak_) longestLosingStreak_ = losing;
         lastWin_ = hand;
-        const std::size_t b = 1 + EdgesReached(paid);
-        ++bucketHands_[b];
-        bucketPaid_[b] += paid;
+        ++bucketHands_[bucket];
+        bucketPaid_[bucket] += paid;
         if (paid > largestWin_) largestWin_ = paid;
     }
     // A hand won on `lines` lines, one or more.

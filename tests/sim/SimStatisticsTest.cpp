@@ -44,7 +44,7 @@ TEST(SimDistribution, BucketsAtTheirEdgesStreaksAndCheckpoints) {
     }
     for (const Case& c : cases) {
         SimDistribution one(50);
-        if (c.paid != 0) one.AddWin(1, c.paid);
+        if (c.paid != 0) one.AddWin(1, c.paid, one.BucketOf(c.paid));
         one.Finish(1, c.paid);
         EXPECT_EQ(one.BucketHands()[c.bucket], 1) << c.paid;
         EXPECT_EQ(one.BucketPaid()[c.bucket], c.paid) << c.paid;
@@ -53,9 +53,9 @@ TEST(SimDistribution, BucketsAtTheirEdgesStreaksAndCheckpoints) {
     }
     // Hands 1-3 lose, 4 wins 75 on two lines, 5-9 lose, 10 wins 40 on one line.
     SimDistribution d(50);
-    d.AddWin(4, 75);
+    d.AddWin(4, 75, d.BucketOf(75));
     d.AddWinningLines(2);
-    d.AddWin(10, 40);
+    d.AddWin(10, 40, d.BucketOf(40));
     d.AddWinningLines(1);
     d.Finish(10, 115);
     EXPECT_EQ(d.LongestLosingStreak(), 5);
@@ -67,7 +67,7 @@ TEST(SimDistribution, BucketsAtTheirEdgesStreaksAndCheckpoints) {
     EXPECT_EQ(d.Hands(), 10);
     EXPECT_EQ(d.Paid(), 115);
     SimDistribution trailing(50);
-    trailing.AddWin(2, 50);
+    trailing.AddWin(2, 50, trailing.BucketOf(50));
     trailing.Finish(9, 50);
     EXPECT_EQ(trailing.LongestLosingStreak(), 7);
     SimDistribution none(50);
