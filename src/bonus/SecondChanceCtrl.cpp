@@ -20,14 +20,41 @@ SecondChanceCtrl::SecondChanceCtrl(Offer offer) : offer_(std::move(offer)) {}
 
 void SecondChanceCtrl::OnClickPick(int32_t pos) {
     if (static_cast<uint32_t>(pos) > 4u || !slot) return;
+    if (OfferIsOwed()) {
+        // A press before the first frame of the showing: the owed question comes first.
+        ResumeOwedOffer();
+        return;
+    }
     if (DrawResult() == 0) {
-        animeFrame = 0;
-        OnResultDrawn(pos);
-        BonusSound(offer_.bonusId, 0);
-        StartRoutine(ShowResult());
+        ShowDrawnResult(pos, true);
+        // Kept with the game from now on: a run that dies before the answer asks again.
+        if (CanAskAgain()) slot->OfferSecondChance();
     }
     SetButtons(false);
     StartActionEndTimer();
+}
+
+void SecondChanceCtrl::ShowDrawnResult(int32_t pos, bool pickSound) {
+    animeFrame = 0;
+    OnResultDrawn(pos);
+    if (pickSound) BonusSound(offer_.bonusId, 0);
+    StartRoutine(ShowResult());
+}
+
+bool SecondChanceCtrl::OfferIsOwed() const {
+    return slot && animeFrame < 0 && slot->SecondChanceOffered() == static_cast<uint32_t>(offer_.bonusId);
+}
+
+void SecondChanceCtrl::ResumeOwedOffer() {
+    askedBeforeRestart_ = true;
+    ShowDrawnResult(0, false);
+    SetButtons(false);
+    StartActionEndTimer();
+}
+
+void SecondChanceCtrl::Update(float dt) {
+    if (IsRunning() && OfferIsOwed()) ResumeOwedOffer();
+    BonusCtrl::Update(dt);
 }
 
 Text* SecondChanceCtrl::DisplayText(int32_t child) const {
@@ -41,7 +68,7 @@ void SecondChanceCtrl::SetText(Text* label, const std::string& text) {
 
 bool SecondChanceCtrl::CanAskAgain() const {
     if (!data || lastRepeatHand == data->hands || !IsWeakResult()) return false;
-    return MyAds::HasInterstitialRewarded();
+    return askedBeforeRestart_ || MyAds::HasInterstitialRewarded();
 }
 
 void SecondChanceCtrl::StartActionEndTimer() {
@@ -59,6 +86,7 @@ void SecondChanceCtrl::EndBonus1() {
 
 void SecondChanceCtrl::OnAskAgain(bool yes, bool clicked) {
     (void)clicked;
+    askedBeforeRestart_ = false;
     if (!yes) {
         EndBonus2();
         return;
@@ -85,5 +113,7 @@ void SecondChanceCtrl::OnIRResult(bool gain) {
 }
 
 void SecondChanceCtrl::EndBonus2() {
+    askedBeforeRestart_ = false;
+    if (slot) slot->DropSecondChance();
     BonusCtrl::EndBonus();
 }

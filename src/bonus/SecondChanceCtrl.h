@@ -17,6 +17,11 @@ class Text;
 // it and the table, finding the machine still in the bonus state, opens it again. So every answer of
 // the dialog and every end of the ad leads back to a screen with an enabled button or to the table.
 //
+// An offer the engine still holds from a run that died before the player answered is made again: the
+// screen, shown by the table on the next start, lets the result come to rest once more and asks the
+// same question, whether or not an ad is ready by then (without one, yes plays the game again as any
+// ad that could not be shown does).
+//
 // What the two games share is here too: the 25 ms tick, the bar (picks 0..4), the pick that asks the
 // engine for the result and starts its animation, and the display texts.
 class SecondChanceCtrl : public BonusCtrl {
@@ -42,7 +47,8 @@ class SecondChanceCtrl : public BonusCtrl {
     // The game's bar buttons, enabled or dimmed.
     virtual void SetButtons(bool on) = 0;
 
-    // A second chance may be offered: a weak result, not yet taken on this hand, an ad ready.
+    // A second chance may be offered: a weak result, not yet taken on this hand, an ad ready (not
+    // needed when asking again after a restart, see above).
     bool CanAskAgain() const;
     // The end timer expired: close, or show the offer (the screen stays, buttons disabled).
     void EndBonus1();
@@ -50,8 +56,11 @@ class SecondChanceCtrl : public BonusCtrl {
     void OnAskAgain(bool yes, bool clicked);
     // The ad manager's report on the rewarded interstitial: exactly once per show.
     void OnIRResult(bool gain);
-    // Closes the screen: labels back to scale 1, not running, HideScreen.
+    // Closes the screen: the engine forgets an offer left unanswered, labels back to scale 1, not
+    // running, HideScreen.
     void EndBonus2();
+    // Per frame: a result the engine still offers again is shown first, then the shared update.
+    void Update(float dt) override;
 
   protected:
     explicit SecondChanceCtrl(Offer offer);
@@ -89,7 +98,16 @@ class SecondChanceCtrl : public BonusCtrl {
     Text* txtBonus = nullptr;
 
   private:
+    // The animation of the engine's result for pick `pos`, after the pick's sound when asked.
+    void ShowDrawnResult(int32_t pos, bool pickSound);
+    // The engine holds this game's offer from an earlier showing and this one has drawn nothing yet.
+    bool OfferIsOwed() const;
+    // Brings that result back to rest and arms the end timer that asks again.
+    void ResumeOwedOffer();
+
     Offer offer_;
+    // This showing asks again what a run that died before the answer had asked.
+    bool askedBeforeRestart_ = false;
     // Lives as long as the screen: the ad's report may come after the scene is gone.
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

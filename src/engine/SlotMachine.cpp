@@ -225,6 +225,7 @@ int32_t SlotMachine::Play() {
     const uint32_t price = GetPrice();
     if (CanPlay(price) != 0) return -1;
     data.repetingBonus = false;
+    secondChanceOffered = 0;
     data.creditNoPrize = credit->credit - price;
     if (NextHand() != 0) {
         Log::Write("Hand fail");

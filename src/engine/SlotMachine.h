@@ -205,6 +205,18 @@ class SlotMachine {
         DROPPED,  // not even the game could be told, or no pick can end it: back to betting (logged)
     };
     BonusResume GetBonusResume() const { return bonusResume; }
+    // The roulette (4) or die (5) screen offers its second chance on the result just drawn (paid, the
+    // machine betting again): the offer is stored with the game, so that a run that dies before the
+    // player answers asks again on the next start. Nothing unless that game has just ended on a first
+    // spin or throw.
+    void OfferSecondChance();
+    // The offer was declined or not made after all: forgotten and stored as over. Nothing without one.
+    void DropSecondChance();
+    // The bonus id (4 or 5) whose second chance waits for the player's answer; 0 when none.
+    uint32_t SecondChanceOffered() const { return secondChanceOffered; }
+    // The bonus game the player is in: the machine's bonus state, or the game whose second chance waits
+    // for an answer; BET when none.
+    SlotState GameInProgress() const;
 
   private:
     // Precomputed per pay line: the row crossed on each reel, and the cell mask of every set of reels.
@@ -240,6 +252,9 @@ class SlotMachine {
     bool EvaluateLinesFromTable(SlotResult& res);
     void EvaluateVerticalLines(SlotResult& res);
     uint32_t BonusStake() const;
+    // The prize of roulette field / die face `v` (bonus 4 / 5) at `stake` credits a stake, with the
+    // hand's line prize `slotPrize`.
+    uint32_t SpinPrize(uint32_t bonusId, uint32_t stake, uint32_t slotPrize, int32_t v) const;
     void EnterBonus(uint32_t bonusId);
     void ShuffleBonusValues(int32_t count);
     void EndBonus(int32_t bonusIndex);
@@ -253,6 +268,7 @@ class SlotMachine {
     // The stored game could have been left by this machine's own picks.
     bool BonusIsPossible(const BonusSnapshot& bonus) const;
     bool BoxesArePossible(const BonusSnapshot& bonus) const;
+    bool OfferIsPossible(const BonusSnapshot& bonus) const;
     void ResumeBonus(const BonusSnapshot& bonus);
     void RestartBonus(const BonusSnapshot& bonus);
 
@@ -286,4 +302,5 @@ class SlotMachine {
     // The store holds a bonus game of this machine that has not been marked over yet.
     bool bonusStored = false;
     BonusResume bonusResume = BonusResume::NONE;
+    uint32_t secondChanceOffered = 0;
 };

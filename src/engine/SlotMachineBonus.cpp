@@ -18,6 +18,12 @@ uint32_t SlotMachine::BonusStake() const {
     return config.basePrice * data.bet * GetResult().bonusMultiplier;
 }
 
+uint32_t SlotMachine::SpinPrize(uint32_t bonusId, uint32_t stake, uint32_t slotPrize, int32_t v) const {
+    const auto pips = static_cast<uint32_t>(v);
+    if (bonusId == 4) return stake * pips * 70;
+    return config.bonus5Prize != 0 ? stake * config.bonus5Prize * pips : stake * slotPrize * (pips - 1);
+}
+
 void SlotMachine::SetStateBonus(uint32_t bonusId) {
     data.bonusValues.fill(0);
     switch (bonusId) {
@@ -256,7 +262,8 @@ int32_t SlotMachine::Bonus04Pick() {
         }
     }
     data.bonusValues[0] = v;
-    GetResult().bonusPrize += BonusStake() * static_cast<uint32_t>(v) * 70;
+    SlotResult& res = GetResult();
+    res.bonusPrize += SpinPrize(4, BonusStake(), res.slotPrize, v);
     EndBonus(3);
     return 0;
 }
@@ -280,11 +287,7 @@ int32_t SlotMachine::Bonus05Pick() {
     }
     data.bonusValues[0] = v;
     SlotResult& res = GetResult();
-    if (config.bonus5Prize != 0) {
-        res.bonusPrize += BonusStake() * config.bonus5Prize * static_cast<uint32_t>(v);
-    } else {
-        res.bonusPrize += BonusStake() * res.slotPrize * static_cast<uint32_t>(v - 1);
-    }
+    res.bonusPrize += SpinPrize(5, BonusStake(), res.slotPrize, v);
     EndBonus(4);
     return 0;
 }
@@ -360,9 +363,29 @@ int32_t SlotMachine::RepeatBonus(uint32_t bonusId) {
     UnPayCredit(res.bonusPrize);
     res.bonusPrize = 0;
     data.repetingBonus = true;
+    secondChanceOffered = 0;
     // The prize went back to the machine: a crash before the second spin must find the game waiting.
     Save(true);
     return 0;
+}
+
+void SlotMachine::OfferSecondChance() {
+    const uint32_t id = GetResult().bonusId;
+    if (data.state != SlotState::BET || data.repetingBonus || (id != 4 && id != 5)) return;
+    if (secondChanceOffered == id) return;
+    secondChanceOffered = id;
+    Save(false);
+}
+
+void SlotMachine::DropSecondChance() {
+    if (secondChanceOffered == 0) return;
+    secondChanceOffered = 0;
+    Save(false);
+}
+
+SlotState SlotMachine::GameInProgress() const {
+    if (data.state == SlotState::BET && secondChanceOffered != 0) return BonusState(secondChanceOffered);
+    return data.state;
 }
 
 int32_t SlotMachine::RepeatBonus4() {

@@ -42,12 +42,17 @@ BonusSnapshot SlotMachine::SnapshotBonus() const {
     bonus.bet = data.bet;
     bonus.lines = data.lines;
     bonus.creditNoPrize = data.creditNoPrize;
-    bonus.repeting = data.repetingBonus;
+    bonus.secondChance = data.repetingBonus ? SecondChance::TAKEN : SecondChance::NONE;
+    if (data.state == SlotState::BET && secondChanceOffered != 0) {
+        // The game has ended and paid; what is kept is the offer to play it again.
+        bonus.state = BonusState(secondChanceOffered);
+        bonus.secondChance = SecondChance::OFFERED;
+    }
     return bonus;
 }
 
 void SlotMachine::StoreBonus(SettingsStore& store) {
-    if (data.state != SlotState::BET) {
+    if (GameInProgress() != SlotState::BET) {
         storedBonus.Write(store, SnapshotBonus());
         bonusStored = true;
     } else if (bonusStored) {
@@ -68,6 +73,12 @@ void SlotMachine::LoadBonus(const SettingsStore& store) {
         bonusResume = BonusResume::RESUMED;
         Log::Write("Resuming the stored bonus game of " + game + ", prize so far " +
                    std::to_string(bonus.bonusPrize));
+        return;
+    }
+    if (bonus.secondChance == SecondChance::OFFERED) {
+        // Its prize is in the wallet: playing the game afresh would pay it twice.
+        bonusResume = BonusResume::DROPPED;
+        Log::Write("Stored second chance of " + game + " is damaged: dropped, the game's prize kept");
         return;
     }
     const uint32_t id = BonusIdOf(bonus.state);
@@ -118,10 +129,12 @@ bool SlotMachine::BonusIsPossible(const BonusSnapshot& bonus) const {
         }
         case SlotState::BONUS4:
         case SlotState::BONUS5:
+            // A roulette or die taken back has given its prize back; an offer follows a paid result.
+            return bonus.secondChance == SecondChance::OFFERED ? OfferIsPossible(bonus) : nothingWonYet;
         case SlotState::BONUS6:
         case SlotState::BONUS7:
-            // One action ends these; a roulette or die taken back has given its prize back.
-            return nothingWonYet;
+            // One action ends these, and they have no second chance.
+            return nothingWonYet && bonus.secondChance != SecondChance::OFFERED;
         default:
             return false;  // bonus 9 has no pick to end it
     }
@@ -148,6 +161,15 @@ bool SlotMachine::BoxesArePossible(const BonusSnapshot& bonus) const {
     return opened <= 10 && prize == bonus.bonusPrize;
 }
 
+// The offer follows a first spin or throw that showed a field or face of its game and was paid for it.
+bool SlotMachine::OfferIsPossible(const BonusSnapshot& bonus) const {
+    const uint32_t id = BonusIdOf(bonus.state);
+    const int32_t v = bonus.bonusValues[0];
+    if (v < 1 || v > (id == 4 ? 24 : 6) || !AllZeroFrom(bonus.bonusValues, 1)) return false;
+    const uint32_t stake = config.basePrice * bonus.bet * bonus.bonusMultiplier;
+    return bonus.bonusPrize == SpinPrize(id, stake, bonus.slotPrize, v);
+}
+
 void SlotMachine::ResumeBonus(const BonusSnapshot& bonus) {
     data.state = bonus.state;
     data.bonusValues = bonus.bonusValues;
@@ -156,7 +178,10 @@ void SlotMachine::ResumeBonus(const BonusSnapshot& bonus) {
     data.lines = static_cast<uint16_t>(bonus.lines);
     // Only shown on the screens: hands played on the other machines since may have spent credit.
     data.creditNoPrize = std::min(bonus.creditNoPrize, GetCredit());
-    data.repetingBonus = bonus.repeting;
+    data.repetingBonus = bonus.secondChance == SecondChance::TAKEN;
+    const bool offered = bonus.secondChance == SecondChance::OFFERED;
+    secondChanceOffered = offered ? BonusIdOf(bonus.state) : 0;
+    if (offered) data.state = SlotState::BET;
     SlotResult& res = GetResult();
     res.Clear();
     PrepareResult(res);

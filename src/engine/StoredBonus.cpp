@@ -33,7 +33,7 @@ StoredBonus::Fields StoredBonus::Flatten(const BonusSnapshot& bonus) {
     f[4] = static_cast<int32_t>(bonus.bet);
     f[5] = static_cast<int32_t>(bonus.lines);
     f[6] = static_cast<int32_t>(bonus.creditNoPrize);
-    f[7] = bonus.repeting ? 1 : 0;
+    f[7] = static_cast<int32_t>(bonus.secondChance);
     std::copy(bonus.bonusValues.begin(), bonus.bonusValues.end(), f.begin() + SCALARS);
     std::copy(bonus.bonusValuesRand.begin(), bonus.bonusValuesRand.end(),
               f.begin() + SCALARS + SlotData::BONUS_VALUES);
@@ -49,7 +49,7 @@ BonusSnapshot StoredBonus::Unflatten(const Fields& f) {
     bonus.bet = static_cast<uint32_t>(f[4]);
     bonus.lines = static_cast<uint32_t>(f[5]);
     bonus.creditNoPrize = static_cast<uint32_t>(f[6]);
-    bonus.repeting = f[7] != 0;
+    bonus.secondChance = static_cast<SecondChance>(f[7]);
     std::copy_n(f.begin() + SCALARS, SlotData::BONUS_VALUES, bonus.bonusValues.begin());
     std::copy_n(f.begin() + SCALARS + SlotData::BONUS_VALUES, SlotData::BONUS_VALUES,
                 bonus.bonusValuesRand.begin());
@@ -92,6 +92,7 @@ StoredBonus::Read StoredBonus::Load(const SettingsStore& store, BonusSnapshot& o
     // Prizes, stakes and credits are written from unsigned values that never reach the sign bit.
     const bool inRange =
         std::all_of(fields.begin() + 1, fields.begin() + SCALARS, [](int32_t v) { return v >= 0; });
+    const bool knownChance = fields[7] <= static_cast<int32_t>(SecondChance::OFFERED);
     const bool checked = store.GetInt(checkKey_, ~Check(fields)) == Check(fields);
-    return complete && checked && inRange && IsBonus(out.state) ? Read::OK : Read::DAMAGED;
+    return complete && checked && inRange && knownChance && IsBonus(out.state) ? Read::OK : Read::DAMAGED;
 }

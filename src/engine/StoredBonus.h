@@ -9,6 +9,13 @@
 
 class SettingsStore;
 
+// Where a roulette or die game stands with its second chance. The values are stored as they are.
+enum class SecondChance : int32_t {
+    NONE = 0,
+    TAKEN = 1,    // the result was taken back: the game waits for its second spin or throw
+    OFFERED = 2,  // the result is paid and the offer to play again waits for the player's answer
+};
+
 // What the engine needs to go on with a bonus game after the process died in it: the state, both bonus
 // arrays (the values behind the boxes, the picks so far, the race prize list and races run), the prize
 // so far and the inputs of the prizes still to come.
@@ -22,8 +29,7 @@ struct BonusSnapshot {
     uint32_t bet = 0;
     uint32_t lines = 0;
     uint32_t creditNoPrize = 0;
-    // A roulette or die result taken back for a second chance.
-    bool repeting = false;
+    SecondChance secondChance = SecondChance::NONE;
 };
 
 // A machine's bonus game in the settings store, under keys of its own ("G02BONUSSTATE",

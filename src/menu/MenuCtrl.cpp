@@ -272,7 +272,7 @@ void MenuCtrl::ShowGamesInProgress() {
     if (!dontDestroy) return;
     const std::array<SlotMachine*, 4> machines = dontDestroy->Machines();
     for (std::size_t id = 0; id < machines.size(); ++id) {
-        const bool inBonus = machines[id] && machines[id]->GetData().state != SlotState::BET;
+        const bool inBonus = machines[id] && machines[id]->GameInProgress() != SlotState::BET;
         if (tileInProgress[id]) tileInProgress[id]->SetActive(inBonus);
     }
 }

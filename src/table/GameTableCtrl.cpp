@@ -82,11 +82,13 @@ void GameTableCtrl::Start() {
     // The machine lives for the whole run: a player who left for the menu between a bonus trigger and
     // its screen (during the prize display, a jackpot count or an announcement) comes back to a
     // machine still in that bonus game, which refuses every hand. The game is played now instead.
-    if (!slot->IsSimulator() && data.state != SlotState::BET) {
-        Log::Write(std::string("Resuming bonus state ") + StateName(data.state));
+    // The same for a game whose second chance still waits for the player's answer.
+    const SlotState inProgress = slot->GameInProgress();
+    if (!slot->IsSimulator() && inProgress != SlotState::BET) {
+        Log::Write(std::string("Resuming bonus state ") + StateName(inProgress));
         animating = true;
         SetButtonsStop();
-        OnHandEndsInBonus(data.state);
+        OnHandEndsInBonus(inProgress);
     }
 }
 

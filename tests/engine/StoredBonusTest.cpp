@@ -22,7 +22,7 @@ BonusSnapshot SomeBonus() {
     bonus.bet = 7;
     bonus.lines = 9;
     bonus.creditNoPrize = 8000;
-    bonus.repeting = true;
+    bonus.secondChance = SecondChance::TAKEN;
     return bonus;
 }
 
@@ -30,7 +30,7 @@ bool Same(const BonusSnapshot& a, const BonusSnapshot& b) {
     return a.state == b.state && a.bonusValues == b.bonusValues && a.bonusValuesRand == b.bonusValuesRand &&
            a.bonusPrize == b.bonusPrize && a.slotPrize == b.slotPrize &&
            a.bonusMultiplier == b.bonusMultiplier && a.bet == b.bet && a.lines == b.lines &&
-           a.creditNoPrize == b.creditNoPrize && a.repeting == b.repeting;
+           a.creditNoPrize == b.creditNoPrize && a.secondChance == b.secondChance;
 }
 
 TEST(StoredBonus, WhatIsWrittenComesBackUnderTheMachinesOwnKeys) {
@@ -70,16 +70,24 @@ TEST(StoredBonus, AnyValueChangedOrLostMakesTheRecordDamaged) {
     }
 }
 
-TEST(StoredBonus, AStateThatIsNoBonusGameIsDamagedEvenWithItsCheck) {
-    MemorySettingsStore store;
-    StoredBonus record;
-    record.PrepareKeys("G02");
-    BonusSnapshot bonus = SomeBonus();
-    bonus.state = SlotState::DOUBLE;
-    record.Write(store, bonus);
-    BonusSnapshot read;
-    EXPECT_EQ(record.Load(store, read), StoredBonus::Read::DAMAGED);
-    EXPECT_EQ(read.state, SlotState::DOUBLE);
+TEST(StoredBonus, AStateThatIsNoBonusGameOrAnUnknownSecondChanceIsDamagedEvenWithItsCheck) {
+    struct Case {
+        SlotState state;
+        int32_t secondChance;
+    };
+    for (const Case c : {Case{SlotState::DOUBLE, 1}, Case{SlotState::BONUS4, 3}}) {
+        SCOPED_TRACE(c.secondChance);
+        MemorySettingsStore store;
+        StoredBonus record;
+        record.PrepareKeys("G02");
+        BonusSnapshot bonus = SomeBonus();
+        bonus.state = c.state;
+        bonus.secondChance = static_cast<SecondChance>(c.secondChance);
+        record.Write(store, bonus);
+        BonusSnapshot read;
+        EXPECT_EQ(record.Load(store, read), StoredBonus::Read::DAMAGED);
+        EXPECT_EQ(read.state, c.state);
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // A bonus game in progress is kept in the store with every save and picked up again by the next run
-// of the game; a damaged or impossible stored game is paid with the default picks instead.
+// of the game; a damaged or impossible stored game is paid with the default picks instead. A second
+// chance offered on a roulette or die result is kept the same way until the player answers.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -128,6 +129,65 @@ TEST(BonusResume, ASecondChanceTakenIsStoredWithThePrizeGivenBack) {
     EXPECT_TRUE(second.Data().repetingBonus);
     ASSERT_EQ(second.machine->Bonus04Pick(), 0);
     EXPECT_GE(second.Data().bonusValues[0], 6);  // a second spin never shows less than 6
+}
+
+TEST(BonusResume, AnOfferedSecondChanceComesBackUntilAnsweredAndItsPrizeIsNeverPaidTwice) {
+    struct OfferCase {
+        const char* name;
+        const char* machine;
+        uint32_t bonusId;
+        void (*change)(BonusSnapshot&);  // applied to the stored offer, written back with its check
+        SlotMachine::BonusResume resume;
+    };
+    const OfferCase cases[] = {
+        {"roulette, as stored", "amazon", 4, [](BonusSnapshot&) {}, SlotMachine::BonusResume::RESUMED},
+        {"dice, as stored", "halloween", 5, [](BonusSnapshot&) {}, SlotMachine::BonusResume::RESUMED},
+        {"roulette, a prize its field never pays", "amazon", 4, [](BonusSnapshot& b) { b.bonusPrize += 1; },
+         SlotMachine::BonusResume::DROPPED},
+        {"dice, a face no die has", "halloween", 5, [](BonusSnapshot& b) { b.bonusValues[0] = 7; },
+         SlotMachine::BonusResume::DROPPED},
+    };
+    for (const OfferCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        MemorySettingsStore store;
+        Seen before{};
+        {
+            GameRun first(store, c.machine);
+            EnterBonus(*first.machine, c.bonusId, 2);
+            int32_t position = 2;
+            ASSERT_EQ(SimulatorPlayer::DefaultPick(*first.machine, position), 0);
+            first.machine->OfferSecondChance();
+            EXPECT_EQ(first.machine->GameInProgress(), BonusState(c.bonusId));
+            before = See(*first.machine);
+            StoredBonus record;
+            record.PrepareKeys(first.machine->GetConfig().gameID);
+            BonusSnapshot stored;
+            ASSERT_EQ(record.Load(store, stored), StoredBonus::Read::OK);
+            EXPECT_EQ(stored.secondChance, SecondChance::OFFERED);
+            c.change(stored);
+            record.Write(store, stored);
+        }
+        LogCapture log;
+        GameRun second(store, c.machine);
+        EXPECT_EQ(second.machine->GetBonusResume(), c.resume);
+        // The game's prize stays paid, whatever became of the offer.
+        EXPECT_EQ(second.machine->GetCredit(), before.credit);
+        EXPECT_EQ(second.Data().state, SlotState::BET);
+        if (c.resume == SlotMachine::BonusResume::RESUMED) {
+            EXPECT_EQ(See(*second.machine), before);
+            EXPECT_EQ(second.machine->SecondChanceOffered(), c.bonusId);
+            EXPECT_EQ(second.machine->GameInProgress(), BonusState(c.bonusId));
+            second.machine->DropSecondChance();  // declined
+        } else {
+            EXPECT_EQ(second.machine->GameInProgress(), SlotState::BET);
+            ASSERT_EQ(log.Lines().size(), 1u);
+            EXPECT_NE(log.Lines()[0].find("dropped"), std::string::npos) << log.Lines()[0];
+            EXPECT_EQ(second.machine->Play(), 0);  // and the record is marked over
+        }
+        GameRun third(store, c.machine);
+        EXPECT_EQ(third.machine->GetBonusResume(), SlotMachine::BonusResume::NONE);
+        EXPECT_EQ(third.machine->SecondChanceOffered(), 0u);
+    }
 }
 
 TEST(BonusResume, AGameWaitsWhileTheOtherMachinesSpendTheWallet) {

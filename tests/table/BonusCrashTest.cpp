@@ -1,23 +1,30 @@
 // The game killed (SIGKILL) in the middle of a bonus game, at each pick of every bonus family, on the
 // real tables and the SQLite store: the next run shows the machine's tile as a game in progress, its
-// table reopens the bonus screen where the player was, and finishing the game pays it exactly once.
+// table reopens the bonus screen where the player was (the second-chance question of the roulette and
+// the dice included), and finishing the game pays it exactly once and leaves nothing stored in progress.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "ads/AskIntersRewarded.h"
 #include "ads/MyAds.h"
+#include "ads/ScriptedAdsSdk.h"
 #include "bar/ButtonsCtrl.h"
 #include "bonus/BonusCtrl.h"
 #include "bonus/BoxPickScreen.h"
 #include "bonus/SecondChanceCtrl.h"
 #include "engine/SlotMachine.h"
+#include "engine/StoredBonus.h"
 #include "machines/ForcedHand.h"
 #include "menu/MenuCtrl.h"
 #include "platform/Random.h"
+#include "platform/ScriptedRandom.h"
 #include "platform/SqliteSettingsStore.h"
 #include "scene/AssetFolder.h"
 #include "scene/Button.h"
@@ -37,11 +44,11 @@ namespace {
 // One run of the game on a store: the menu and the three tables with bonus games, on the generated
 // assets.
 struct Game {
-    explicit Game(SettingsStore& store) : random(11) {
+    explicit Game(SettingsStore& settings) : store(settings), random(11) {
         Language::SetOverride(0);
         MyAds::ResetForTests();
         DontDestroy::ResetForTests();
-        DontDestroy::settingsStore = &store;
+        DontDestroy::settingsStore = &settings;
         DontDestroy::random = &random;
         driver.UseAssets(AssetFolder::Scan(REELHOUSE_ASSET_DIR));
         MenuCtrl::Register(driver.Manager());
@@ -89,6 +96,7 @@ struct Game {
         return StepUntil([&] { return Shown(slot); }, 20.0f);
     }
 
+    SettingsStore& store;
     Random random;
     SceneDriver driver;
     GameTableCtrl* table = nullptr;
@@ -105,7 +113,7 @@ struct Seen {
 Seen See(const Game& game) {
     const SlotData& d = game.Data();
     return {1,
-            d.state,
+            game.Machine().GameInProgress(),
             game.Machine().GetResult().bonusPrize,
             game.Machine().GetCredit(),
             d.bonusValues,
@@ -162,6 +170,60 @@ bool TakeSecondChance(Game& g) {
     g.driver.StepSeconds(0.5f);
     return g.Shown(3) && g.Data().state == SlotState::BONUS4 && g.Data().repetingBonus;
 }
+// The second chance's question on screen `slot` (roulette 3, dice 4).
+AskIntersRewarded& Question(const Game& g, int32_t slot) {
+    return *static_cast<SecondChanceCtrl*>(g.Screen(slot))->askIntersRewarded;
+}
+bool Asking(const Game& g, int32_t slot) {
+    return Question(g, slot).GetNode().ActiveInHierarchy();
+}
+// With a rewarded interstitial ready, the pick `pick` draws a weak result (the scripted draws `weak`):
+// paid at once, and the screen asks whether to play again; the process dies before the answer.
+std::function<bool(Game&)> WaitForTheQuestion(int32_t slot, int32_t pick, std::vector<int32_t> weak) {
+    return [slot, pick, weak](Game& g) {
+        static ScriptedAdsSdk ads;  // this child's, until it is killed
+        MyAds::sdk = &ads;
+        MyAds::RequestIntersRewarded();
+        if (!ads.CompleteLoad(AdKind::RewardedInterstitial)) return false;
+        const uint32_t before = g.Machine().GetCredit();
+        {
+            ScriptedRandom script(g.random);
+            for (const int32_t draw : weak)
+                script.Push(draw);
+            g.Press(pick);
+        }
+        const uint32_t prize = g.Machine().GetResult().bonusPrize;
+        return g.StepUntil([&] { return Asking(g, slot); }, 5.0f) && g.Data().state == SlotState::BET &&
+               g.Machine().GetCredit() == before + prize;
+    };
+}
+// The next run asks the same question over the same result, whether or not an ad is ready yet; the
+// player answers `yes` (the result goes back, a second spin or throw follows) or no (the result stays).
+std::function<bool(Game&)> AnswerTheQuestion(int32_t slot, const char* question, bool yes) {
+    return [slot, question, yes](Game& g) {
+        const uint32_t credit = g.Machine().GetCredit(), prize = g.Machine().GetResult().bonusPrize;
+        if (!g.StepUntil([&] { return Asking(g, slot); }, 5.0f)) return false;
+        AskIntersRewarded& dialog = Question(g, slot);
+        std::string asked = dialog.textMessage->text;  // broken into lines to fit the panel
+        std::replace(asked.begin(), asked.end(), '\n', ' ');
+        EXPECT_EQ(asked, question);
+        const Node& displays = *static_cast<SecondChanceCtrl*>(g.Screen(slot))->displayHolder;
+        bool prizeShown = false;
+        for (int32_t i = 0; i < displays.ChildCount(); ++i)
+            prizeShown = prizeShown || displays.Child(i).GetComponent<Text>()->text == std::to_string(prize);
+        EXPECT_TRUE(prizeShown) << "the result's prize " << prize << " is not shown";
+        EXPECT_FALSE(g.Press(4) || g.Press(0)) << "the bar is live behind the question";
+        if (yes) {
+            dialog.OnYesClick();
+        } else {
+            dialog.OnNoClick();
+        }
+        g.driver.StepSeconds(0.5f);
+        const SlotState expected = yes ? BonusState(static_cast<uint32_t>(slot) + 1) : SlotState::BET;
+        return g.Data().state == expected && g.Machine().GetCredit() == credit - (yes ? prize : 0) &&
+               g.Machine().SecondChanceOffered() == 0;
+    };
+}
 bool Nothing(Game&) {
     return true;
 }
@@ -186,6 +248,9 @@ struct CrashCase {
     std::function<bool(Game&)> moves;
     // The bonus game the process dies in.
     uint32_t crashBonusId;
+    // What the player does in the next run before playing on; with one, the game's prize so far had
+    // been paid before the crash (none: nothing had).
+    std::function<bool(Game&)> answer = nullptr;
 };
 
 // The child: plays into the bonus, makes the moves, reports what is stored and waits to be killed.
@@ -264,6 +329,9 @@ void CrashAndResume(const CrashCase& c) {
             }
         }
     }
+    if (c.answer) {
+        ASSERT_TRUE(c.answer(game));
+    }
     // Play on to the end: every enabled choice, the action button last.
     for (int32_t round = 0; round < 300 && game.Data().state != SlotState::BET; ++round) {
         if (!game.Press(0)) game.Press(4);
@@ -271,7 +339,7 @@ void CrashAndResume(const CrashCase& c) {
     }
     ASSERT_EQ(game.Data().state, SlotState::BET);
     const uint32_t wallet = game.Machine().GetCredit();
-    const uint32_t paidBeforeCrash = c.crashBonusId == 8 ? seen.prize : 0;
+    const uint32_t paidBeforeCrash = c.crashBonusId == 8 || c.answer ? seen.prize : 0;
     EXPECT_EQ(wallet, seen.credit + game.Machine().GetResult().bonusPrize - paidBeforeCrash);
     // The table counts the bonus into its credit display; TAKE hurries the count.
     const std::string shown = std::to_string(wallet);
@@ -281,9 +349,18 @@ void CrashAndResume(const CrashCase& c) {
             return !game.table->animating && game.table->txtCredit->text == shown;
         },
         20.0f));
+    // Nothing is left stored in progress: a further start asks and resumes nothing.
+    StoredBonus record;
+    record.PrepareKeys(game.Machine().GetConfig().gameID);
+    BonusSnapshot left;
+    EXPECT_EQ(record.Load(store, left), StoredBonus::Read::NONE);
 }
 
 TEST(BonusCrash, KilledAtEachPickTheTableResumesTheScreenAndPaysTheGameOnce) {
+    constexpr const char* kSpinAgain =
+        "OH! YOU GOT A LOW NUMBER. DO YOU WANNA WATCH A VIDEO AND SPIN IT AGAIN?";
+    constexpr const char* kRollAgain =
+        "OH! YOU GOT 1 ON YOUR DICE. DO YOU WANNA WATCH A VIDEO AND ROLL IT AGAIN?";
     const CrashCase cases[] = {
         {"box pick before the first box", GameEXScene::NAME, 1, 1, 0, OpenBoxes(0), 1},
         {"box pick after one box", GameSinucaScene::NAME, 2, 1, 0, OpenBoxes(1), 1},
@@ -294,7 +371,15 @@ TEST(BonusCrash, KilledAtEachPickTheTableResumesTheScreenAndPaysTheGameOnce) {
         {"roulette before the spin", GameEXScene::NAME, 1, 4, 3, Nothing, 4},
         {"roulette after the second chance was taken", GameEXScene::NAME, 1, 4, 3, TakeSecondChance, 4},
         {"roulette while it spins", GameEXScene::NAME, 1, 4, 3, StopRoulette, 0},
+        {"roulette asking for its second chance, taken", GameEXScene::NAME, 1, 4, 3,
+         WaitForTheQuestion(3, 4, {0, 0}), 4, AnswerTheQuestion(3, kSpinAgain, true)},
+        {"roulette asking for its second chance, declined", GameEXScene::NAME, 1, 4, 3,
+         WaitForTheQuestion(3, 4, {0, 0}), 4, AnswerTheQuestion(3, kSpinAgain, false)},
         {"dice before the roll", GameSinucaScene::NAME, 2, 5, 4, Nothing, 5},
+        {"dice asking for the second chance, taken", GameSinucaScene::NAME, 2, 5, 4,
+         WaitForTheQuestion(4, 2, {0}), 5, AnswerTheQuestion(4, kRollAgain, true)},
+        {"dice asking for the second chance, declined", GameSinucaScene::NAME, 2, 5, 4,
+         WaitForTheQuestion(4, 2, {0}), 5, AnswerTheQuestion(4, kRollAgain, false)},
         {"tiger before the reveal", GameEXScene::NAME, 1, 7, 6, Nothing, 7},
         {"pool table (no screen)", GameSinucaScene::NAME, 2, 6, -1, EnterPoolTable, 6},
         {"horse boxes before the pick", GameTurfeScene::NAME, 3, 3, 2, Nothing, 3},

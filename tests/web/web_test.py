@@ -91,6 +91,23 @@ def stored(driver):
     return json.loads(text) if text else {}
 
 
+def changed_from(read, before, timeout=30, what="a change"):
+    """What `read()` gives once it is no longer `before`."""
+    end = time.time() + timeout
+    while time.time() < end:
+        now = read()
+        if now != before:
+            return now
+        time.sleep(0.1)
+    raise AssertionError("timed out waiting for " + what)
+
+
+def stored_after_a_hand(driver, before, timeout=30, what="the hand"):
+    """The stored settings once a hand has been saved. Every hand stores the jackpot it raised (or
+    reset), so this sees a hand that paid back exactly its bet, which leaves the credit as it was."""
+    return changed_from(lambda: stored(driver), before, timeout, what)
+
+
 def settled_credit(driver, quiet=2.0, timeout=30):
     """The stored credit once it has stopped changing for `quiet` seconds (a win is counted up)."""
     last, since, end = None, time.time(), time.time() + timeout
@@ -256,12 +273,11 @@ class WebPageTest(unittest.TestCase):
         driver = self.open("?scene=GameClassic", profile=profile)
         wait_started(driver)
         time.sleep(0.5)
-        credit = stored(driver).get("PCREDIT", 8000)
+        before = stored(driver)
+        credit = before.get("PCREDIT", 8000)
         total_bet = 5  # the table's first bet: 1 on each of 5 lines
         click(driver, PLAY)
-        after = wait_for(driver, "const s = JSON.parse(localStorage.getItem('reelhouse.settings') || '{}');"
-                                 "return s.PCREDIT !== undefined && s.PCREDIT !== %d ? s.PCREDIT : 0" % credit,
-                         what="the hand's credit")
+        after = stored_after_a_hand(driver, before, what="the hand's credit")["PCREDIT"]
         win = after - (credit - total_bet)
         self.assertGreaterEqual(win, 0, "the hand took more than its bet")
         frames = page(driver, "frameMs")
@@ -272,18 +288,17 @@ class WebPageTest(unittest.TestCase):
         driver.refresh()
         wait_started(driver)
         time.sleep(1.0)
-        self.assertEqual(stored(driver)["PCREDIT"], settled)
+        reloaded = stored(driver)
+        self.assertEqual(reloaded["PCREDIT"], settled)
         # The reloaded table plays on from the kept credit, not from a fresh wallet.
-        changed = "const s = JSON.parse(localStorage.getItem('reelhouse.settings'));" \
-                  "return s.PCREDIT !== %d ? s.PCREDIT : 0" % settled
         click(driver, PLAY)
         try:
-            again = wait_for(driver, changed, timeout=10, what="the second hand")
+            again = stored_after_a_hand(driver, reloaded, timeout=10, what="the second hand")["PCREDIT"]
         except AssertionError:
             # Something came up over the table with the new visit (an ad): the next press plays.
             screenshot(driver, "second-hand-waiting")
             click(driver, PLAY)
-            again = wait_for(driver, changed, timeout=20, what="the second hand")
+            again = stored_after_a_hand(driver, reloaded, timeout=20, what="the second hand")["PCREDIT"]
         self.assertGreaterEqual(again - (settled - total_bet), 0)
         self.assertLess(again, settled + 1000)
         self.assertNoConsoleErrors(driver)
@@ -404,7 +419,8 @@ class WebPageTest(unittest.TestCase):
         click(driver, TILES[0][0])
         wait_for(driver, "return Module.page.scene === 'GameClassic'")
         time.sleep(0.5)
-        credit = stored(driver).get("PCREDIT", 8000)
+        before = stored(driver)
+        credit = before.get("PCREDIT", 8000)
         # The storage fills up: every write is refused; the set the game tried to keep is noted.
         driver.execute_script("""
             window.realSetItem = Storage.prototype.setItem;
@@ -426,7 +442,7 @@ class WebPageTest(unittest.TestCase):
         wait_log("Store notice shown: Your progress cannot be saved")
         self.assertTrue(any("QuotaExceededError" in m for m in seen), seen)
         screenshot(driver, "store-full")
-        wait_for(driver, "return window.refused && window.refused.PCREDIT !== %d" % credit, what="the refused hand")
+        changed_from(lambda: driver.execute_script("return window.refused") or before, before, what="the refused hand")
         self.assertEqual(stored(driver).get("PCREDIT", 8000), credit)
         # Room again: the next hand saves the whole set, and the player is told.
         driver.execute_script("Storage.prototype.setItem = window.realSetItem;")
