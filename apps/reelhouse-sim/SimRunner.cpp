@@ -19,8 +19,7 @@
 namespace {
 
 constexpr int64_t kReportEvery = 100000;
-constexpr int64_t kCheckEvery = 4096;  // a power of two
-static_assert((kCheckEvery & (kCheckEvery - 1)) == 0);
+constexpr int64_t kCheckEvery = 4096;  // hands between two looks at the stop flag and the progress
 
 // Seeds the generator of hand `index` of a paired run.
 uint64_t HandSeed(uint64_t seed, int64_t index) {
@@ -51,7 +50,10 @@ class HandTally {
           smallWins_(SmallWinsOf(distribution_)),
           cellHands_(data.hands),
           cellOut_(data.creditOut),
-          batchIndex_(static_cast<std::size_t>(start * static_cast<int64_t>(SimCells::BATCHES) / runHands_)) {
+          // A thread with no hands starts at the run's end: its (empty) cell is the last batch's.
+          batchIndex_(std::min(
+              SimCells::BATCHES - 1,
+              static_cast<std::size_t>(start * static_cast<int64_t>(SimCells::BATCHES) / runHands_))) {
         EndOfBatch();
         Plan();
     }
