@@ -21,6 +21,7 @@
 #include "menu/MenuCtrl.h"
 #include "platform/DataPaths.h"
 #include "platform/Log.h"
+#include "platform/Random.h"
 #ifdef __EMSCRIPTEN__
 #include "web/WebPage.h"
 #include "web/WebSettingsStore.h"
@@ -142,6 +143,11 @@ int main(int argc, char** argv) {
     Log::SetVerbose(options->verbose);
     Log::OpenFile(DataPaths::LogFile());
     Log::Write(std::string("Reelhouse ") + kReelhouseVersion);
+    if (options->seed) {
+        // A test run: the same hands every time, said in the log so that it is never taken for play.
+        Random::Shared().Seed(*options->seed);
+        Log::Write("Test run: the hands' random source is seeded with " + std::to_string(*options->seed));
+    }
     if (options->language >= 0) Language::SetOverride(options->language);
     GameTableCtrl::simulatorOption = options->simulator;
     GameTableCtrl::forceBonusOption = options->forceBonus;

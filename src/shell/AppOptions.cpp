@@ -6,7 +6,8 @@
 #include "text/Language.h"
 
 namespace {
-bool ParseInt(const std::string& text, int32_t& out) {
+template <class Whole>
+bool ParseWhole(const std::string& text, Whole& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end;
@@ -37,7 +38,7 @@ bool ParseKeys(const std::string& text, std::vector<std::pair<int32_t, Key>>& ou
         const std::size_t colon = item.find(':');
         int32_t frame = 0;
         Key key{};
-        if (colon == std::string::npos || !ParseInt(item.substr(0, colon), frame) || frame <= 0 ||
+        if (colon == std::string::npos || !ParseWhole(item.substr(0, colon), frame) || frame <= 0 ||
             !ParseKey(item.substr(colon + 1), key))
             return false;
         out.emplace_back(frame, key);
@@ -52,7 +53,7 @@ bool ParseBonusList(const std::string& text, std::vector<int32_t>& out) {
     while (start <= text.size()) {
         const std::size_t comma = std::min(text.find(',', start), text.size());
         int32_t bonus = 0;
-        if (!ParseInt(text.substr(start, comma - start), bonus) || bonus < 1 || bonus > 9) return false;
+        if (!ParseWhole(text.substr(start, comma - start), bonus) || bonus < 1 || bonus > 9) return false;
         out.push_back(bonus);
         start = comma + 1;
     }
@@ -101,15 +102,15 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
                                  : options.screenshot) = v;
         } else if (arg == "--frames") {
             if (!value(v)) return std::nullopt;
-            if (!ParseInt(v, options.frames) || options.frames <= 0) {
+            if (!ParseWhole(v, options.frames) || options.frames <= 0) {
                 error = "--frames takes a positive number, not " + v;
                 return std::nullopt;
             }
         } else if (arg == "--size") {
             if (!value(v)) return std::nullopt;
             const auto x = v.find('x');
-            if (x == std::string::npos || !ParseInt(v.substr(0, x), options.width) ||
-                !ParseInt(v.substr(x + 1), options.height) || options.width < 64 || options.height < 64 ||
+            if (x == std::string::npos || !ParseWhole(v.substr(0, x), options.width) ||
+                !ParseWhole(v.substr(x + 1), options.height) || options.width < 64 || options.height < 64 ||
                 options.width > 16384 || options.height > 16384) {
                 error = "--size takes WIDTHxHEIGHT (64..16384), not " + v;
                 return std::nullopt;
@@ -131,6 +132,13 @@ std::optional<AppOptions> AppOptions::Parse(const std::vector<std::string>& args
                     "--keys takes FRAME:KEY,... (keys: space, enter, 1..5, escape, left, right, m, f2, a, q, "
                     "s), not " +
                     v;
+                return std::nullopt;
+            }
+        } else if (arg == "--seed") {
+            if (!value(v)) return std::nullopt;
+            options.seed.emplace();
+            if (!ParseWhole(v, *options.seed)) {
+                error = "--seed takes a whole number 0..18446744073709551615, not " + v;
                 return std::nullopt;
             }
         } else if (arg == "--verbose") {
@@ -174,5 +182,7 @@ std::string AppOptions::Usage() {
            "  --simulator         tables start in their simulator mode (plays millions of hands, prints the "
            "return)\n"
            "  --verbose           log on stderr, with start-up and frame timings\n"
+           "  --seed N            for testing only: the hands' random source starts from N, so every\n"
+           "                      run plays the same hands (never for play)\n"
            "  --version           print the version and quit\n";
 }

@@ -22,6 +22,7 @@
 //   --fullscreen        start in fullscreen (F11 toggles)
 //   --simulator         tables start in their hidden simulator mode
 //   --verbose           mirror the log on stderr, with start-up and frame timings at the end
+//   --seed N            for tests: the hands' random source starts from N (the same hands every run)
 //   --help
 //   --version           print the version and quit
 // and two for reviewing screens, left out of --help:
@@ -47,6 +48,8 @@ struct AppOptions {
     bool help = false;
     bool version = false;
     std::vector<int32_t> forceBonus;
+    // The hands' random source starts from this seed (tests compare two builds hand by hand).
+    std::optional<uint64_t> seed;
     // (frame, key) presses of a counted run, in the order given.
     std::vector<std::pair<int32_t, Key>> keys;
 

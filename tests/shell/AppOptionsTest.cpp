@@ -35,6 +35,9 @@ TEST(AppOptionsTest, ReadsTheReviewOptions) {
     const std::vector<std::pair<int32_t, Key>> keys = {
         {30, Key::Space}, {400, Key::Digit1}, {401, Key::Escape}};
     EXPECT_EQ(o->keys, keys);
+    EXPECT_FALSE(o->seed);
+    EXPECT_EQ(AppOptions::Parse({"--seed", "18446744073709551615"}, error)->seed, UINT64_MAX);
+    EXPECT_EQ(AppOptions::Parse({"--seed", "0"}, error)->seed, 0u);
 }
 
 TEST(AppOptionsTest, Defaults) {
@@ -71,6 +74,10 @@ TEST(AppOptionsTest, RejectsBadCommandLines) {
                                                  {"--keys", "30:tab"},
                                                  {"--keys", "0:space"},
                                                  {"--keys", "30:space,"},
+                                                 {"--seed"},
+                                                 {"--seed", "-1"},
+                                                 {"--seed", "18446744073709551616"},
+                                                 {"--seed", "7x"},
                                                  {"--config", "t.json", "--data-dir", "/tmp/d"}}) {
         std::string error;
         EXPECT_FALSE(AppOptions::Parse(args, error)) << args[0];

@@ -5,12 +5,14 @@ import argparse
 import json
 import os
 import shutil
+import sqlite3
 import subprocess
 import sys
 import tempfile
 import threading
 import time
 import unittest
+from concurrent.futures import ThreadPoolExecutor
 
 from PIL import Image, ImageChops
 from selenium import webdriver
@@ -27,6 +29,11 @@ PLAY = (1609, 959)
 SPEAKER = (1880, 940)
 MORE_GAMES, FACEBOOK = (380, 892), (1540, 892)
 BUTTON_ROW = (0, 800, 1920, 980)  # the menu's row of captioned buttons
+# The classic table's first hand from these seeds (--seed / ?seed=), one of each kind. The desktop's hand
+# is checked to be still of its kind, so that the table keeps covering a win, a loss and an even hand.
+HANDS = ((9, "a win"), (1, "a loss"), (4, "its bet paid back"))
+BET = 5  # the table's first bet: 1 on each of 5 lines
+FRESH_CREDIT = 8000
 SHOTS = os.environ.get("REELHOUSE_WEB_SHOTS", "")  # a folder to keep the screenshots in, when set
 
 
@@ -166,15 +173,45 @@ def differing_share(a_path, b_path, level=48, work_box=None):
     return diff.histogram()[255] / (a.size[0] * a.size[1])
 
 
-def desktop_screenshot(name, args):
-    path = os.path.join(ARGS.tmp, name + "-desktop.png")
+def run_desktop(args):
+    """The native game headless with its own fresh wallet; the folder of that wallet."""
     env = dict(os.environ, SDL_VIDEODRIVER="offscreen", SDL_AUDIODRIVER="dummy", ASAN_OPTIONS="detect_leaks=0")
     data = tempfile.mkdtemp(dir=ARGS.tmp)
-    subprocess.run([ARGS.desktop, "--data-dir", data, "--size", "1280x720", "--screenshot", path] + args,
+    subprocess.run([ARGS.desktop, "--data-dir", data, "--size", "1280x720"] + args,
                    env=env, check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, timeout=300)
+    return data
+
+
+def desktop_screenshot(name, args):
+    path = os.path.join(ARGS.tmp, name + "-desktop.png")
+    run_desktop(["--screenshot", path] + args)
     if SHOTS:
         shutil.copy(path, SHOTS)
     return path
+
+
+def desktop_hand(seed):
+    """The settings the desktop game stores after one hand at the classic table from `seed`."""
+    data = run_desktop(["--scene", "GameClassic", "--seed", str(seed), "--keys", "60:space", "--frames", "90"])
+    with sqlite3.connect(os.path.join(data, "settings.sqlite3")) as db:
+        return dict(db.execute("SELECT key, value FROM settings"))
+
+
+def desktop_hands(pool, seeds):
+    """The desktop's hands from `seeds`, played in the background on `pool` while the browser plays its
+    own: seed -> a future of the stored settings."""
+    return {seed: pool.submit(desktop_hand, seed) for seed in seeds}
+
+
+def engine_result(settings):
+    """What a hand's result leaves in the store: the wallet and the jackpots."""
+    return {key: value for key, value in settings.items() if key == "PCREDIT" or "JACKPOT" in key}
+
+
+def kind_of_hand(credit):
+    """The kind of the first hand of a fresh wallet that ends on `credit`, as HANDS names it."""
+    win = credit - (FRESH_CREDIT - BET)
+    return "a loss" if win == 0 else "its bet paid back" if win == BET else "a win" if win > BET else "a win below the bet"
 
 
 def console_errors(driver):
@@ -185,9 +222,13 @@ class WebPageTest(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.server = Server(ARGS.page)
+        # The desktop's hands are played in the background while the browser tests run.
+        cls.pool = ThreadPoolExecutor(max_workers=1)
+        cls.desktop = desktop_hands(cls.pool, [seed for seed, _ in HANDS])
 
     @classmethod
     def tearDownClass(cls):
+        cls.pool.shutdown()
         cls.server.stop()
 
     def setUp(self):
@@ -206,6 +247,11 @@ class WebPageTest(unittest.TestCase):
             driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": before_page})
         driver.get(self.server.url + query)
         return driver
+
+    def close(self, driver):
+        """The whole browser closes (its profile stays)."""
+        driver.quit()
+        self.drivers.remove(driver)
 
     def assertNoConsoleErrors(self, driver):
         self.assertEqual(console_errors(driver), [])
@@ -268,20 +314,45 @@ class WebPageTest(unittest.TestCase):
         for a, b in (("en", "es"), ("es", "pt"), ("en", "pt")):
             self.assertGreater(differing_share(shots[a], shots[b], work_box=BUTTON_ROW), 0.01, a + " = " + b)
 
-    def test_play_pays_the_engine_result_and_reload_and_restart_keep_the_credit(self):
-        profile = tempfile.mkdtemp(dir=ARGS.tmp)
-        driver = self.open("?scene=GameClassic", profile=profile)
+    def play_a_hand(self, seed, profile=None):
+        """A fresh page at the classic table plays its first hand from `seed`: (driver, what it stored)."""
+        driver = self.open("?scene=GameClassic&seed=%d&verbose=1" % seed, profile=profile)
         wait_started(driver)
         time.sleep(0.5)
+        logs = driver.get_log("browser")
+        self.assertTrue(any("Test run: the hands' random source is seeded with %d" % seed in e["message"] for e in logs),
+                        "a seeded page that does not say so")
+        self.assertEqual([e["message"] for e in logs if e["level"] == "SEVERE"], [])
         before = stored(driver)
-        credit = before.get("PCREDIT", 8000)
-        total_bet = 5  # the table's first bet: 1 on each of 5 lines
+        self.assertEqual(engine_result(before), {}, "not a fresh wallet")
         click(driver, PLAY)
-        after = stored_after_a_hand(driver, before, what="the hand's credit")["PCREDIT"]
-        win = after - (credit - total_bet)
-        self.assertGreaterEqual(win, 0, "the hand took more than its bet")
-        frames = page(driver, "frameMs")
-        spin = sorted(frames[-120:])
+        return driver, stored_after_a_hand(driver, before, what="the hand from seed %d" % seed)
+
+    def play_on(self, driver, before):
+        """The stored settings after PLAY on a page just opened again at its table."""
+        click(driver, PLAY)
+        try:
+            return stored_after_a_hand(driver, before, timeout=10, what="the next hand")
+        except AssertionError:
+            # Something came up over the table with the new visit (an ad): the next press plays.
+            screenshot(driver, "next-hand-waiting")
+            click(driver, PLAY)
+            return stored_after_a_hand(driver, before, timeout=20, what="the next hand")
+
+    def test_play_pays_the_engine_result_and_reload_and_restart_keep_the_credit(self):
+        for seed, kind in HANDS:
+            with self.subTest(seed=seed, hand=kind):
+                for earlier in list(self.drivers):  # one browser at a time
+                    self.close(earlier)
+                profile = tempfile.mkdtemp(dir=ARGS.tmp)
+                driver, web = self.play_a_hand(seed, profile)
+                native = self.desktop[seed].result()
+                self.assertEqual(kind_of_hand(native["PCREDIT"]), kind, "the seed no longer plays that hand")
+                # The browser pays what the engine of the desktop pays, to the credit.
+                self.assertEqual(engine_result(web), engine_result(native))
+        # The last page plays on: its frame times, a reload, a second hand and a browser restart.
+        time.sleep(1.0)  # the reels turn for two seconds from the press
+        spin = sorted(page(driver, "frameMs")[-45:])
         print("\nweb figures: main thread per frame while the reels spin: median %.2f ms, 95th %.2f ms"
               % (spin[len(spin) // 2], spin[int(len(spin) * 0.95)]))
         settled = settled_credit(driver)  # the hand ends (a win counted up), then the page goes away
@@ -291,24 +362,34 @@ class WebPageTest(unittest.TestCase):
         reloaded = stored(driver)
         self.assertEqual(reloaded["PCREDIT"], settled)
         # The reloaded table plays on from the kept credit, not from a fresh wallet.
-        click(driver, PLAY)
-        try:
-            again = stored_after_a_hand(driver, reloaded, timeout=10, what="the second hand")["PCREDIT"]
-        except AssertionError:
-            # Something came up over the table with the new visit (an ad): the next press plays.
-            screenshot(driver, "second-hand-waiting")
-            click(driver, PLAY)
-            again = stored_after_a_hand(driver, reloaded, timeout=20, what="the second hand")["PCREDIT"]
-        self.assertGreaterEqual(again - (settled - total_bet), 0)
+        again = self.play_on(driver, reloaded)["PCREDIT"]
+        self.assertGreaterEqual(again - (settled - BET), 0)
         self.assertLess(again, settled + 1000)
         self.assertNoConsoleErrors(driver)
         # The browser closes and starts again on the same profile: the wallet is still there.
         kept = settled_credit(driver)
-        driver.quit()
-        self.drivers.remove(driver)
+        self.close(driver)
         driver = self.open(profile=profile)
         wait_started(driver, tables=False)
         self.assertEqual(stored(driver)["PCREDIT"], kept)
+
+    def test_a_browser_closed_while_the_reels_spin_keeps_the_whole_hand(self):
+        seed = HANDS[0][0]  # a win: the prize, still to be shown when the tab goes, is stored with the bet
+        profile = tempfile.mkdtemp(dir=ARGS.tmp)
+        driver, _ = self.play_a_hand(seed, profile)
+        # The whole browser closes the moment the hand is stored (a tenth of a second after the press):
+        # its tab goes in the middle of the spin, whose first reel stops at 0.6 s.
+        self.close(driver)
+        driver = self.open("?scene=GameClassic", profile=profile)
+        wait_started(driver)
+        time.sleep(1.0)
+        kept = stored(driver)
+        self.assertEqual(engine_result(kept), engine_result(self.desktop[seed].result()))
+        # The table plays on from the kept credit.
+        after = self.play_on(driver, kept)["PCREDIT"]
+        self.assertGreaterEqual(after, kept["PCREDIT"] - BET)
+        self.assertLess(after, kept["PCREDIT"] + 1000)
+        self.assertNoConsoleErrors(driver)
 
     def test_forced_bonus_opens_its_screen(self):
         driver = self.open("?scene=GameTurfe&force-bonus=8&verbose=1")

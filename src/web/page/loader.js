@@ -1,6 +1,6 @@
 // Starts the game: the menu's package first (with a progress bar), then the game itself, then the
 // tables' package in the background (the screen takes no taps until it is in). Review options come as
-// URL parameters (?scene=GameTurfe&force-bonus=8&lang=pt).
+// URL parameters (?scene=GameTurfe&force-bonus=8&lang=pt; seed=N fixes the hands, for tests).
 "use strict";
 (function () {
   const params = new URLSearchParams(location.search);
@@ -11,7 +11,7 @@
 
   // URL parameter -> command-line option of the game. Only these: the rest of the options name files.
   const OPTIONS = { scene: "--scene", "force-bonus": "--force-bonus", lang: "--lang", ads: "--ads",
-                    keys: "--keys", simulator: "--simulator", verbose: "--verbose" };
+                    keys: "--keys", seed: "--seed", simulator: "--simulator", verbose: "--verbose" };
   const FLAGS = new Set(["--simulator", "--verbose"]);
   const args = ["--assets", "/assets"];  // where the menu's package is written
   for (const [name, value] of params) {
