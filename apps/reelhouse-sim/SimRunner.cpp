@@ -19,7 +19,7 @@
 namespace {
 
 constexpr int64_t kReportEvery = 100000;
-constexpr int64_t kCheckEvery = 4096;  // hands between two looks at the stop flag and the progress
+constexpr int64_t kCheckEvery = 4096;  // hands between two additions to the progress
 
 // Seeds the generator of hand `index` of a paired run.
 uint64_t HandSeed(uint64_t seed, int64_t index) {
@@ -221,9 +221,9 @@ struct ThreadRun {
 // One hand per round: its first pass plays it, the next ones its bonus game until the machine is
 // back at its bet. The last hand ends with the run (its target, a stop or a failure): what it paid
 // before then (an unfinished bonus game stays unplayed, as in the tables' simulator). One place calls
-// the machine, so that its hand is inlined into the loop. The stop flag is read, and the progress
-// added to, every kCheckEvery hands (a hand's passes are bounded: the redraws of payout control, the
-// picks of a bonus game); paired play and report lines are compiled in only where asked for.
+// the machine, so that its hand is inlined into the loop. The stop flag is read after every hand (a
+// stop never cuts a bonus game in half), the progress added to every kCheckEvery hands; paired play
+// and report lines are compiled in only where asked for.
 template <bool Paired, bool Reporting>
 void PlayHands(ThreadRun& run, ThreadMachine& made, HandTally& tally) {
     SimulatorPlayer& player = *made.player;
@@ -261,9 +261,12 @@ void PlayHands(ThreadRun& run, ThreadMachine& made, HandTally& tally) {
                 run.progress->fetch_add(data.hands - run.published, std::memory_order_relaxed);
                 run.published = data.hands;
             }
-            if (data.hands >= target || run.stop.load(std::memory_order_relaxed)) return;
+            if (data.hands >= target) return;
             tally.Watch(std::min(target, data.hands + kCheckEvery));
         }
+        // Read after every hand: one hand of an allowed machine can take half a million redraws.
+        if (run.stop.load(std::memory_order_relaxed)) [[unlikely]]
+            return;
     }
 }
 
