@@ -1,13 +1,16 @@
 #include "SimRunner.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <future>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include "engine/SlotCredit.h"
 #include "machines/SimulatorPlayer.h"
@@ -16,41 +19,166 @@
 namespace {
 
 constexpr int64_t kReportEvery = 100000;
-constexpr int64_t kCheckEvery = 4096;  // a power of two
-static_assert((kCheckEvery & (kCheckEvery - 1)) == 0);
+constexpr int64_t kCheckEvery = 4096;  // hands between two additions to the progress
 
 // Seeds the generator of hand `index` of a paired run.
 uint64_t HandSeed(uint64_t seed, int64_t index) {
     return seed + 0x9E3779B97F4A7C15ull * static_cast<uint64_t>(index + 1);
 }
 
-// Where a thread's hands go: the interval batch of each hand by its index in the whole run.
-class BatchCursor {
+// What a thread adds up from its hands: the cells of (interval batch, payout-control table) and the
+// win distribution. The hands and the credits they paid are the engine's own counters, read where a
+// cell ends; a hand adds only what the engine does not count, and a hand that paid nothing, won on no
+// line and started no game adds nothing at all. The line pay and the hands it paid are the whole pay
+// but for the rare hands with a bonus game, a jackpot or the lottery, which note the difference.
+// Anything else (a new batch, a checkpoint, the loop's next look at the run) waits for the hand count
+// nextEvent_, so a hand compares its count once.
+class HandTally {
   public:
-    BatchCursor(int64_t runHands, int64_t start) : runHands_(std::max<int64_t>(1, runHands)), index_(start) {
-        batch_ = static_cast<std::size_t>(index_ * static_cast<int64_t>(SimCells::BATCHES) / runHands_);
-        NextEdge();
+    // The thread plays from hand `start` of a run of `runHands` hands, on `lines` lines, each hand
+    // costing `price` credits.
+    HandTally(SimBatch& batch, const SlotData& data, int64_t runHands, int64_t start, std::size_t lines,
+              int64_t price)
+        : batch_(batch),
+          data_(data),
+          runHands_(std::max<int64_t>(1, runHands)),
+          start_(start),
+          slots_(SimDistribution::LineSlots(std::min<std::size_t>(lines, SlotConfig::LINE_MAX))),
+          firstHands_(data.hands),
+          firstOut_(data.creditOut),
+          distribution_(price),
+          smallWins_(SmallWinsOf(distribution_)),
+          cellHands_(data.hands),
+          cellOut_(data.creditOut),
+          // A thread with no hands starts at the run's end: its (empty) cell is the last batch's.
+          batchIndex_(std::min(
+              SimCells::BATCHES - 1,
+              static_cast<std::size_t>(start * static_cast<int64_t>(SimCells::BATCHES) / runHands_))) {
+        EndOfBatch();
+        Plan();
     }
-    // The batch of the next hand; then moves on by one hand.
-    std::size_t Next() {
-        if (index_ >= edge_ && batch_ + 1 < SimCells::BATCHES) {
-            ++batch_;
-            NextEdge();
-        }
-        ++index_;
-        return batch_;
+    // Hand() returns true at the engine's hand count `hands`: the loop's next look at the run.
+    void Watch(int64_t hands) {
+        watch_ = hands;
+        Plan();
+    }
+    // Adds the hand that has just ended, the machine's hand `hands`: it paid `paid` credits in all,
+    // its result is `res`, and it was played under payout-control table `table`. Inlined into the
+    // loop: a call would cost more than the quiet hand's few compares.
+    [[gnu::always_inline]] bool Hand(int64_t hands, int64_t paid, const SlotResult& res, std::size_t table) {
+        const bool look = (hands >= nextEvent_ || table != cellTable_) && Event(hands, paid, table);
+        if ((paid | res.WinningLineMask() | res.bonusId) != 0) Paying(hands, paid, res);
+        return look;
+    }
+    // After the last hand: the last cell, and the distribution with the engine's hands and credits.
+    void Finish() {
+        EndCell(data_.hands, data_.creditOut);
+        distribution_.Finish(data_.hands - firstHands_, data_.creditOut - firstOut_);
+        batch_.distribution = std::move(distribution_);
     }
 
   private:
-    // First index of batch + 1: the smallest g with g * BATCHES / hands >= batch + 1.
-    void NextEdge() {
-        const auto batches = static_cast<int64_t>(SimCells::BATCHES);
-        edge_ = ((static_cast<int64_t>(batch_) + 1) * runHands_ + batches - 1) / batches;
+    // What a cell adds up hand by hand.
+    struct Sums {
+        double paidSq = 0;
+        int64_t paidHands = 0;
+        int64_t featureHands = 0;
+        int64_t featurePaid = 0;     // paid by bonus games, jackpots and the lottery
+        int64_t featureNoLines = 0;  // feature hands that paid, less those whose lines paid
+    };
+
+    [[gnu::always_inline]] void Paying(int64_t hands, int64_t paid, const SlotResult& res) {
+        if (paid != 0) {
+            sums_.paidSq += static_cast<double>(paid) * static_cast<double>(paid);
+            ++sums_.paidHands;
+            const auto credits = static_cast<std::size_t>(paid);
+            distribution_.AddWin(
+                hands - firstHands_, paid,
+                credits < smallWins_.size() ? smallWins_[credits] : distribution_.BucketOf(paid));
+        }
+        if ((res.bonusId | res.jackpotPrize | res.senaPrize) != 0) Feature(paid, res);
+        const uint32_t won = SimDistribution::WinningLines(res, slots_);
+        if (won != 0) distribution_.AddWinningLines(won);
     }
-    int64_t runHands_;
-    int64_t index_;
-    std::size_t batch_ = 0;
-    int64_t edge_ = 0;
+    // The bucket of every win below ten prices (most wins are; at most 4096 credits), looked up: the
+    // search costs more.
+    static std::vector<uint8_t> SmallWinsOf(const SimDistribution& distribution) {
+        std::vector<uint8_t> buckets(
+            static_cast<std::size_t>(std::min<int64_t>(10 * distribution.Price(), 4096)));
+        for (std::size_t paid = 1; paid < buckets.size(); ++paid)
+            buckets[paid] = static_cast<uint8_t>(distribution.BucketOf(static_cast<int64_t>(paid)));
+        return buckets;
+    }
+    // A hand that started a bonus game or paid a jackpot or the lottery: its lines paid only a part.
+    [[gnu::noinline]] void Feature(int64_t paid, const SlotResult& res) {
+        const int64_t lines = res.GetSlotPrize();
+        ++sums_.featureHands;
+        sums_.featurePaid += paid - lines;
+        sums_.featureNoLines += (paid != 0 ? 1 : 0) - (lines != 0 ? 1 : 0);
+    }
+
+    // A new cell from hand `hands` on (a new batch or table), a checkpoint or the loop's look.
+    [[gnu::noinline]] bool Event(int64_t hands, int64_t paid, std::size_t table) {
+        if (hands >= nextBatch_ || table != cellTable_) {
+            EndCell(hands - 1, data_.creditOut - paid);
+            if (hands >= nextBatch_) {
+                ++batchIndex_;
+                EndOfBatch();
+            }
+            cellTable_ = table;
+        }
+        const int64_t played = hands - firstHands_;
+        if (played == distribution_.NextCheckpoint())
+            distribution_.NoteCheckpoint(played, data_.creditOut - firstOut_);
+        Plan();
+        return hands >= watch_;
+    }
+    // Adds the cell to the batch's cells: the hands up to the engine's hand count `hands` and the
+    // credits paid up to its paid total `out`.
+    void EndCell(int64_t hands, int64_t out) {
+        SimCell cell;
+        cell.hands = hands - cellHands_;
+        cell.paid = out - cellOut_;
+        cell.paidSq = sums_.paidSq;
+        cell.paidHands = sums_.paidHands;
+        cell.linePaid = cell.paid - sums_.featurePaid;
+        cell.linePaidHands = sums_.paidHands - sums_.featureNoLines;
+        cell.featureHands = sums_.featureHands;
+        batch_.cells.cells[batchIndex_][cellTable_].Add(cell);
+        sums_ = Sums{};
+        cellHands_ = hands;
+        cellOut_ = out;
+    }
+    // The engine's hand count of the first hand after batch batchIndex_. Batch b holds the hands of
+    // run index g with g * BATCHES / run's hands = b; the batches move on one hand at a time.
+    void EndOfBatch() {
+        const auto batches = static_cast<int64_t>(SimCells::BATCHES);
+        if (batchIndex_ + 1 >= SimCells::BATCHES) {
+            nextBatch_ = std::numeric_limits<int64_t>::max();
+            return;
+        }
+        // The first run index of the next batch: the smallest g with g * BATCHES / hands >= batch + 1.
+        const int64_t edge = ((static_cast<int64_t>(batchIndex_) + 1) * runHands_ + batches - 1) / batches;
+        nextBatch_ = firstHands_ + edge - start_ + 1;
+    }
+    void Plan() { nextEvent_ = std::min({nextBatch_, firstHands_ + distribution_.NextCheckpoint(), watch_}); }
+
+    SimBatch& batch_;
+    const SlotData& data_;
+    const int64_t runHands_;
+    const int64_t start_;
+    const uint32_t slots_;
+    const int64_t firstHands_, firstOut_;  // the engine's counters before the thread's first hand
+    int64_t nextEvent_ = 0;
+    int64_t watch_ = std::numeric_limits<int64_t>::max();
+    SimDistribution distribution_;
+    const std::vector<uint8_t> smallWins_;  // by credits paid
+    // The cell being added up: its sums, and the engine's counters before its first hand.
+    Sums sums_;
+    std::size_t cellTable_ = 0;
+    int64_t cellHands_, cellOut_;
+    std::size_t batchIndex_;
+    int64_t nextBatch_ = 0;
 };
 
 // One thread's machine on a wallet and generator of its own, at the run's bet.
@@ -78,7 +206,71 @@ struct ThreadMachine {
     std::optional<SimulatorPlayer> player;  // in place: the hot loop reads it without an indirection
 };
 
-// The hand of a thread: its machine plays `target` hands; each finished hand's return (everything the
+// What a thread's loop needs besides its machine and tally.
+struct ThreadRun {
+    const SimOptions& options;
+    int64_t start;   // the index in the run of the thread's first hand
+    int64_t target;  // the thread's hands
+    const std::atomic<bool>& stop;
+    std::atomic<int64_t>* progress;
+    SimReport& report;
+    std::string& failure;
+    int64_t published = 0;  // hands added to the progress so far
+};
+
+// One hand per round: its first pass plays it, the next ones its bonus game until the machine is
+// back at its bet. The last hand ends with the run (its target, a stop or a failure): what it paid
+// before then (an unfinished bonus game stays unplayed, as in the tables' simulator). One place calls
+// the machine, so that its hand is inlined into the loop. The stop flag is read after every hand (a
+// stop never cuts a bonus game in half), the progress added to every kCheckEvery hands; paired play
+// and report lines are compiled in only where asked for.
+template <bool Paired, bool Reporting>
+void PlayHands(ThreadRun& run, ThreadMachine& made, HandTally& tally) {
+    SimulatorPlayer& player = *made.player;
+    const SlotMachine& machine = *made.machine;
+    const SlotData& data = machine.GetData();
+    const int64_t target = run.target;
+    if (data.hands >= target || run.stop.load(std::memory_order_relaxed)) return;
+    tally.Watch(std::min(target, data.hands + kCheckEvery));
+    int64_t lastHand = 0;
+    for (;;) {
+        const int64_t outAtStart = data.creditOut;
+        if constexpr (Paired) made.random.Seed(HandSeed(run.options.seed, run.start + data.hands));
+        do {
+            if (!player.Pass()) [[unlikely]] {
+                run.failure = player.Failure();
+                // A bonus game that did not end: its hand was played and counts.
+                if (data.state != SlotState::BET)
+                    tally.Hand(data.hands, data.creditOut - outAtStart, machine.GetResult(),
+                               player.LastTable());
+                return;
+            }
+            if constexpr (Reporting) {
+                if (data.hands != lastHand) {
+                    lastHand = data.hands;
+                    if (lastHand % kReportEvery == 0) {
+                        run.report.SimPrintLine(SimTotals::From(data));
+                        run.options.onReport(run.report);
+                    }
+                }
+            }
+        } while (data.state != SlotState::BET && data.hands < target);
+        if (tally.Hand(data.hands, data.creditOut - outAtStart, machine.GetResult(), player.LastTable()))
+            [[unlikely]] {
+            if (run.progress) {
+                run.progress->fetch_add(data.hands - run.published, std::memory_order_relaxed);
+                run.published = data.hands;
+            }
+            if (data.hands >= target) return;
+            tally.Watch(std::min(target, data.hands + kCheckEvery));
+        }
+        // Read after every hand: one hand of an allowed machine can take half a million redraws.
+        if (run.stop.load(std::memory_order_relaxed)) [[unlikely]]
+            return;
+    }
+}
+
+// The hands of a thread: its machine plays `target` hands; each finished hand's return (everything the
 // machine paid from its Play to the next, bonus games included) is added to the batch.
 SimBatch RunThread(const SimOptions& options, int index, int64_t target, const std::atomic<bool>& stop,
                    std::atomic<int64_t>* progress, SimOutcome* shape) {
@@ -86,16 +278,15 @@ SimBatch RunThread(const SimOptions& options, int index, int64_t target, const s
     const int64_t start = SimRunner::StartOf(options.hands, options.threads * options.shards, index);
     ThreadMachine made(options, index);
     if (!made.machine) return SimBatch{};
-    SlotMachine* machine = made.machine.get();
-    SimulatorPlayer& player = *made.player;
-    SlotData& data = machine->GetData();
+    const SlotMachine& machine = *made.machine;
+    const SlotData& data = machine.GetData();
     if (shape) {
         shape->lines = data.lines;
         shape->bet = data.bet;
-        shape->useSena = machine->UseSena();
+        shape->useSena = machine.UseSena();
     }
 
-    SimReport report(options.machineSpec->reportKind, machine->UseSena());
+    SimReport report(options.machineSpec->reportKind, machine.UseSena());
     const bool reporting = static_cast<bool>(options.onReport);
     if (reporting) {
         report.Begin(target, data.bet, data.lines);
@@ -103,71 +294,22 @@ SimBatch RunThread(const SimOptions& options, int index, int64_t target, const s
     }
 
     SimBatch batch;
-    batch.price = machine->GetPrice();
-    batch.distribution = SimDistribution(machine->GetPrice());
-    const std::size_t lines = std::min<std::size_t>(data.lines, SlotConfig::LINE_MAX);
-    BatchCursor cursor(options.hands, start);
-    // Hands go into a local cell first, moved into the batch's cells when the next hand belongs to
-    // another cell (a new batch or payout-control table: rarely). The local sums stay out of the
-    // machine's memory, so the compiler need not reload the machine after every sum.
-    SimCell cell;
-    std::size_t cellBatch = 0, cellTable = 0;
-    // Adds the hand that has just ended to its cell and to the distribution.
-    auto finishHand = [&](int64_t paid) {
-        const SlotResult& res = machine->GetResult();
-        const bool feature = (res.bonusId | res.jackpotPrize | res.senaPrize) != 0;
-        const std::size_t b = cursor.Next(), t = player.LastTable();
-        if (b != cellBatch || t != cellTable) {
-            batch.cells.cells[cellBatch][cellTable].Add(cell);
-            cell = SimCell{};
-            cellBatch = b;
-            cellTable = t;
-        }
-        cell.AddHand(paid, res.GetSlotPrize(), feature);
-        batch.distribution.AddHand(paid, SimDistribution::WinningLines(res, lines));
-    };
-    bool stopping = false;
-    int64_t lastHand = 0;
-    int64_t published = 0;
-    // Read once: the loop's locals stay in registers, the options' fields would be loaded every hand.
-    const bool paired = options.paired;
-    // One hand per round: its first pass plays it, the next ones its bonus game until the machine is
-    // back at its bet. The last hand ends with the run (its target, a stop or a failure): what it paid
-    // before then (an unfinished bonus game stays unplayed, as in the tables' simulator). One place
-    // calls the machine, so that its hand is inlined into the loop.
-    while (!stopping && data.hands < target) {
-        const int64_t outAtStart = data.creditOut;
-        if (paired) made.random.Seed(HandSeed(options.seed, start + data.hands));
-        do {
-            if (!player.Pass()) {
-                batch.failure = player.Failure();
-                stopping = true;
-                break;
-            }
-            if (reporting && data.hands != lastHand) {
-                lastHand = data.hands;
-                if (lastHand % kReportEvery == 0) {
-                    report.SimPrintLine(SimTotals::From(data));
-                    options.onReport(report);
-                }
-            }
-            // Read on every pass: one pass can take many redraws, and the read costs next to nothing.
-            stopping = stop.load(std::memory_order_relaxed);
-        } while (data.state != SlotState::BET && !stopping && data.hands < target);
-        finishHand(data.creditOut - outAtStart);
-        if (progress && (data.hands & (kCheckEvery - 1)) == 0) {
-            progress->fetch_add(data.hands - published, std::memory_order_relaxed);
-            published = data.hands;
-        }
+    batch.price = machine.GetPrice();
+    HandTally tally(batch, data, options.hands, start, data.lines, machine.GetPrice());
+    ThreadRun run{options, start, target, stop, progress, report, batch.failure};
+    if (options.paired) {
+        reporting ? PlayHands<true, true>(run, made, tally) : PlayHands<true, false>(run, made, tally);
+    } else {
+        reporting ? PlayHands<false, true>(run, made, tally) : PlayHands<false, false>(run, made, tally);
     }
-    batch.cells.cells[cellBatch][cellTable].Add(cell);
-    if (progress) progress->fetch_add(data.hands - published, std::memory_order_relaxed);
+    tally.Finish();
+    if (progress) progress->fetch_add(data.hands - run.published, std::memory_order_relaxed);
     if (reporting) {
         report.End(stop.load());
         options.onReport(report);
     }
     batch.totals = SimTotals::From(data);
-    batch.debugCredit = player.DebugCredit();
+    batch.debugCredit = made.player->DebugCredit();
     return batch;
 }
 

@@ -41,6 +41,7 @@ struct SimOptions {
 
 // What a run adds up per hand, in one cell per (interval batch, payout-control table). A hand's
 // paid is everything the machine paid from its Play to the next (bonus games included), in credits.
+// The hands and what they paid are the change of the engine's own counters over the cell's hands.
 struct SimCell {
     int64_t hands = 0;
     int64_t paid = 0;
@@ -52,15 +53,6 @@ struct SimCell {
 
     void Add(const SimCell& o);
     bool operator==(const SimCell&) const = default;
-    void AddHand(int64_t handPaid, int64_t lines, bool feature) {
-        ++hands;
-        paid += handPaid;
-        paidSq += static_cast<double>(handPaid) * static_cast<double>(handPaid);
-        paidHands += handPaid != 0 ? 1 : 0;
-        linePaid += lines;
-        linePaidHands += lines != 0 ? 1 : 0;
-        featureHands += feature ? 1 : 0;
-    }
 };
 
 // The cells of one thread (or of a whole run), laid out so that adding up threads (or shards, or

@@ -19,7 +19,8 @@ namespace {
 using SimFields::Json;
 
 constexpr const char* kFormat = "reelhouse-sim state";
-constexpr int kFormatVersion = 1;
+// 2: a thread's win distribution keeps the number of its last paying hand, not its current losing streak.
+constexpr int kFormatVersion = 2;
 
 // The document without its checksum, in the exact text the checksum covers.
 std::string Body(const Json& document) {
@@ -124,8 +125,9 @@ std::optional<SimState> SimState::FromText(std::string_view text, std::string& e
         return std::nullopt;
     }
     if (!Take(document, "formatVersion", formatVersion) || formatVersion != kFormatVersion) {
-        error = "state format " + document.value("formatVersion", Json()).dump() + ", this program reads " +
-                std::to_string(kFormatVersion);
+        error = "state format " + document.value("formatVersion", Json()).dump() +
+                ", this program reads format " + std::to_string(kFormatVersion) +
+                " only: play the shard again with this program";
         return std::nullopt;
     }
     SimState state;

@@ -1,20 +1,29 @@
 #include "machines/SimDistribution.h"
 
 #include <algorithm>
+#include <numeric>
 
 SimDistribution::SimDistribution(int64_t price) : price_(std::max<int64_t>(1, price)) {
     for (std::size_t i = 0; i < edges_.size(); ++i)
         edges_[i] = EDGES[i] * price_;
 }
 
-void SimDistribution::NoteCheckpoint() {
-    checkpoints_.push_back({hands_, paidTotal_});
+void SimDistribution::NoteCheckpoint(int64_t hands, int64_t paid) {
+    checkpoints_.push_back({hands, paid});
     // 100, 200, 500, 1000, 2000, 5000, ...
     int64_t decade = 1;
-    while (decade * 10 <= hands_)
+    while (decade * 10 <= hands)
         decade *= 10;
-    const int64_t lead = hands_ / decade;
+    const int64_t lead = hands / decade;
     nextCheckpoint_ = lead == 1 ? 2 * decade : lead == 2 ? 5 * decade : 10 * decade;
+}
+
+void SimDistribution::Finish(int64_t hands, int64_t paid) {
+    hands_ = hands;
+    paidTotal_ = paid;
+    bucketHands_[0] = hands - std::accumulate(bucketHands_.begin() + 1, bucketHands_.end(), int64_t{0});
+    linesHands_[0] = hands - std::accumulate(linesHands_.begin() + 1, linesHands_.end(), int64_t{0});
+    longestLosingStreak_ = std::max(longestLosingStreak_, hands - lastWin_);
 }
 
 void SimDistribution::Merge(const SimDistribution& other) {

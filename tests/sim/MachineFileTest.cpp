@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <nlohmann/json.hpp>
+#include <numeric>
 #include <string>
 
 #include "SimCli.h"
@@ -267,6 +269,26 @@ TEST(MachineFile, FuzzFindingsEndWithOneLineNamingTheCause) {
     // Dumping a file reads it first: the same line.
     const Cli dump = RunCli("--config " + FaultPath("weight-1e999.json") + " --dump-config -");
     EXPECT_EQ(dump.status, 2) << dump.out;
+}
+
+// The hand the engine would not play is not one of the run's: its figures hold the hands the engine
+// played, and nothing else.
+TEST(MachineFile, AHandThatCouldNotBePlayedIsNotCounted) {
+    MachineConfigFile::Loaded loaded =
+        MachineConfigFile::Read(TextOf(FaultPath("sim-nonsense-jackpot-only.json")));
+    ASSERT_TRUE(loaded.Ok()) << loaded.error;
+    SimOptions options =
+        Options(*loaded.machineSpec, std::make_shared<const SlotConfig>(std::move(loaded.config)));
+    options.threads = 1;
+    options.seed = 7;
+    const SimOutcome run = SimRunner::Run(options, kGo, nullptr);
+    EXPECT_NE(run.failure.find("hand 2 could not be played"), std::string::npos) << run.failure;
+    ASSERT_EQ(run.totals.hands, 1);
+    EXPECT_EQ(run.cells.All().hands, 1);
+    EXPECT_EQ(run.cells.All().paid, run.totals.creditOut);
+    EXPECT_EQ(run.distribution.Hands(), 1);
+    const auto& buckets = run.distribution.BucketHands();
+    EXPECT_EQ(std::accumulate(buckets.begin(), buckets.end(), int64_t{0}), 1);
 }
 
 // A definition may pay back more than it takes (a tuner may want that); the run says so in a line.

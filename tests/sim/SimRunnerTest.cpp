@@ -133,6 +133,16 @@ TEST(SimRunner, SingleThreadReportsEveryHundredThousandHands) {
     EXPECT_EQ(reports[3], reports[2] + "\nEND.");
 }
 
+// A thread with no hands of its own (more threads than hands) adds nothing, and no cell outside the
+// batches.
+TEST(SimRunner, MoreThreadsThanHandsPlayEveryHandOnce) {
+    const SimOutcome run = SimRunner::Run(Options("classic", 2, 3, 1), kGo, nullptr);
+    EXPECT_EQ(run.totals.hands, 2);
+    EXPECT_EQ(run.cells.All().hands, 2);
+    EXPECT_EQ(run.cells.All().paid, run.totals.creditOut);
+    EXPECT_EQ(run.distribution.Hands(), 2);
+}
+
 TEST(SimRunner, StopRequestEndsTheRunEarly) {
     const std::atomic<bool> stop{true};
     const SimOutcome run = SimRunner::Run(Options("turf", 10000000, 2, 1), stop, nullptr);

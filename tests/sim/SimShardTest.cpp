@@ -130,6 +130,12 @@ TEST(SimShard, CutEditedAndForeignFilesAreRefused) {
     document.erase("checksum");
     document["checksum"] = SimHash(document.dump());
     const std::string otherLayout = document.dump();
+    // A file of the format before this one (its distributions kept the losing streak then).
+    auto older = nlohmann::ordered_json::parse(text);
+    older["formatVersion"] = 1;
+    older.erase("checksum");
+    older["checksum"] = SimHash(older.dump());
+    const std::string olderFormat = older.dump();
     std::string edited = text;
     const std::size_t at = edited.find("\"batches\":[[[") + 13;
     edited[at] = edited[at] == '9' ? '8' : '9';
@@ -141,7 +147,10 @@ TEST(SimShard, CutEditedAndForeignFilesAreRefused) {
                           Case{"{\"machine\":\"classic\"}", "not a reelhouse-sim state file"},
                           Case{"", "not a state file (cut short, or not JSON)"},
                           Case{otherVersion.ToText(), "written by version 9.9.9, this is "},
-                          Case{otherLayout, "its thread counters do not have this program's layout"}}) {
+                          Case{otherLayout, "its thread counters do not have this program's layout"},
+                          Case{olderFormat,
+                               "state format 1, this program reads format 2 only: play the "
+                               "shard again with this program"}}) {
         std::string error;
         EXPECT_FALSE(SimState::FromText(c.text, error));
         EXPECT_EQ(error.substr(0, c.error.size()), c.error);

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <numeric>
 #include <string>
+#include <vector>
 
 #include "SimOutput.h"
 #include "SimPlot.h"
@@ -28,36 +29,59 @@ SimOptions Options(const char* machine, int64_t hands, int threads) {
 
 }  // namespace
 
-// Bucket edges in multiples of a 50-credit price, the losing streak and the checkpoints.
+// Bucket edges in multiples of a 50-credit price, one credit below and at each edge (a hand that paid
+// nothing is one the run did not add as a win); the losing streaks between the wins and after the last
+// one; the checkpoints' hand counts.
 TEST(SimDistribution, BucketsAtTheirEdgesStreaksAndCheckpoints) {
-    SimDistribution d(50);
-    const struct {
+    struct Case {
         int64_t paid;
         std::size_t bucket;
-    } cases[] = {{0, 0},   {1, 1},    {49, 1},   {50, 2},    {99, 2},    {100, 3},   {249, 3},
-                 {250, 4}, {4999, 7}, {5000, 8}, {24999, 8}, {25000, 9}, {900000, 9}};
-    for (const auto& c : cases) {
+    };
+    std::vector<Case> cases = {{0, 0}, {1, 1}, {900000, 9}};
+    for (std::size_t e = 0; e < SimDistribution::EDGES.size(); ++e) {
+        cases.push_back({SimDistribution::EDGES[e] * 50 - 1, e + 1});
+        cases.push_back({SimDistribution::EDGES[e] * 50, e + 2});
+    }
+    for (const Case& c : cases) {
         SimDistribution one(50);
-        one.AddHand(c.paid, 1);
+        if (c.paid != 0) one.AddWin(1, c.paid, one.BucketOf(c.paid));
+        one.Finish(1, c.paid);
         EXPECT_EQ(one.BucketHands()[c.bucket], 1) << c.paid;
         EXPECT_EQ(one.BucketPaid()[c.bucket], c.paid) << c.paid;
+        EXPECT_EQ(std::accumulate(one.BucketHands().begin(), one.BucketHands().end(), int64_t{0}), 1)
+            << c.paid;
     }
-    for (int i = 0; i < 3; ++i)
-        d.AddHand(0, 0);
-    d.AddHand(75, 2);
-    for (int i = 0; i < 5; ++i)
-        d.AddHand(0, 0);
-    d.AddHand(40, 1);
+    // Hands 1-3 lose, 4 wins 75 on two lines, 5-9 lose, 10 wins 40 on one line.
+    SimDistribution d(50);
+    d.AddWin(4, 75, d.BucketOf(75));
+    d.AddWinningLines(2);
+    d.AddWin(10, 40, d.BucketOf(40));
+    d.AddWinningLines(1);
+    d.Finish(10, 115);
     EXPECT_EQ(d.LongestLosingStreak(), 5);
     EXPECT_EQ(d.LargestWin(), 75);
+    EXPECT_EQ(d.BucketHands()[0], 8);
     EXPECT_EQ(d.LinesHands()[0], 8);
+    EXPECT_EQ(d.LinesHands()[1], 1);
     EXPECT_EQ(d.LinesHands()[2], 1);
-    for (int i = 0; i < 4990; ++i)
-        d.AddHand(i % 2 ? 50 : 0, 1);
+    EXPECT_EQ(d.Hands(), 10);
+    EXPECT_EQ(d.Paid(), 115);
+    SimDistribution trailing(50);
+    trailing.AddWin(2, 50, trailing.BucketOf(50));
+    trailing.Finish(9, 50);
+    EXPECT_EQ(trailing.LongestLosingStreak(), 7);
+    SimDistribution none(50);
+    none.Finish(6, 0);
+    EXPECT_EQ(none.LongestLosingStreak(), 6);
+
+    SimDistribution noted(50);
     std::vector<int64_t> at;
-    for (const auto& c : d.Checkpoints())
-        at.push_back(c.hands);
+    while (noted.NextCheckpoint() <= 5000) {
+        at.push_back(noted.NextCheckpoint());
+        noted.NoteCheckpoint(noted.NextCheckpoint(), 7);
+    }
     EXPECT_EQ(at, (std::vector<int64_t>{100, 200, 500, 1000, 2000, 5000}));
+    EXPECT_EQ(noted.Checkpoints().back().paid, 7);
 }
 
 // A whole run: the buckets hold every hand and every credit paid; the winning-line counts every hand.
