@@ -127,8 +127,10 @@ SimMerged SimMerge::Merge(std::vector<File> files, bool allowMissing) {
         outcome.stopped = outcome.stopped || file.state.stopped;
         // The shards ran side by side: the run took as long as its slowest shard.
         outcome.elapsedSeconds = std::max(outcome.elapsedSeconds, file.state.elapsedSeconds);
-        for (SimBatch& batch : file.state.batches)
-            outcome.batches.push_back(std::move(batch));
+        for (std::size_t t = 0; t < file.state.batches.size(); ++t) {
+            outcome.batchThreads.push_back(file.state.shard * base.threads + static_cast<int>(t));
+            outcome.batches.push_back(std::move(file.state.batches[t]));
+        }
     }
     outcome.AddUpBatches();
     return merged;

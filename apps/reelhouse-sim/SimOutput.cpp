@@ -196,7 +196,7 @@ std::string SimOutput::Json(const SimOptions& options, const SimOutcome& outcome
         JsonValue points = JsonValue::array();
         for (const SimDistribution::Checkpoint& c : outcome.batches[s].distribution.Checkpoints())
             points.push_back({{"hands", c.hands}, {"rtp", Rounded(Ratio(c.paid, c.hands) / price, 8)}});
-        seeds.push_back({{"seed", options.seed + s}, {"points", points}});
+        seeds.push_back({{"seed", outcome.BatchSeed(options.seed, s)}, {"points", points}});
     }
     convergence["seeds"] = seeds;
     out["convergence"] = convergence;
@@ -320,7 +320,8 @@ std::string SimOutput::Summary(const SimOptions& options, const SimOutcome& outc
             out << "\n";
         };
         for (std::size_t s = 0; s < outcome.batches.size() && s < kConvergenceSeeds; ++s)
-            row("seed " + std::to_string(options.seed + s), outcome.batches[s].distribution);
+            row("seed " + std::to_string(outcome.BatchSeed(options.seed, s)),
+                outcome.batches[s].distribution);
         if (outcome.batches.size() > 1) row("all", d);
     }
 

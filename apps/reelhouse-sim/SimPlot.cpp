@@ -252,8 +252,9 @@ void Convergence(Page& page, const SimOptions& options, const SimOutcome& outcom
         const std::string label =
             colour == -2 ? "compared: " + NameOf(*other->options)
             : colour < 0
-                ? (outcome.batches.size() > 1 ? "all threads" : "seed " + std::to_string(options.seed))
-                : "seed " + std::to_string(options.seed + static_cast<uint64_t>(colour));
+                ? (outcome.batches.size() > 1 ? "all threads"
+                                              : "seed " + std::to_string(outcome.BatchSeed(options.seed, 0)))
+                : "seed " + std::to_string(outcome.BatchSeed(options.seed, static_cast<std::size_t>(colour)));
         page.Colour(CurveColour(colour));
         page.Line(lx, ly - 5, lx + 28, ly - 5, colour < 0 ? 3 : 2);
         page.Colour(kInk);

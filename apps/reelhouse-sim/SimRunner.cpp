@@ -340,6 +340,8 @@ SimOutcome SimRunner::Run(const SimOptions& options, const std::atomic<bool>& st
     const auto started = std::chrono::steady_clock::now();
     SimOutcome outcome;
     outcome.batches.resize(static_cast<std::size_t>(options.threads));
+    for (int t = 0; t < options.threads; ++t)
+        outcome.batchThreads.push_back(ThreadOf(options, t));
     // The workers start playing only once all of them exist: a thread the system cannot give (a low
     // process limit) ends the run before any hand, instead of a run on some of its seeds.
     std::promise<bool> allStarted;

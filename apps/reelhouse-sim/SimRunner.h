@@ -90,6 +90,9 @@ struct SimOutcome {
     SimTotals totals;
     // One per thread.
     std::vector<SimBatch> batches;
+    // The run's index of each batch's thread, which draws from seed + index: a shard's threads, and
+    // the shards a partial merge has, do not count from 0.
+    std::vector<int> batchThreads;
     // Every thread's cells added up.
     SimCells cells;
     // The hands of every thread together.
@@ -106,6 +109,12 @@ struct SimOutcome {
     // Adds the batches up into totals, distribution and debugCredit, in thread order (a merge of
     // shards does the same with their batches put side by side).
     void AddUpBatches();
+    // The seed the thread of batch `batch` drew from, in a run of first seed `seed`.
+    uint64_t BatchSeed(uint64_t seed, std::size_t batch) const {
+        const uint64_t thread =
+            batch < batchThreads.size() ? static_cast<uint64_t>(batchThreads[batch]) : uint64_t{batch};
+        return seed + thread;
+    }
 
     // A part of the run's hands (one payout-control table, one batch, or all): its figures.
     struct Part {

@@ -205,6 +205,11 @@ TEST(SimShard, MissingShardsAreNamedAndOnlyReportedWhenAllowed) {
     EXPECT_EQ(json["partial"]["shardsMissing"], nlohmann::json::array({1, 3}));
     EXPECT_EQ(json["partial"]["handsCovered"], 2001);
     EXPECT_EQ(json["partial"]["handsPlanned"], 4001);
+    // Each convergence row is named after the seed its thread drew from: shard 2's thread is seed 79.
+    const auto& seeds = json["convergence"]["seeds"];
+    ASSERT_EQ(seeds.size(), 2u);
+    EXPECT_EQ(seeds[0]["seed"], 77);
+    EXPECT_EQ(seeds[1]["seed"], 79);
     EXPECT_EQ(SimMerge::Summary(partial).rfind("partial: shards 1, 3 of 4 missing, 2001 of 4001 hands\n", 0),
               0u);
 }
