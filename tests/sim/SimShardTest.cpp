@@ -333,7 +333,7 @@ TEST(SimShard, SweepPlaysDefinitionsTimesShardsAndSummarises) {
 
 // A shard stopped by the scheduler (SIGTERM at its time limit) keeps what it played, marked stopped,
 // and tells the scheduler it did not finish (128 + SIGTERM).
-TEST(SimShard, StoppedShardWritesItsStateAndExitsOne) {
+TEST(SimShard, StoppedShardWritesItsStateAndExitsAsTerminated) {
     TempFolder dir("stopped");
     const std::string state = dir / "0.json";
     const Cli cli = RunCommand(std::string(REELHOUSE_SIM_BINARY) +
