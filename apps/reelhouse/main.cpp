@@ -197,7 +197,8 @@ int main(int argc, char** argv) {
     }
 #ifdef __EMSCRIPTEN__
     WebPage::Install();
-    WebPage::Run(app, scene);
+    // The page's own buttons keep off a full-screen ad (houseAds lives for the program here).
+    WebPage::Run(app, scene, [] { return houseAds.Showing(); });
 #endif
     const int code = app.Run(scene);
     MyAds::sdk = nullptr;

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "platform/Browser.h"
 #include "scene/SceneManager.h"
@@ -33,6 +34,11 @@ EM_JS(void, reelhouse_scene_shown, (const char* name), {
     Module["page"].scene = UTF8ToString(name);
 });
 
+EM_JS(void, reelhouse_screen_covered, (int covered), {
+    Module["page"].covered = covered != 0;
+    if (Module["onScreenCovered"]) Module["onScreenCovered"](covered != 0);
+});
+
 EM_JS(void, reelhouse_game_started, (), {
     if (Module["onGameStarted"]) Module["onGameStarted"]();
 });
@@ -41,6 +47,8 @@ EM_JS(void, reelhouse_game_started, (), {
 namespace {
 SdlApp* g_app = nullptr;
 std::string g_scene;
+std::function<bool()> g_screenCovered;
+bool g_covered = false;
 
 void Step(void*) {
     const double start = emscripten_get_now();
@@ -52,6 +60,10 @@ void Step(void*) {
     if (g_app->Manager().CurrentScene() != g_scene) {
         g_scene = g_app->Manager().CurrentScene();
         reelhouse_scene_shown(g_scene.c_str());
+    }
+    if (const bool covered = g_screenCovered(); covered != g_covered) {
+        g_covered = covered;
+        reelhouse_screen_covered(covered ? 1 : 0);
     }
     if (!more) {
         g_app->Finish();
@@ -69,8 +81,9 @@ void WebPage::Install() {
     Browser::opener = [](const std::string& address) { return reelhouse_open_tab(address.c_str()) != 0; };
 }
 
-void WebPage::Run(SdlApp& app, const std::string& firstScene) {
+void WebPage::Run(SdlApp& app, const std::string& firstScene, std::function<bool()> screenCovered) {
     g_app = &app;
+    g_screenCovered = std::move(screenCovered);
     app.Start(firstScene);
     reelhouse_game_started();
     // 0 frames a second: one frame per animation frame of the browser.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 class SdlApp;
@@ -10,6 +11,7 @@ namespace WebPage {
 // MORE GAMES / FACEBOOK and the house ads' links open in a new tab.
 void Install();
 // Hands the frames of `app` to the browser (one per animation frame) from `firstScene` on. Does not
-// return: main's stack is given up, so everything `app` uses must outlive it.
-[[noreturn]] void Run(SdlApp& app, const std::string& firstScene);
+// return: main's stack is given up, so everything `app` uses must outlive it. `screenCovered` says
+// whether a full-screen ad is up: the page keeps its own buttons off the ad while it is.
+[[noreturn]] void Run(SdlApp& app, const std::string& firstScene, std::function<bool()> screenCovered);
 }  // namespace WebPage

@@ -4,6 +4,13 @@
 set -euo pipefail
 desktop="$1"
 cd "$(dirname "$0")/../.."
-cmake --preset web >/dev/null
-cmake --build --preset web -j "$(nproc 2>/dev/null || echo 2)" >/dev/null
+# Quiet when it builds; the whole output when it does not.
+log=$(mktemp)
+trap 'rm -f "$log"' EXIT
+if ! { cmake --preset web && cmake --build --preset web -j "$(nproc 2>/dev/null || echo 2)"; } >"$log" 2>&1; then
+    cat "$log"
+    exit 1
+fi
+rm -f "$log"
+trap - EXIT
 exec /usr/bin/python3 tests/web/web_test.py --page build/web/page --desktop "$desktop"

@@ -17,6 +17,7 @@ from concurrent.futures import ThreadPoolExecutor
 from PIL import Image, ImageChops
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.by import By
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "web"))
 import serve  # noqa: E402  the page's own small server
@@ -475,7 +476,19 @@ class WebPageTest(unittest.TestCase):
             time.sleep(0.2)
         self.assertTrue(any("Minimised: paused" in m for m in logs), "the hidden page was not paused")
         self.assertTrue(any("Displayed app open ad" in m for m in logs), "no app-open ad on return")
+        # The page's fullscreen button keeps off the ad (its badge and close button) while it is up.
+        fullscreen = driver.find_element(By.ID, "fullscreen")
+        wait_for(driver, "return Module.page.covered", what="the ad covering the screen")
+        self.assertFalse(fullscreen.is_displayed(), "the fullscreen button lies over the ad")
         screenshot(driver, "app-open")
+        end = time.time() + 15  # Escape closes the ad once its close button is up
+        while time.time() < end and page(driver, "covered"):
+            for kind in ("keyDown", "keyUp"):
+                driver.execute_cdp_cmd("Input.dispatchKeyEvent", {"type": kind, "key": "Escape", "code": "Escape",
+                                                                  "windowsVirtualKeyCode": 27})
+            time.sleep(0.5)
+        self.assertFalse(page(driver, "covered"), "the ad did not close")
+        self.assertTrue(fullscreen.is_displayed(), "the fullscreen button did not come back after the ad")
 
     def test_second_visit_plays_offline(self):
         driver = self.open()

@@ -139,6 +139,10 @@
         Module.removeRunDependency("packages");
       }, (e) => { page.errors.push(String(e)); showProgress(0, "Loading failed: " + e); });
     }],
+    // A full-screen ad is up: the fullscreen button keeps off its badge and close button.
+    onScreenCovered(covered) {
+      document.getElementById("fullscreen").classList.toggle("covered", covered);
+    },
     onGameStarted() {
       document.getElementById("loading").style.display = "none";
       document.getElementById("turn").classList.add("playing");
