@@ -126,6 +126,9 @@ int main(int argc, char** argv) {
     for (const ReviewedTable& t : kTables) {
         if (which != "all" && which != t.key) continue;
         prefix = std::string(t.key) + "-";
+        // Each table from a fresh wallet and the first seed: the simulator shot before plays a
+        // frame budget of hands, which would carry into this table's credit.
+        studio.FreshPersistent();
         GameTableCtrl* table = load(t.scene);
         SlotMachine& slot = *table->slot;
         auto press = [&](int32_t id) { table->OnButtonClick(id); };
@@ -233,6 +236,7 @@ int main(int argc, char** argv) {
     // Every machine's pay lines on a reel window, all drawn at once.
     if (which == "all" || which == "lines") {
         prefix.clear();
+        studio.FreshPersistent();
         // The persistent object outlives the scenes loaded below.
         DontDestroy& persistent = *load(GameClassicScene::NAME)->dontDestroy;
         const std::pair<const char*, SlotMachine*> machines[] = {{"amazon", persistent.slotAmazon.get()},
