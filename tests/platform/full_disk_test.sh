@@ -9,15 +9,8 @@ binary=$1
 skip=77
 
 say() { echo "full disk test: $*"; }
-root=()
-if [ "$(id -u)" -ne 0 ]; then
-  if command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
-    root=(sudo -n)
-  else
-    say "SKIPPED: mounting a small file system needs root, and there is no password-less sudo"
-    exit $skip
-  fi
-fi
+source "$(dirname "$0")/../support/as_root.sh"
+need_root "mounting a small file system"
 
 disk=$(mktemp -d /tmp/reelhouse-small-disk.XXXXXX)
 mounted=

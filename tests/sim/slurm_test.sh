@@ -13,15 +13,8 @@ source_dir=$2
 skip=77
 
 say() { echo "slurm test: $*"; }
-root=()
-if [ "$(id -u)" -ne 0 ]; then
-  if command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
-    root=(sudo -n)
-  else
-    say "SKIPPED: the Slurm and munge daemons need root, and there is no password-less sudo"
-    exit $skip
-  fi
-fi
+source "$(dirname "$0")/../support/as_root.sh"
+need_root "starting the Slurm and munge daemons"
 for tool in munged slurmctld slurmd sbatch squeue sinfo scontrol; do
   if ! command -v "$tool" >/dev/null 2>&1 && [ ! -x "/usr/sbin/$tool" ]; then
     say "SKIPPED: $tool is not installed (Debian packages slurm-wlm and munge)"
