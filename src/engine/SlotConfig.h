@@ -35,9 +35,10 @@ class SlotConfig {
     using Line = std::array<uint8_t, 5>;
     // A payout-control row: (pattern as a prize item, percent of matching hands rejected).
     using RemoveRow = std::array<uint32_t, 2>;
-    // Builds the prizes of bonus game 8 from (bet, bonusMultiply, pass).
-    using bonusTableCallback =
-        std::function<std::vector<int32_t>(int32_t bet, int32_t bonusMultiply, int32_t pass)>;
+    // Builds the prizes of bonus game 8's five places from (bet, bonusMultiply, pass). A fixed array: it
+    // is called at every bonus-8 start and race, and the hand's path allocates nothing.
+    using Bonus8Prizes = std::array<int32_t, 5>;
+    using bonusTableCallback = std::function<Bonus8Prizes(int32_t bet, int32_t bonusMultiply, int32_t pass)>;
 
     SlotConfig();
 

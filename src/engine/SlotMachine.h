@@ -258,7 +258,8 @@ class SlotMachine {
     void EnterBonus(uint32_t bonusId);
     void ShuffleBonusValues(int32_t count);
     void EndBonus(uint32_t bonusId);
-    void LoadBonus8Table(int32_t pass);
+    // Out of line: inlined into the hand's pass it costs every machine's hands a few instructions.
+    [[gnu::noinline]] void LoadBonus8Table(int32_t pass);
     int32_t RepeatBonus(uint32_t bonusId);
     void PrepareKeys();
     void Store(bool saveCred);

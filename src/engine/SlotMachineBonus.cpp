@@ -136,10 +136,9 @@ void SlotMachine::LoadBonus8Table(int32_t pass) {
         Log::Write("No bonus 8 table");
         return;
     }
-    const std::vector<int32_t> prizes = config.bonus8CreateTable(data.bet, GetResult().bonusMultiplier, pass);
-    if (prizes.size() < 5) Log::Write("Bonus 8 table too short");
-    for (std::size_t i = 0; i < 5; ++i)
-        data.bonusValuesRand[i] = i < prizes.size() ? prizes[i] : 0;
+    const SlotConfig::Bonus8Prizes prizes =
+        config.bonus8CreateTable(data.bet, GetResult().bonusMultiplier, pass);
+    std::copy(prizes.begin(), prizes.end(), data.bonusValuesRand.begin());
 }
 
 int32_t SlotMachine::GetBonusDifficult(int32_t pos) const {

@@ -122,10 +122,9 @@ bool SlotMachine::BonusIsPossible(const BonusSnapshot& bonus) const {
         case SlotState::BONUS8: {
             const int32_t races = rand[5];
             if (!config.bonus8CreateTable || races < 0 || races > 5) return false;
-            const std::vector<int32_t> table = config.bonus8CreateTable(
+            const SlotConfig::Bonus8Prizes table = config.bonus8CreateTable(
                 static_cast<int32_t>(bonus.bet), static_cast<int32_t>(bonus.bonusMultiplier), races);
-            return table.size() >= 5 && std::equal(table.begin(), table.begin() + 5, rand.begin()) &&
-                   (races > 0 || nothingWonYet);
+            return std::equal(table.begin(), table.end(), rand.begin()) && (races > 0 || nothingWonYet);
         }
         case SlotState::BONUS4:
         case SlotState::BONUS5:

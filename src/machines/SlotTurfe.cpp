@@ -1,8 +1,8 @@
 #include "machines/SlotTurfe.h"
 
-std::vector<int32_t> SlotTurfe::bonus8CreateTable(int32_t bet, int32_t multiply, int32_t pass) {
+SlotConfig::Bonus8Prizes SlotTurfe::bonus8CreateTable(int32_t bet, int32_t multiply, int32_t pass) {
     constexpr int32_t kBase[5] = {100, 50, 25, 10, 5};
-    std::vector<int32_t> prizes(5);
+    SlotConfig::Bonus8Prizes prizes{};
     for (std::size_t i = 0; i < prizes.size(); ++i) {
         int32_t v = bet * multiply * kBase[i];
         // Each later race raises the three winning places by a fifth per race, kept to multiples of 5.

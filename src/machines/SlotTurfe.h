@@ -15,5 +15,5 @@ class SlotTurfe : public MachineDefinition {
     static SlotConfig Config(const std::string& gameID);
     void Init(SlotCredit& sc, const std::string& gameID);
     // The prizes of finishing places 0..4 in race `pass` (0 = first race) of a bonus-8 game.
-    static std::vector<int32_t> bonus8CreateTable(int32_t bet, int32_t multiply, int32_t pass);
+    static SlotConfig::Bonus8Prizes bonus8CreateTable(int32_t bet, int32_t multiply, int32_t pass);
 };

@@ -657,7 +657,7 @@ class Bonus08Test : public BonusTest {
             return Table(bet, multiply, pass);
         };
     }
-    static std::vector<int32_t> Table(int32_t bet, int32_t multiply, int32_t pass) {
+    static SlotConfig::Bonus8Prizes Table(int32_t bet, int32_t multiply, int32_t pass) {
         return {bet * multiply * 50 + pass, bet * multiply * 20 + pass, bet * multiply * 10 + pass, 2, 1};
     }
     std::vector<std::array<int32_t, 3>> calls;
@@ -699,7 +699,8 @@ TEST_P(Bonus08RaceTest, PlaceFollowsTheRaceNumber) {
     EXPECT_EQ(Data().bonusValues[1], prizes[static_cast<std::size_t>(c.place)]);
     EXPECT_EQ(Data().bonusValuesRand[5], c.race + 1);
     EXPECT_EQ(calls.back(), (std::array<int32_t, 3>{1, 1, c.race + 1}));
-    EXPECT_EQ(First(Data().bonusValuesRand, 5), Table(1, 1, c.race + 1));
+    const SlotConfig::Bonus8Prizes next = Table(1, 1, c.race + 1);
+    EXPECT_EQ(First(Data().bonusValuesRand, 5), std::vector<int32_t>(next.begin(), next.end()));
     EXPECT_EQ(Data().state, c.place > 2 ? SlotState::BET : SlotState::BONUS8);
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "machines/MachineRig.h"
@@ -107,7 +108,7 @@ TEST_F(SlotTurfeTest, FiveIconZeroOnLineZero) {
 }
 
 TEST(SlotTurfeBonus8Table, RaceTables) {
-    using Table = std::vector<int32_t>;
+    using Table = SlotConfig::Bonus8Prizes;
     struct Case {
         int32_t bet;
         int32_t multiply;
@@ -128,6 +129,13 @@ TEST(SlotTurfeBonus8Table, RaceTables) {
     EXPECT_EQ(machine.GetConfig().bonus8CreateTable(10, 1, 1), (Table{1200, 600, 300, 100, 50}));
 }
 
+// The prizes of the race about to run, as the machine loaded them.
+SlotConfig::Bonus8Prizes RacePrizes(const SlotData& data) {
+    SlotConfig::Bonus8Prizes prizes{};
+    std::copy_n(data.bonusValuesRand.begin(), prizes.size(), prizes.begin());
+    return prizes;
+}
+
 // Three icon 6 start the races; each race pays at once and is stored at once.
 TEST_F(SlotTurfeTest, HorseRaceHand) {
     rig.Data().bet = 2;
@@ -136,10 +144,7 @@ TEST_F(SlotTurfeTest, HorseRaceHand) {
     ASSERT_EQ(rig.machine.Play(), 0);
     EXPECT_EQ(script.Remaining(), 0u);
     ASSERT_EQ(rig.Data().state, SlotState::BONUS8);
-    const auto first = SlotTurfe::bonus8CreateTable(2, 1, 0);
-    EXPECT_EQ(
-        std::vector<int32_t>(rig.Data().bonusValuesRand.begin(), rig.Data().bonusValuesRand.begin() + 5),
-        first);
+    EXPECT_EQ(RacePrizes(rig.Data()), SlotTurfe::bonus8CreateTable(2, 1, 0));
     const uint32_t afterHand = 8000u - 40u;
     EXPECT_EQ(rig.wallet.credit, afterHand);
 
@@ -147,9 +152,7 @@ TEST_F(SlotTurfeTest, HorseRaceHand) {
     ASSERT_EQ(rig.machine.Bonus08Pick(), 0);
     EXPECT_EQ(rig.wallet.credit, afterHand + 200u);
     EXPECT_EQ(rig.store.GetInt("PCREDIT", 0), static_cast<int32_t>(afterHand + 200u));
-    EXPECT_EQ(
-        std::vector<int32_t>(rig.Data().bonusValuesRand.begin(), rig.Data().bonusValuesRand.begin() + 5),
-        SlotTurfe::bonus8CreateTable(2, 1, 1));
+    EXPECT_EQ(RacePrizes(rig.Data()), SlotTurfe::bonus8CreateTable(2, 1, 1));
     script.Push(4);  // last: the game is over
     ASSERT_EQ(rig.machine.Bonus08Pick(), 0);
     EXPECT_EQ(rig.Data().state, SlotState::BET);
