@@ -1,9 +1,15 @@
 // Hands per second of each machine as the return simulator plays it (simulator mode, memory store).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "SimRunner.h"
@@ -104,6 +110,80 @@ void BM_Evaluate(benchmark::State& state, const char* key) {
     }
 }
 
+// The simulator against the bare engine, interleaved: rounds of a million hands each, taken in turn
+// (ABBA order) on the calling thread's core, so that a busy or slowed machine slows both alike. The
+// engine is BM_Play's loop on one machine that keeps playing; the simulator is SimRunner::Run on one
+// thread, as BM_Simulator (a run's own set-up, about 50 us, is under 0.1 % of a round). Prints ns per
+// hand of both and the simulator's extra time: the median of the rounds' ratios and their mean with a
+// 95 % interval.
+double NsPerHand(std::chrono::steady_clock::duration took, int64_t hands) {
+    return static_cast<double>(std::chrono::duration_cast<std::chrono::nanoseconds>(took).count()) /
+           static_cast<double>(hands);
+}
+
+// BM_Play's loop for a number of hands: the engine as the simulator plays it, with nothing counted.
+void PlayEngine(BenchMachine& bench, int64_t hands) {
+    const int64_t target = bench.machine->GetData().hands + hands;
+    while (bench.machine->GetData().hands < target)
+        bench.player.Pass();
+}
+
+void Interleaved(const char* key, int rounds) {
+    constexpr int64_t kHands = 1000000;
+    BenchMachine bench(key);
+    SimOptions options;
+    options.machineSpec = MachineCatalog::Find(key);
+    options.hands = kHands;
+    options.threads = 1;
+    options.seed = 12345;
+    SlotConfig config = options.machineSpec->Config();
+    config.Init();
+    const auto sharedTable = LineOutcomeTable::For(config);
+    const std::atomic<bool> go{false};
+    const auto engine = [&] {
+        const auto t0 = std::chrono::steady_clock::now();
+        PlayEngine(bench, kHands);
+        return NsPerHand(std::chrono::steady_clock::now() - t0, kHands);
+    };
+    const auto simulator = [&] {
+        const auto t0 = std::chrono::steady_clock::now();
+        const SimOutcome outcome = SimRunner::Run(options, go, nullptr);
+        benchmark::DoNotOptimize(outcome.totals.creditOut);
+        return NsPerHand(std::chrono::steady_clock::now() - t0, outcome.totals.hands);
+    };
+    engine();  // warm up both
+    simulator();
+    std::vector<double> engineNs, simNs, ratios;
+    for (int r = 0; r < rounds; ++r) {
+        double e = 0, s = 0;
+        if (r % 2 == 0) {
+            e = engine();
+            s = simulator();
+        } else {
+            s = simulator();
+            e = engine();
+        }
+        engineNs.push_back(e);
+        simNs.push_back(s);
+        ratios.push_back(s / e - 1);
+    }
+    const auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+    };
+    double mean = 0, sq = 0;
+    for (const double x : ratios)
+        mean += x / rounds;
+    for (const double x : ratios)
+        sq += (x - mean) * (x - mean);
+    const double half = 1.96 * std::sqrt(sq / (rounds - 1) / rounds);
+    std::printf(
+        "%-10s engine %6.1f ns/hand  simulator %6.1f ns/hand  extra: median %+.2f %%, mean %+.2f %% +- "
+        "%.2f\n",
+        key, median(engineNs), median(simNs), 100 * median(ratios), 100 * mean, 100 * half);
+    std::fflush(stdout);
+}
+
 }  // namespace
 
 BENCHMARK_CAPTURE(BM_Draw, classic, "classic");
@@ -123,4 +203,31 @@ BENCHMARK_CAPTURE(BM_Simulator, amazon, "amazon")->MinTime(1.0)->UseRealTime();
 BENCHMARK_CAPTURE(BM_Simulator, halloween, "halloween")->MinTime(1.0)->UseRealTime();
 BENCHMARK_CAPTURE(BM_Simulator, turf, "turf")->MinTime(1.0)->UseRealTime();
 
-BENCHMARK_MAIN();
+// `reelhouse-bench --interleaved [ROUNDS]`: the interleaved comparison on all four machines.
+// `reelhouse-bench --engine-hands MACHINE HANDS`: BM_Play's loop for HANDS hands (seed 12345, the
+// simulator's first thread), for an instruction count beside `reelhouse-sim --threads 1 --seed 12345`.
+// Anything else goes to Google Benchmark.
+int main(int argc, char** argv) {
+    if (argc >= 2 && std::strcmp(argv[1], "--interleaved") == 0) {
+        const int rounds = argc >= 3 ? std::max(2, std::atoi(argv[2])) : 20;
+        for (const char* key : {"classic", "amazon", "halloween", "turf"})
+            Interleaved(key, rounds);
+        return 0;
+    }
+    if (argc == 4 && std::strcmp(argv[1], "--engine-hands") == 0) {
+        if (!MachineCatalog::Find(argv[2])) {
+            std::fprintf(stderr, "no machine %s\n", argv[2]);
+            return 2;
+        }
+        BenchMachine bench(argv[2]);
+        PlayEngine(bench, std::atoll(argv[3]));
+        std::printf("%lld hands, %lld credits paid\n", static_cast<long long>(bench.machine->GetData().hands),
+                    static_cast<long long>(bench.machine->GetData().creditOut));
+        return 0;
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
