@@ -10,6 +10,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "SimRunner.h"
@@ -110,12 +111,6 @@ void BM_Evaluate(benchmark::State& state, const char* key) {
     }
 }
 
-// The simulator against the bare engine, interleaved: rounds of a million hands each, taken in turn
-// (ABBA order) on the calling thread's core, so that a busy or slowed machine slows both alike. The
-// engine is BM_Play's loop on one machine that keeps playing; the simulator is SimRunner::Run on one
-// thread, as BM_Simulator (a run's own set-up, about 50 us, is under 0.1 % of a round). Prints ns per
-// hand of both and the simulator's extra time: the median of the rounds' ratios and their mean with a
-// 95 % interval.
 double NsPerHand(std::chrono::steady_clock::duration took, int64_t hands) {
     return static_cast<double>(std::chrono::duration_cast<std::chrono::nanoseconds>(took).count()) /
            static_cast<double>(hands);
@@ -128,9 +123,15 @@ void PlayEngine(BenchMachine& bench, int64_t hands) {
         bench.player.Pass();
 }
 
+// The simulator against the bare engine, interleaved: rounds of the same 250,000 hands (seed 12345, the
+// simulator's first thread) played by each in turn (ABBA order) on the calling thread's core, so that
+// a busy or slowed machine slows both alike. The engine is BM_Play's loop on a fresh machine, made and
+// played on a fresh thread as the simulator's own; the simulator is SimRunner::Run on one thread, as
+// BM_Simulator. Both times include making the machine and the thread (about 50 us, under 0.5 % of a
+// round). Prints ns per hand of both and the simulator's extra time: the median of the rounds' ratios
+// and their mean with a 95 % interval. Two engines against each other read within 1 % here.
 void Interleaved(const char* key, int rounds) {
-    constexpr int64_t kHands = 1000000;
-    BenchMachine bench(key);
+    constexpr int64_t kHands = 250000;
     SimOptions options;
     options.machineSpec = MachineCatalog::Find(key);
     options.hands = kHands;
@@ -142,7 +143,11 @@ void Interleaved(const char* key, int rounds) {
     const std::atomic<bool> go{false};
     const auto engine = [&] {
         const auto t0 = std::chrono::steady_clock::now();
-        PlayEngine(bench, kHands);
+        std::thread([&] {
+            BenchMachine bench(key);
+            PlayEngine(bench, kHands);
+            benchmark::DoNotOptimize(bench.machine->GetData().creditOut);
+        }).join();
         return NsPerHand(std::chrono::steady_clock::now() - t0, kHands);
     };
     const auto simulator = [&] {
@@ -203,15 +208,23 @@ BENCHMARK_CAPTURE(BM_Simulator, amazon, "amazon")->MinTime(1.0)->UseRealTime();
 BENCHMARK_CAPTURE(BM_Simulator, halloween, "halloween")->MinTime(1.0)->UseRealTime();
 BENCHMARK_CAPTURE(BM_Simulator, turf, "turf")->MinTime(1.0)->UseRealTime();
 
-// `reelhouse-bench --interleaved [ROUNDS]`: the interleaved comparison on all four machines.
+// `reelhouse-bench --interleaved [ROUNDS [MACHINE...]]`: the interleaved comparison (all four machines
+// unless named).
 // `reelhouse-bench --engine-hands MACHINE HANDS`: BM_Play's loop for HANDS hands (seed 12345, the
 // simulator's first thread), for an instruction count beside `reelhouse-sim --threads 1 --seed 12345`.
 // Anything else goes to Google Benchmark.
 int main(int argc, char** argv) {
     if (argc >= 2 && std::strcmp(argv[1], "--interleaved") == 0) {
-        const int rounds = argc >= 3 ? std::max(2, std::atoi(argv[2])) : 20;
-        for (const char* key : {"classic", "amazon", "halloween", "turf"})
+        const int rounds = argc >= 3 ? std::max(2, std::atoi(argv[2])) : 40;
+        std::vector<const char*> keys(argv + std::min(argc, 3), argv + argc);
+        if (keys.empty()) keys = {"classic", "amazon", "halloween", "turf"};
+        for (const char* key : keys) {
+            if (!MachineCatalog::Find(key)) {
+                std::fprintf(stderr, "no machine %s\n", key);
+                return 2;
+            }
             Interleaved(key, rounds);
+        }
         return 0;
     }
     if (argc == 4 && std::strcmp(argv[1], "--engine-hands") == 0) {
