@@ -61,19 +61,29 @@ void BM_Play(benchmark::State& state, const char* key, bool fromFile) {
                              static_cast<double>(std::max<int64_t>(1, machine->GetData().creditIn));
 }
 
+// A simulator run of `hands` hands on one thread, seed 12345 (the seed BenchMachine plays), and the
+// line table its machines share, built here once.
+struct OneThreadRun {
+    OneThreadRun(const char* key, int64_t hands) {
+        options.machineSpec = MachineCatalog::Find(key);
+        options.hands = hands;
+        options.threads = 1;
+        options.seed = 12345;
+        SlotConfig config = options.machineSpec->Config();
+        config.Init();
+        sharedTable = LineOutcomeTable::For(config);
+    }
+    SimOptions options;
+    std::shared_ptr<const LineOutcomeTable> sharedTable;
+};
+
 // reelhouse-sim's own loop on one thread: the same hands as BM_Play with every statistic the simulator
 // keeps per hand (the interval batches, the payout-control tables, the win distribution). The line
 // table is built once and shared, as the simulator's threads share it. The hands run on the run's
 // worker thread, so this one is timed by the wall clock (compare BM_Play's real time).
 void BM_Simulator(benchmark::State& state, const char* key) {
-    SimOptions options;
-    options.machineSpec = MachineCatalog::Find(key);
-    options.hands = 1000000;
-    options.threads = 1;
-    options.seed = 12345;
-    SlotConfig config = options.machineSpec->Config();
-    config.Init();
-    const auto sharedTable = LineOutcomeTable::For(config);
+    const OneThreadRun run(key, 1000000);
+    const SimOptions& options = run.options;
     const std::atomic<bool> go{false};
     int64_t hands = 0;
     for (auto _ : state) {
@@ -132,14 +142,8 @@ void PlayEngine(BenchMachine& bench, int64_t hands) {
 // and their mean with a 95 % interval. Two engines against each other read within 1 % here.
 void Interleaved(const char* key, int rounds) {
     constexpr int64_t kHands = 250000;
-    SimOptions options;
-    options.machineSpec = MachineCatalog::Find(key);
-    options.hands = kHands;
-    options.threads = 1;
-    options.seed = 12345;
-    SlotConfig config = options.machineSpec->Config();
-    config.Init();
-    const auto sharedTable = LineOutcomeTable::For(config);
+    const OneThreadRun run(key, kHands);
+    const SimOptions& options = run.options;
     const std::atomic<bool> go{false};
     const auto engine = [&] {
         const auto t0 = std::chrono::steady_clock::now();
