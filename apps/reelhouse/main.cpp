@@ -197,8 +197,10 @@ int main(int argc, char** argv) {
     }
 #ifdef __EMSCRIPTEN__
     WebPage::Install();
-    // The page's own buttons keep off a full-screen ad (houseAds lives for the program here).
-    WebPage::Run(app, scene, [] { return houseAds.Showing(); });
+    // The page's own buttons show on the menu only, whose corner is free, and never over a full-screen
+    // ad (app and houseAds live for the program here).
+    WebPage::Run(app, scene,
+                 [] { return houseAds.Showing() || app.Manager().CurrentScene() != MenuCtrl::SCENE; });
 #endif
     const int code = app.Run(scene);
     MyAds::sdk = nullptr;

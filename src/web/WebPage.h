@@ -12,6 +12,7 @@ namespace WebPage {
 void Install();
 // Hands the frames of `app` to the browser (one per animation frame) from `firstScene` on. Does not
 // return: main's stack is given up, so everything `app` uses must outlive it. `screenCovered` says
-// whether a full-screen ad is up: the page keeps its own buttons off the ad while it is.
+// whether the game needs its whole picture (a full-screen ad, a table): the page keeps its own buttons
+// off it while it does.
 [[noreturn]] void Run(SdlApp& app, const std::string& firstScene, std::function<bool()> screenCovered);
 }  // namespace WebPage

@@ -433,6 +433,8 @@ class WebPageTest(unittest.TestCase):
             time.sleep(0.2)
         self.assertLess(time.time(), end, "no bonus screen")
         time.sleep(3)
+        # The page's fullscreen button shows on the menu only: the race's prize panel fills this corner.
+        self.assertFalse(driver.find_element(By.ID, "fullscreen").is_displayed(), "the fullscreen button lies over the table")
         web = screenshot(driver, "bonus-web")
         desktop = desktop_screenshot("bonus", ["--scene", "GameTurfe", "--force-bonus", "8", "--keys", "60:space",
                                                "--frames", "900"])

@@ -139,7 +139,7 @@
         Module.removeRunDependency("packages");
       }, (e) => { page.errors.push(String(e)); showProgress(0, "Loading failed: " + e); });
     }],
-    // A full-screen ad is up: the fullscreen button keeps off its badge and close button.
+    // The game needs its whole picture (a table, a full-screen ad): the fullscreen button keeps off it.
     onScreenCovered(covered) {
       document.getElementById("fullscreen").classList.toggle("covered", covered);
     },
